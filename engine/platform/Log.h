@@ -1,0 +1,37 @@
+// The engine's log: every line goes to stderr (unless muted), to an optional log file, and to the
+// capture that tests and the runner read. Lines are whole messages without the trailing newline.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logLine(std::string_view line);
+
+class LogSink {
+public:
+    // stderr output is on by default; tests and the runner may mute it.
+    static void setStderrEnabled(bool enabled);
+    // Appends every later line to the file (empty path closes it). Returns false when it cannot be opened.
+    static bool setFile(const std::string& path);
+};
+
+// Keeps the lines logged while it is started. Bounded so that a long run cannot exhaust memory:
+// past the limit the oldest lines are dropped.
+class LogCapture {
+public:
+    static void start(size_t maxLines = 200000);
+    static void stop();
+    static void clear();
+    static bool isStarted();
+    static const std::vector<std::string>& lines();
+    // True when some captured line contains the text.
+    static bool contains(std::string_view text);
+    // Number of captured lines containing the text.
+    static size_t count(std::string_view text);
+};
+
+}  // namespace engine

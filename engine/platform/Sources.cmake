@@ -1,0 +1,9 @@
+list(APPEND VARN_ENGINE_SOURCES
+    platform/Config.cpp
+    platform/Device.cpp
+    platform/FileUtils.cpp
+    platform/Log.cpp
+    platform/PlatformSetup.cpp
+    platform/Random.cpp
+    platform/WallClock.cpp
+)
