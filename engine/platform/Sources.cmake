@@ -1,4 +1,4 @@
-list(APPEND VARN_ENGINE_SOURCES
+list(APPEND VARN_ENGINE_CORE_SOURCES
     platform/Config.cpp
     platform/Device.cpp
     platform/FileUtils.cpp

@@ -1,0 +1,70 @@
+// Intrusive reference counting for every engine object, as the game expects of its platform:
+// an object starts with one reference owned by its creator; autorelease() hands that reference to
+// the pool, which releases it at the end of the current frame. Containers retain what they hold.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Ref {
+public:
+    virtual ~Ref();
+
+    void retain();
+    // Deletes the object when the last reference goes.
+    void release();
+    // Queues one release for the end of the frame; returns this for chaining.
+    Ref* autorelease();
+    unsigned getReferenceCount() const { return referenceCount_; }
+
+    // Per-frame hook for objects registered with Scheduler::scheduleUpdate.
+    virtual void update(float /*dt*/) {}
+
+protected:
+    Ref() = default;
+    Ref(const Ref&) : Ref() {}
+    Ref& operator=(const Ref&) { return *this; }
+
+private:
+    unsigned referenceCount_ = 1;
+};
+
+// The pool behind autorelease(). The director drains it after every frame; tests may drain it too.
+class AutoreleasePool {
+public:
+    static void add(Ref* object);
+    static void drain();
+    static size_t size();
+};
+
+// Holds one reference for its lifetime (like a retaining smart pointer).
+template <typename T>
+class RefPtr {
+public:
+    RefPtr() = default;
+    RefPtr(T* object) : ptr_(object) {  // NOLINT: implicit by design
+        if (ptr_) ptr_->retain();
+    }
+    RefPtr(const RefPtr& other) : RefPtr(other.ptr_) {}
+    RefPtr(RefPtr&& other) noexcept : ptr_(other.ptr_) { other.ptr_ = nullptr; }
+    RefPtr& operator=(RefPtr other) noexcept {
+        std::swap(ptr_, other.ptr_);
+        return *this;
+    }
+    ~RefPtr() {
+        if (ptr_) ptr_->release();
+    }
+    T* get() const { return ptr_; }
+    T* operator->() const { return ptr_; }
+    T& operator*() const { return *ptr_; }
+    explicit operator bool() const { return ptr_ != nullptr; }
+    void reset() { *this = RefPtr(); }
+
+private:
+    T* ptr_ = nullptr;
+};
+
+}  // namespace engine
