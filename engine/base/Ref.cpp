@@ -11,9 +11,18 @@ std::vector<Ref*>& pool() {
     return objects;
 }
 
+std::vector<RefDestructionObserver*>& observers() {
+    static std::vector<RefDestructionObserver*> list;
+    return list;
+}
+
 }  // namespace
 
-Ref::~Ref() = default;
+Ref::~Ref() {
+    if (!watched_) return;
+    auto& list = observers();
+    for (size_t i = 0; i < list.size(); ++i) list[i]->onRefDestroyed(this);
+}
 
 void Ref::retain() { ++referenceCount_; }
 
@@ -39,5 +48,9 @@ void AutoreleasePool::drain() {
 }
 
 size_t AutoreleasePool::size() { return pool().size(); }
+
+void RefDestructionObserver::add(RefDestructionObserver* observer) { observers().push_back(observer); }
+
+void RefDestructionObserver::remove(RefDestructionObserver* observer) { std::erase(observers(), observer); }
 
 }  // namespace engine

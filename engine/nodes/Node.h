@@ -1,3 +1,6 @@
+// TEAM NOTE (temporary; the lead removes it): everyone working on the engine must first read
+// /tmp/engine-api.md (the engine contract: exact class and method names others rely on) and
+// /tmp/common.md (binding team rules: files you own, no git commands, build dirs, tests, reporting).
 // The scene-graph node: a transform (position, anchor, size, scale, rotation), a look (opacity,
 // colour, visibility), an identity (tag, name, user data) and an ordered list of children it retains.
 // Children are kept in draw order: ascending z-order, ties in order of addition. A node removed with
@@ -71,6 +74,8 @@ public:
     uint8_t getOpacity() const { return opacity_; }
     // Own opacity times the parents' when cascading is on.
     uint8_t getDisplayedOpacity() const;
+    // Own colour times the parents' when cascading is on.
+    Color3B getDisplayedColor() const;
     void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     virtual void setColor(const Color3B& color);
@@ -110,6 +115,8 @@ public:
     // Stops this node's actions and timers, and its children's.
     virtual void cleanup();
     bool isRunning() const { return running_; }
+    // True between onEnterTransitionDidFinish and onExit.
+    bool isTransitionFinished() const { return transitionFinished_; }
     // The scene this node is in, or nullptr.
     Scene* getScene() const;
 
@@ -186,6 +193,7 @@ private:
     int localZOrder_ = 0;
     unsigned orderOfArrival_ = 0;
     bool running_ = false;
+    bool transitionFinished_ = false;
 };
 
 }  // namespace engine

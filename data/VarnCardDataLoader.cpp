@@ -1,0 +1,127 @@
+// Filling a card record from its card file: a JSON array of objects whose members name fields.
+#include <rapidjson/document.h>
+
+#include <climits>
+#include <string_view>
+#include <unordered_map>
+
+#include "data/VarnCardDataKeys.h"
+#include "data/VarnCryptoPath.h"
+#include "data/VarnLocalized.h"
+#include "data/VarnWorkingCrypto.h"
+
+namespace {
+
+constexpr const char* kBadFormatFile = "bad format file";
+
+// Iterative, so deep nesting cannot exhaust the stack; text that is not UTF-8 is not a card file.
+constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
+
+const std::unordered_map<std::string_view, const VarnCardKey*>& keyIndex() {
+    static const std::unordered_map<std::string_view, const VarnCardKey*> index = [] {
+        std::unordered_map<std::string_view, const VarnCardKey*> map;
+        for (const VarnCardKey& key : VarnCardData::_keyTable()) map.emplace(key.name, &key);
+        return map;
+    }();
+    return index;
+}
+
+// Truncation toward zero, held within the integer range so that no conversion is undefined.
+int truncateToInt(double value) {
+    if (value >= 2147483648.0) return INT_MAX;
+    if (value <= -2147483649.0) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+std::string cardFilePath(const std::string& name) {
+    std::string path = VarnCryptoPath::sharedCryptoPath()->getCryptoPath(kCryptoPathCardFile);
+    const size_t slot = path.find("%s");
+    if (slot != std::string::npos) path.replace(slot, 2, name);
+    return path;
+}
+
+}  // namespace
+
+void VarnCardData::setName(const std::string& name) {
+    Name_ = name;
+    engine::RefPtr<VarnWorkingCrypto> reader(VarnWorkingCrypto::create());
+    unsigned long size = 0;
+    const std::string contents = reader->getFileData(cardFilePath(name), &size);
+    _loadCardDataFromJson(contents.data(), contents.size());
+}
+
+void VarnCardData::_loadCardDataFromJson(const char* text, size_t length) {
+    rapidjson::Document document;
+    if (text == nullptr || length == 0 || document.Parse<kParseFlags>(text, length).HasParseError()) {
+        ErrorKey_ = kBadFormatFile;
+        return;
+    }
+    if (!document.IsArray()) return;
+
+    const auto& index = keyIndex();
+    std::unordered_map<std::string_view, rapidjson::SizeType> lastPlace;
+    for (const auto& element : document.GetArray()) {
+        if (!element.IsObject()) continue;
+        // A key given twice counts once, with its later value, at its later place.
+        lastPlace.clear();
+        rapidjson::SizeType place = 0;
+        for (const auto& member : element.GetObject()) {
+            lastPlace[std::string_view(member.name.GetString(), member.name.GetStringLength())] = place++;
+        }
+        place = 0;
+        for (const auto& member : element.GetObject()) {
+            const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+            if (lastPlace[name] != place++) continue;
+            const auto found = index.find(name);
+            if (found == index.end()) continue;
+            const VarnCardKey& key = *found->second;
+            const rapidjson::Value& value = member.value;
+
+            int hookValue = 0;
+            switch (key.kind) {
+                case VarnCardKeyKind::Integer: {
+                    if (!value.IsNumber()) continue;
+                    hookValue = truncateToInt(value.GetDouble());
+                    for (int VarnCardData::*copy : key.ints) {
+                        if (copy) this->*copy = hookValue;
+                    }
+                    break;
+                }
+                case VarnCardKeyKind::Flag: {
+                    if (!value.IsNumber()) continue;
+                    const double number = value.GetDouble();
+                    hookValue = truncateToInt(number);
+                    for (bool VarnCardData::*copy : key.flags) {
+                        if (copy) this->*copy = number != 0.0;
+                    }
+                    break;
+                }
+                case VarnCardKeyKind::Text:
+                    if (!value.IsString()) continue;
+                    this->*key.text = std::string(value.GetString(), value.GetStringLength());
+                    break;
+                case VarnCardKeyKind::LocalizedText:
+                    if (!value.IsString()) continue;
+                    this->*key.text = VarnLocalized::getString(std::string(value.GetString(), value.GetStringLength()));
+                    break;
+            }
+
+            switch (key.hook) {
+                case VarnCardKeyHook::None:
+                    break;
+                case VarnCardKeyHook::AuraPresent:
+                    setAuraPresent(hookValue);
+                    break;
+                case VarnCardKeyHook::GainPresent:
+                    setGainPresent(hookValue);
+                    break;
+                case VarnCardKeyHook::InspirePresent:
+                    setInspirePresent(hookValue);
+                    break;
+                case VarnCardKeyHook::ClearMultiAttackChange:
+                    TypeMultiAttackChange_ = 0;
+                    break;
+            }
+        }
+    }
+}

@@ -1,0 +1,127 @@
+// The base classes of every action. An action changes one node (its target) over simulated time through
+// the node's public setters. The action manager owns running actions (it retains them and their targets);
+// composite actions retain their inner actions. Actions never retain their target themselves.
+//
+// Every concrete action has a static create(...) that returns an autoreleased object (or nullptr when its
+// arguments are unusable, with a logged error), clone() giving a fresh copy that has not started, and
+// reverse() giving the action that undoes it (nullptr, logged, where no undo is defined).
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+class Action : public Ref {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    virtual Action* clone() const = 0;
+    virtual Action* reverse() const = 0;
+
+    virtual bool isDone() const { return true; }
+    // Binds the action to the node and captures the node's state it starts from.
+    virtual void startWithTarget(Node* target);
+    // Unbinds the action; composite actions stop what they run. The original target is kept.
+    virtual void stop();
+    // Advances by dt seconds; called once per frame by the action manager.
+    virtual void step(float dt);
+    // Applies the state at progress t (0 = start, 1 = end; easings may pass values outside).
+    void update(float t) override;
+
+    Node* getTarget() const { return target_; }
+    void setTarget(Node* target) { target_ = target; }
+    Node* getOriginalTarget() const { return originalTarget_; }
+    void setOriginalTarget(Node* target) { originalTarget_ = target; }
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+protected:
+    Action() = default;
+    // True once stop() ran; composite actions check it after calling user code that may have stopped them.
+    bool isStopped() const { return target_ == nullptr; }
+
+    Node* target_ = nullptr;
+    Node* originalTarget_ = nullptr;
+
+private:
+    int tag_ = kInvalidTag;
+};
+
+class FiniteTimeAction : public Action {
+public:
+    float getDuration() const { return duration_; }
+    // Negative and not-a-number durations become 0; an infinite duration never ends.
+    void setDuration(float duration);
+
+    FiniteTimeAction* clone() const override = 0;
+    FiniteTimeAction* reverse() const override = 0;
+
+protected:
+    FiniteTimeAction() = default;
+
+private:
+    float duration_ = 0;
+};
+
+// An action spread over its duration. The first step counts its dt, so an action of d seconds is done after
+// d seconds of frames; a zero-duration action completes on its first step.
+class ActionInterval : public FiniteTimeAction {
+public:
+    bool initWithDuration(float duration);
+
+    float getElapsed() const { return static_cast<float>(elapsed_); }
+    bool isDone() const override;
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+
+    ActionInterval* clone() const override = 0;
+    ActionInterval* reverse() const override = 0;
+
+protected:
+    ActionInterval() = default;
+    // Progress of the elapsed time, 0..1; frame sums within a rounding error of the duration count as done.
+    float progress() const;
+
+    // Kept in double so that long actions summing many float frames do not drift by whole frames.
+    double elapsed_ = 0;
+};
+
+// An action without duration: it acts once, on its first step.
+class ActionInstant : public FiniteTimeAction {
+public:
+    bool isDone() const override { return done_; }
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+
+    ActionInstant* clone() const override = 0;
+    ActionInstant* reverse() const override = 0;
+
+protected:
+    ActionInstant() = default;
+
+private:
+    bool done_ = false;
+};
+
+// Shared body of the create(...) functions: allocates, initialises and autoreleases, or returns nullptr.
+template <typename T, typename Init>
+T* createAction(Init&& init) {
+    T* action = new (std::nothrow) T();
+    if (!action) return nullptr;
+    if (!init(*action)) {
+        delete action;
+        return nullptr;
+    }
+    action->autorelease();
+    return action;
+}
+
+// Logs that the action has no reverse and returns nullptr, the answer of every action without one.
+std::nullptr_t reverseNotSupported(const char* actionName);
+
+}  // namespace engine

@@ -1,0 +1,4 @@
+list(APPEND VARN_ENGINE_MEDIA_SOURCES
+    audio/AudioClockStandalone.cpp
+    audio/AudioEngine.cpp
+)

@@ -1,0 +1,219 @@
+#include "engine/network/HttpClient.h"
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <vector>
+
+#include "engine/network/CurlHandles.h"
+#include "engine/network/HttpTransfer.h"
+
+#if __has_include("engine/director/Director.h")
+#include "engine/director/Director.h"
+#define VARN_HTTP_HAS_DIRECTOR 1
+#endif
+
+namespace engine {
+
+namespace {
+
+// Longest single wait inside waitForResponses, so the deadline is checked often.
+constexpr int kMaxWaitSliceMs = 100;
+
+HttpClient* gInstance = nullptr;
+
+#ifdef VARN_HTTP_HAS_DIRECTOR
+// Alive while a director holds our frame service: when that director is destroyed it drops the
+// service and with it the token, and the next send() registers with the new director.
+std::weak_ptr<int> gFrameServiceToken;
+
+void ensureFrameService() {
+    if (!gFrameServiceToken.expired()) return;
+    auto token = std::make_shared<int>(0);
+    // The service polls whichever client exists and never creates one.
+    Director::getInstance()->addFrameService([token](float) {
+        if (gInstance) gInstance->poll();
+    });
+    gFrameServiceToken = token;
+}
+#else
+void ensureFrameService() {}
+#endif
+
+// A response together with the reference the client holds on it.
+struct ReadyResponse {
+    RefPtr<HttpResponse> response;
+};
+
+}  // namespace
+
+struct HttpClient::Impl {
+    curl::Multi multi;
+    HttpTimeouts timeouts{kDefaultConnectTimeout, kDefaultReadTimeout};
+    std::vector<std::unique_ptr<HttpTransfer>> inFlight;
+    std::deque<RefPtr<HttpResponse>> ready;
+    int pumping = 0;
+    bool destroyRequested = false;
+
+    Impl() {
+        curl::ensureGlobalInit();
+        multi.reset(curl_multi_init());
+    }
+
+    ~Impl() { dropAll(); }
+
+    void enqueueFailure(HttpResponse* response) {
+        ready.emplace_back(response);
+        response->release();
+    }
+
+    void add(HttpRequest* request) {
+        auto transfer = std::make_unique<HttpTransfer>(request, timeouts);
+        if (!transfer->isReady()) {
+            enqueueFailure(transfer->makeSetupFailure());
+            return;
+        }
+        if (!multi || curl_multi_add_handle(multi.get(), transfer->handle()) != CURLM_OK) {
+            enqueueFailure(transfer->makeSetupFailure());
+            return;
+        }
+        inFlight.push_back(std::move(transfer));
+    }
+
+    void collectFinished() {
+        if (!multi) return;
+        int running = 0;
+        curl_multi_perform(multi.get(), &running);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            CURL* handle = message->easy_handle;
+            CURLcode result = message->data.result;
+            auto it = std::find_if(inFlight.begin(), inFlight.end(),
+                                   [handle](const auto& t) { return t->handle() == handle; });
+            if (it == inFlight.end()) continue;
+            curl_multi_remove_handle(multi.get(), handle);
+            HttpResponse* response = (*it)->makeResponse(result);
+            ready.emplace_back(response);
+            response->release();
+            inFlight.erase(it);
+        }
+    }
+
+    void deliver(HttpClient* client) {
+        while (!ready.empty() && !destroyRequested) {
+            RefPtr<HttpResponse> response = std::move(ready.front());
+            ready.pop_front();
+            RefPtr<HttpRequest> request = response->getHttpRequest();
+            RefPtr<Ref> target = request->getTarget();
+            SEL_HttpResponse selector = request->getSelector();
+            // The request lets go of its target now; our own reference keeps it alive for the call.
+            request->clearResponseCallback();
+            if (target && selector) (target.get()->*selector)(client, response.get());
+        }
+    }
+
+    void pumpOnce(HttpClient* client) {
+        collectFinished();
+        deliver(client);
+    }
+
+    // Takes the matching transfers and responses out first and lets go of them afterwards: a target
+    // released here may run code that calls the client again.
+    void drop(Ref* target, bool all) {
+        std::vector<std::unique_ptr<HttpTransfer>> droppedTransfers;
+        std::vector<RefPtr<HttpResponse>> droppedResponses;
+        auto matches = [&](HttpRequest* request) { return all || request->getTarget() == target; };
+        for (auto it = inFlight.begin(); it != inFlight.end();) {
+            if (matches((*it)->request())) {
+                if (multi) curl_multi_remove_handle(multi.get(), (*it)->handle());
+                droppedTransfers.push_back(std::move(*it));
+                it = inFlight.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = ready.begin(); it != ready.end();) {
+            if (matches((*it)->getHttpRequest())) {
+                droppedResponses.push_back(std::move(*it));
+                it = ready.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto& transfer : droppedTransfers) transfer->request()->clearResponseCallback();
+        for (auto& response : droppedResponses) response->getHttpRequest()->clearResponseCallback();
+    }
+
+    void dropAll() { drop(nullptr, true); }
+};
+
+HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
+
+HttpClient::~HttpClient() = default;
+
+HttpClient* HttpClient::getInstance() {
+    if (!gInstance) gInstance = new HttpClient();
+    return gInstance;
+}
+
+void HttpClient::destroyInstance() {
+    HttpClient* old = gInstance;
+    if (!old) return;
+    gInstance = nullptr;
+    if (old->impl_->pumping > 0) {
+        // Called from a callback: the pump that is running deletes the client when it returns.
+        old->impl_->destroyRequested = true;
+        old->impl_->dropAll();
+        return;
+    }
+    delete old;
+}
+
+void HttpClient::send(HttpRequest* request) {
+    if (!request) return;
+    impl_->add(request);
+    ensureFrameService();
+}
+
+void HttpClient::setTimeoutForConnect(int seconds) { impl_->timeouts.connectSeconds = seconds; }
+int HttpClient::getTimeoutForConnect() const { return static_cast<int>(impl_->timeouts.connectSeconds); }
+void HttpClient::setTimeoutForRead(int seconds) { impl_->timeouts.readSeconds = seconds; }
+int HttpClient::getTimeoutForRead() const { return static_cast<int>(impl_->timeouts.readSeconds); }
+
+void HttpClient::cancelRequestsForTarget(Ref* target) {
+    if (target) impl_->drop(target, false);
+}
+
+void HttpClient::poll() {
+    ++impl_->pumping;
+    impl_->pumpOnce(this);
+    if (--impl_->pumping == 0 && impl_->destroyRequested) delete this;
+}
+
+bool HttpClient::waitForResponses(double realSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(std::max(realSeconds, 0.0)));
+    Impl& s = *impl_;
+    ++s.pumping;
+    bool done = false;
+    for (;;) {
+        s.pumpOnce(this);
+        if (s.destroyRequested || getPendingCount() == 0) {
+            done = true;
+            break;
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) break;
+        if (!s.ready.empty()) continue;
+        int slice = static_cast<int>(std::min<long long>(left, kMaxWaitSliceMs));
+        if (s.multi) curl_multi_poll(s.multi.get(), nullptr, 0, slice, nullptr);
+    }
+    if (--s.pumping == 0 && s.destroyRequested) delete this;
+    return done;
+}
+
+size_t HttpClient::getPendingCount() const { return impl_->inFlight.size() + impl_->ready.size(); }
+
+}  // namespace engine

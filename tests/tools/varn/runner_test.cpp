@@ -1,0 +1,145 @@
+// The runner binary run as a child process, as a developer or CI runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using varn::test::TempDir;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+size_t countLines(const std::string& text) {
+    size_t lines = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) ++lines;
+        start = end + 1;
+    }
+    return lines;
+}
+
+class RunnerBinary : public ::testing::Test {
+protected:
+    // Runs varn on the built package with a writable directory of this test, plus the arguments.
+    Outcome run(const std::vector<std::string>& args, bool packageArgs = true) {
+        std::string command = "env -u VARN_CONFIG " + quoted(VARN_BIN_DIR "/varn");
+        if (packageArgs) {
+            command += " --config " + quoted(VARN_BUILD_DIR "/varn.json") + " --resources " +
+                       quoted(VARN_PACKAGE_DIR) + " --writable " + quoted((dir_ / "writable").string());
+        }
+        for (const auto& arg : args) command += " " + quoted(arg);
+        command += " >" + quoted((dir_ / "out.txt").string()) + " 2>" + quoted((dir_ / "err.txt").string());
+        int raw = std::system(command.c_str());
+        Outcome outcome;
+        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        outcome.out = varn::test::readFile(dir_ / "out.txt");
+        outcome.err = varn::test::readFile(dir_ / "err.txt");
+        return outcome;
+    }
+
+    std::string script(const std::string& text) { return dir_.write("script.txt", text); }
+
+    TempDir dir_;
+};
+
+TEST_F(RunnerBinary, RunsTheSimulatedTimeAndPrintsTheSummary) {
+    auto outcome = run({"--seconds", "5"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("summary: simulated 5.00 s, 300 frames, scenes visited: "), std::string::npos)
+        << outcome.out;
+    EXPECT_NE(outcome.out.find("wall time"), std::string::npos) << outcome.out;
+}
+
+TEST_F(RunnerBinary, RunsAScriptToItsEnd) {
+    std::string path = script(
+        "# a short session\n"
+        "until-log varn: app launched 1\n"
+        "wait 0.5\n"
+        "tap 640 384\n"
+        "drag 100 100 300 200\n"
+        "background\n"
+        "wait 0.25\n"
+        "foreground\n"
+        "expect-log varn: app launched\n"
+        "quit\n"
+        "until-log never reached\n");
+    std::string logFile = (dir_ / "run.log").string();
+    auto outcome = run({"--script", path, "--log", logFile, "--seed", "7", "--language", "7"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("summary: simulated 0.75 s"), std::string::npos) << outcome.out;
+    // The background quarter second passes without frames.
+    EXPECT_NE(outcome.out.find(", 30 frames,"), std::string::npos) << outcome.out;
+    EXPECT_NE(varn::test::readFile(logFile).find("varn: app launched"), std::string::npos);
+}
+
+TEST_F(RunnerBinary, FailsOnAnUnmetWaitNamingTheLine) {
+    std::string path = script("wait 0.1\n\nuntil-log the text that never comes 0.5\nquit\n");
+    auto outcome = run({"--script", path});
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_NE(
+        outcome.err.find(path + ":3: until-log \"the text that never comes\": not logged within 0.50 s"),
+        std::string::npos)
+        << outcome.err;
+    // The summary still tells how far the run got.
+    EXPECT_NE(outcome.out.find("summary: simulated 0.60 s"), std::string::npos) << outcome.out;
+}
+
+TEST_F(RunnerBinary, FailsOnAMissingLogLine) {
+    std::string path = script("expect-log nobody said this\n");
+    auto outcome = run({"--script", path});
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_NE(outcome.err.find(path + ":1: expect-log \"nobody said this\": not in the log"),
+              std::string::npos)
+        << outcome.err;
+}
+
+TEST_F(RunnerBinary, BadInputGivesOneErrorLine) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        bool packageArgs;
+        std::string expected;
+    };
+    std::string bad = dir_.write("bad.json", "{ \"resourcesRoot\": ");
+    std::string badScript = dir_.write("bad-script.txt", "wait 1\nfly 2\n");
+    std::string missing = (dir_ / "missing").string();
+    const Case kCases[] = {
+        {"missing config", {"--config", missing + ".json"}, false, missing + ".json"},
+        {"malformed config", {"--config", bad}, false, "not a valid configuration file"},
+        {"missing resources",
+         {"--config", VARN_BUILD_DIR "/varn.json", "--resources", missing},
+         false,
+         "resources root not found: " + missing},
+        {"missing script",
+         {"--script", missing + ".txt"},
+         true,
+         "cannot read the script " + missing + ".txt"},
+        {"bad script line", {"--script", badScript}, true, badScript + ":2: unknown command \"fly\""},
+        {"unknown option", {"--fast"}, true, "unknown option \"--fast\""},
+        {"bad seconds", {"--seconds", "soon"}, true, "bad value \"soon\" for --seconds"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto outcome = run(c.args, c.packageArgs);
+        EXPECT_NE(outcome.status, 0);
+        EXPECT_EQ(countLines(outcome.err), 1u) << outcome.err;
+        EXPECT_EQ(outcome.err.rfind("varn: ", 0), 0u) << outcome.err;
+        EXPECT_NE(outcome.err.find(c.expected), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "tools/varn/Script.h"
+
+#include <gtest/gtest.h>
+
+namespace varn::runner {
+namespace {
+
+struct GoodCase {
+    const char* name;
+    const char* line;
+    CommandKind kind;
+    double seconds;
+    int tag;
+    const char* text;
+    float x1, y1, x2, y2;
+};
+
+const GoodCase kGood[] = {
+    {"wait", "wait 2.5", CommandKind::Wait, 2.5, 0, "", 0, 0, 0, 0},
+    {"wait zero", "  wait 0  ", CommandKind::Wait, 0, 0, "", 0, 0, 0, 0},
+    {"until-scene default timeout", "until-scene 1", CommandKind::UntilScene, kDefaultTimeout, 1, "", 0, 0, 0,
+     0},
+    {"until-scene timeout", "until-scene 0 3", CommandKind::UntilScene, 3, 0, "", 0, 0, 0, 0},
+    {"until-log words", "until-log Load  Finish!", CommandKind::UntilLog, kDefaultTimeout, 0, "Load  Finish!",
+     0, 0, 0, 0},
+    {"until-log trailing timeout", "until-log Load Finish! 5", CommandKind::UntilLog, 5, 0, "Load Finish!", 0,
+     0, 0, 0},
+    {"until-log single word is text", "until-log 5", CommandKind::UntilLog, kDefaultTimeout, 0, "5", 0, 0, 0,
+     0},
+    {"until-log quoted", "until-log \"score # 7\" 2", CommandKind::UntilLog, 2, 0, "score # 7", 0, 0, 0, 0},
+    {"tap name", "tap Button_Play", CommandKind::TapName, 0, 0, "Button_Play", 0, 0, 0, 0},
+    {"tap quoted name", "tap \"Play Button\"", CommandKind::TapName, 0, 0, "Play Button", 0, 0, 0, 0},
+    {"tap point", "tap 640 384.5", CommandKind::TapPoint, 0, 0, "", 640, 384.5f, 0, 0},
+    {"drag", "drag 1 2 -3 4", CommandKind::Drag, 0, 0, "", 1, 2, -3, 4},
+    {"background", "background", CommandKind::Background, 0, 0, "", 0, 0, 0, 0},
+    {"foreground with comment", "foreground # back again", CommandKind::Foreground, 0, 0, "", 0, 0, 0, 0},
+    {"expect-log keeps a number", "expect-log open database failed,  number1", CommandKind::ExpectLog, 0, 0,
+     "open database failed,  number1", 0, 0, 0, 0},
+    {"expect-log hash inside a word", "expect-log card#3", CommandKind::ExpectLog, 0, 0, "card#3", 0, 0, 0,
+     0},
+    {"quit", "quit\r", CommandKind::Quit, 0, 0, "", 0, 0, 0, 0},
+};
+
+TEST(ScriptParser, ReadsEveryCommand) {
+    for (const auto& c : kGood) {
+        SCOPED_TRACE(c.name);
+        std::optional<ScriptError> error;
+        auto command = parseLine(c.line, 7, error);
+        ASSERT_FALSE(error.has_value()) << error->message;
+        ASSERT_TRUE(command.has_value());
+        EXPECT_EQ(command->kind, c.kind);
+        EXPECT_EQ(command->line, 7);
+        EXPECT_DOUBLE_EQ(command->seconds, c.seconds);
+        EXPECT_EQ(command->tag, c.tag);
+        EXPECT_EQ(command->text, c.text);
+        EXPECT_FLOAT_EQ(command->x1, c.x1);
+        EXPECT_FLOAT_EQ(command->y1, c.y1);
+        EXPECT_FLOAT_EQ(command->x2, c.x2);
+        EXPECT_FLOAT_EQ(command->y2, c.y2);
+    }
+}
+
+struct BadCase {
+    const char* name;
+    const char* line;
+    const char* messagePart;
+};
+
+const BadCase kBad[] = {
+    {"unknown command", "jump 3", "unknown command \"jump\""},
+    {"quoted command word", "\"wait\" 1", "unknown command"},
+    {"wait without seconds", "wait", "wait needs"},
+    {"wait negative", "wait -1", "wait needs a number"},
+    {"wait text", "wait soon", "\"soon\""},
+    {"wait not finite", "wait inf", "wait needs a number"},
+    {"until-scene without tag", "until-scene", "until-scene needs a scene tag"},
+    {"until-scene fraction", "until-scene 1.5", "whole-number"},
+    {"until-scene bad timeout", "until-scene 1 later", "bad timeout \"later\""},
+    {"until-scene extra", "until-scene 1 2 3", "at most one timeout"},
+    {"until-log without text", "until-log", "until-log needs a text"},
+    {"until-log empty quotes", "until-log \"\"", "not empty"},
+    {"until-log after quotes", "until-log \"a b\" c", "bad timeout"},
+    {"unterminated quote", "until-log \"open", "unterminated quote"},
+    {"expect-log without text", "expect-log   # nothing", "expect-log needs a text"},
+    {"tap without argument", "tap", "tap needs"},
+    {"tap three words", "tap 1 2 3", "tap needs"},
+    {"tap bad point", "tap 1 y", "bad coordinate \"y\""},
+    {"drag short", "drag 1 2 3", "drag needs 4 coordinates"},
+    {"drag nan", "drag 1 2 3 nan", "bad coordinate"},
+    {"background argument", "background now", "background takes no arguments"},
+    {"quit argument", "quit 0", "quit takes no arguments"},
+};
+
+TEST(ScriptParser, NamesTheFaultOfABadLine) {
+    for (const auto& c : kBad) {
+        SCOPED_TRACE(c.name);
+        std::optional<ScriptError> error;
+        auto command = parseLine(c.line, 12, error);
+        EXPECT_FALSE(command.has_value());
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->line, 12);
+        EXPECT_NE(error->message.find(c.messagePart), std::string::npos) << error->message;
+    }
+}
+
+TEST(ScriptParser, SkipsBlanksAndCommentsAndCountsLines) {
+    auto script =
+        parseScript("# launch and wait\n\n   \nwait 1\n  # indented comment\nuntil-scene 0 2\nquit");
+    ASSERT_FALSE(script.error.has_value()) << script.error->message;
+    ASSERT_EQ(script.commands.size(), 3u);
+    EXPECT_EQ(script.commands[0].line, 4);
+    EXPECT_EQ(script.commands[1].line, 6);
+    EXPECT_EQ(script.commands[2].line, 7);
+    EXPECT_EQ(script.commands[2].kind, CommandKind::Quit);
+}
+
+TEST(ScriptParser, StopsAtTheFirstBadLine) {
+    auto script = parseScript("wait 1\r\nwait 2\r\nfly away\r\nwait x\r\n");
+    ASSERT_TRUE(script.error.has_value());
+    EXPECT_EQ(script.error->line, 3);
+    EXPECT_NE(script.error->message.find("\"fly\""), std::string::npos);
+}
+
+TEST(ScriptParser, EmptyScriptHasNoCommands) {
+    auto script = parseScript("");
+    EXPECT_FALSE(script.error.has_value());
+    EXPECT_TRUE(script.commands.empty());
+}
+
+}  // namespace
+}  // namespace varn::runner

@@ -1,0 +1,183 @@
+#include "tools/varn/Runner.h"
+
+#include <cstdio>
+#include <thread>
+
+#include "engine/application/Application.h"
+#include "engine/application/DisplayLink.h"
+#include "engine/application/TouchInput.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/Log.h"
+
+namespace varn::runner {
+namespace {
+
+std::string formatSeconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", seconds);
+    return text;
+}
+
+engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
+
+bool sceneHasTag(int tag) {
+    engine::Scene* scene = runningScene();
+    return scene && scene->getTag() == tag;
+}
+
+}  // namespace
+
+std::string formatSummary(const Summary& summary) {
+    std::string scenes;
+    for (int tag : summary.scenes) scenes += (scenes.empty() ? "" : " ") + std::to_string(tag);
+    char wall[32];
+    std::snprintf(wall, sizeof wall, "%.3f", summary.wallSeconds);
+    return "summary: simulated " + formatSeconds(summary.simulatedSeconds) + " s, " +
+           std::to_string(summary.frames) + " frames, scenes visited: " + (scenes.empty() ? "none" : scenes) +
+           ", wall time " + wall + " s";
+}
+
+const Runner::Handler Runner::kHandlers[] = {
+    {CommandKind::Wait, &Runner::wait},
+    {CommandKind::UntilScene, &Runner::untilScene},
+    {CommandKind::UntilLog, &Runner::untilLog},
+    {CommandKind::TapName, &Runner::tapName},
+    {CommandKind::TapPoint, &Runner::tapPoint},
+    {CommandKind::Drag, &Runner::drag},
+    {CommandKind::Background, &Runner::background},
+    {CommandKind::Foreground, &Runner::foreground},
+    {CommandKind::ExpectLog, &Runner::expectLog},
+    {CommandKind::Quit, &Runner::quit},
+};
+
+Runner::Runner(engine::Application& app, std::string scriptName, bool realtime)
+    : app_(app),
+      scriptName_(std::move(scriptName)),
+      realtime_(realtime),
+      start_(std::chrono::steady_clock::now()) {
+    noteScene();
+}
+
+std::optional<std::string> Runner::run(const std::vector<Command>& commands, double minimumSeconds) {
+    for (const Command& command : commands) {
+        for (const Handler& handler : kHandlers) {
+            if (handler.kind != command.kind) continue;
+            if (auto failure = (this->*handler.step)(command)) return failure;
+            break;
+        }
+        if (quit_ || ended()) return std::nullopt;
+    }
+    double left = minimumSeconds - static_cast<double>(ticks_) * engine::DisplayLink::interval();
+    frames(engine::DisplayLink::ticksFor(left));
+    return std::nullopt;
+}
+
+Summary Runner::summary() const {
+    Summary summary;
+    summary.simulatedSeconds = static_cast<double>(ticks_) * engine::DisplayLink::interval();
+    summary.frames = frames_;
+    summary.scenes = scenes_;
+    summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    return summary;
+}
+
+void Runner::tick() {
+    if (engine::DisplayLink::tick()) ++frames_;
+    ++ticks_;
+    noteScene();
+    if (realtime_) {
+        auto due = start_ + std::chrono::duration<double>(static_cast<double>(ticks_) *
+                                                          engine::DisplayLink::interval());
+        std::this_thread::sleep_until(std::chrono::time_point_cast<std::chrono::steady_clock::duration>(due));
+    }
+}
+
+void Runner::frames(long count) {
+    for (long i = 0; i < count && !ended(); ++i) tick();
+}
+
+bool Runner::ticksUntil(const std::function<bool()>& predicate, double seconds) {
+    if (predicate()) return true;
+    for (long i = engine::DisplayLink::ticksFor(seconds); i > 0 && !ended(); --i) {
+        tick();
+        if (predicate()) return true;
+    }
+    return false;
+}
+
+// A scene is noted when the running scene changes; fades are scenes of their own and are skipped.
+void Runner::noteScene() {
+    engine::Scene* scene = runningScene();
+    if (!scene || dynamic_cast<engine::TransitionFade*>(scene)) return;
+    if (scene == lastScene_ && scene->getTag() == lastTag_) return;
+    lastScene_ = scene;
+    lastTag_ = scene->getTag();
+    scenes_.push_back(lastTag_);
+}
+
+bool Runner::ended() const { return engine::Director::getInstance()->isEnded(); }
+
+std::string Runner::where(const Command& command) const {
+    return scriptName_ + ":" + std::to_string(command.line) + ": " + std::string(commandName(command.kind));
+}
+
+std::optional<std::string> Runner::wait(const Command& command) {
+    frames(engine::DisplayLink::ticksFor(command.seconds));
+    return std::nullopt;
+}
+
+std::optional<std::string> Runner::untilScene(const Command& command) {
+    if (ticksUntil([&] { return sceneHasTag(command.tag); }, command.seconds)) return std::nullopt;
+    engine::Scene* scene = runningScene();
+    std::string now = scene ? std::to_string(scene->getTag()) : "none";
+    return where(command) + " " + std::to_string(command.tag) + ": not reached within " +
+           formatSeconds(command.seconds) + " s (running scene tag " + now + ")";
+}
+
+std::optional<std::string> Runner::untilLog(const Command& command) {
+    if (ticksUntil([&] { return engine::LogCapture::contains(command.text); }, command.seconds))
+        return std::nullopt;
+    return where(command) + " \"" + command.text + "\": not logged within " + formatSeconds(command.seconds) +
+           " s";
+}
+
+std::optional<std::string> Runner::tapName(const Command& command) {
+    engine::Node* node = engine::TouchInput::findByName(runningScene(), command.text);
+    if (!node) return where(command) + " \"" + command.text + "\": no such node in the running scene";
+    engine::TouchInput::tap(engine::TouchInput::worldCentre(node));
+    return std::nullopt;
+}
+
+std::optional<std::string> Runner::tapPoint(const Command& command) {
+    engine::TouchInput::tap({command.x1, command.y1});
+    return std::nullopt;
+}
+
+std::optional<std::string> Runner::drag(const Command& command) {
+    engine::TouchInput::drag({command.x1, command.y1}, {command.x2, command.y2});
+    return std::nullopt;
+}
+
+std::optional<std::string> Runner::background(const Command&) {
+    app_.enterBackground();
+    return std::nullopt;
+}
+
+std::optional<std::string> Runner::foreground(const Command&) {
+    app_.enterForeground();
+    return std::nullopt;
+}
+
+std::optional<std::string> Runner::expectLog(const Command& command) {
+    if (engine::LogCapture::contains(command.text)) return std::nullopt;
+    return where(command) + " \"" + command.text + "\": not in the log";
+}
+
+std::optional<std::string> Runner::quit(const Command&) {
+    quit_ = true;
+    return std::nullopt;
+}
+
+}  // namespace varn::runner

@@ -1,0 +1,78 @@
+// Drives a launched app as a device would: frames one after another (as fast as the CPU allows, or
+// paced at the frame rate), the script's taps, drags, waits and checks between them, and a record of
+// what happened for the summary. The app and the engine are set up by the caller.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/varn/Script.h"
+
+namespace engine {
+class Application;
+class Scene;
+}  // namespace engine
+
+namespace varn::runner {
+
+struct Summary {
+    double simulatedSeconds = 0;
+    long frames = 0;
+    std::vector<int> scenes;  // tags of the scenes run, in order, transitions left out
+    double wallSeconds = 0;
+};
+
+std::string formatSummary(const Summary& summary);
+
+class Runner {
+public:
+    Runner(engine::Application& app, std::string scriptName, bool realtime);
+
+    // Runs the commands, then frames until the simulated time reaches minimumSeconds (unless the
+    // script quit or the app ended). Returns the failure, naming the script line, if a check failed.
+    std::optional<std::string> run(const std::vector<Command>& commands, double minimumSeconds);
+
+    Summary summary() const;
+
+private:
+    using Step = std::optional<std::string> (Runner::*)(const Command&);
+    struct Handler {
+        CommandKind kind;
+        Step step;
+    };
+    static const Handler kHandlers[];
+
+    void tick();
+    void frames(long count);
+    bool ticksUntil(const std::function<bool()>& predicate, double seconds);
+    void noteScene();
+    bool ended() const;
+    std::string where(const Command& command) const;
+
+    std::optional<std::string> wait(const Command& command);
+    std::optional<std::string> untilScene(const Command& command);
+    std::optional<std::string> untilLog(const Command& command);
+    std::optional<std::string> tapName(const Command& command);
+    std::optional<std::string> tapPoint(const Command& command);
+    std::optional<std::string> drag(const Command& command);
+    std::optional<std::string> background(const Command& command);
+    std::optional<std::string> foreground(const Command& command);
+    std::optional<std::string> expectLog(const Command& command);
+    std::optional<std::string> quit(const Command& command);
+
+    engine::Application& app_;
+    std::string scriptName_;
+    bool realtime_;
+    bool quit_ = false;
+    long ticks_ = 0;
+    long frames_ = 0;
+    const engine::Scene* lastScene_ = nullptr;
+    int lastTag_ = 0;
+    std::vector<int> scenes_;
+    std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace varn::runner

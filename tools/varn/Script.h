@@ -1,0 +1,63 @@
+// The runner's script: one command a line, parsed before the app starts so that a bad script never
+// half-runs. Parsing knows nothing of the engine; the runner executes the commands.
+//
+//   wait SECONDS                 until-scene TAG [TIMEOUT]      until-log TEXT [TIMEOUT]
+//   tap NAME | tap X Y           drag X1 Y1 X2 Y2               expect-log TEXT
+//   background                   foreground                     quit
+//
+// '#' at the start of a line or after a blank starts a comment. TEXT is the rest of the line; in
+// double quotes it may hold '#' and be followed by a timeout; unquoted, a trailing number is the
+// timeout of until-log. NAME may be quoted when it holds blanks.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varn::runner {
+
+// Simulated seconds an until-* command waits when the line gives no timeout.
+inline constexpr double kDefaultTimeout = 10.0;
+
+enum class CommandKind {
+    Wait,
+    UntilScene,
+    UntilLog,
+    TapName,
+    TapPoint,
+    Drag,
+    Background,
+    Foreground,
+    ExpectLog,
+    Quit,
+};
+
+struct Command {
+    CommandKind kind = CommandKind::Quit;
+    int line = 0;
+    double seconds = 0;  // wait: the time; until-*: the timeout
+    int tag = 0;
+    std::string text;  // tap NAME, until-log, expect-log
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+struct Script {
+    std::vector<Command> commands;
+    std::optional<ScriptError> error;  // the first bad line; commands are then incomplete
+};
+
+Script parseScript(std::string_view text);
+
+// One line; nullopt (and no error) for a blank or comment line.
+std::optional<Command> parseLine(std::string_view line, int lineNumber, std::optional<ScriptError>& error);
+
+// The name a script uses for the command, for messages.
+std::string_view commandName(CommandKind kind);
+
+}  // namespace varn::runner
