@@ -31,10 +31,14 @@ uint64_t rotateLeft(uint64_t t, int s) { return (t << s) | (t >> (32 - s)); }
 // Message word of step i in each round.
 size_t messageIndex(int round, int i) {
     switch (round) {
-        case 0: return static_cast<size_t>(i);
-        case 1: return static_cast<size_t>((1 + 5 * i) % 16);
-        case 2: return static_cast<size_t>((5 + 3 * i) % 16);
-        default: return static_cast<size_t>((7 * i) % 16);
+        case 0:
+            return static_cast<size_t>(i);
+        case 1:
+            return static_cast<size_t>((1 + 5 * i) % 16);
+        case 2:
+            return static_cast<size_t>((5 + 3 * i) % 16);
+        default:
+            return static_cast<size_t>((7 * i) % 16);
     }
 }
 

@@ -46,7 +46,8 @@ void VarnCamLocalized::loadFile(const std::string& folder) {
         engine::log("campaign folder name \"%s\" refused", folder.c_str());
         return;
     }
-    const std::string fileName = std::string(kFilePrefix) + VarnTextTable::languageSuffix(engine::Device::getLanguage());
+    const std::string fileName =
+        std::string(kFilePrefix) + VarnTextTable::languageSuffix(engine::Device::getLanguage());
     slot->m_table.loadFile(campaignTextPath(folder, fileName));
 }
 

@@ -44,7 +44,9 @@ VarnCardData::VarnCardData() { engine::log("VarnCardData()"); }
 
 VarnCardData::~VarnCardData() { engine::log("~VarnCardData()"); }
 
-void VarnCardData::setSoundPlayer(std::function<void(int)> playSound) { soundPlayer() = std::move(playSound); }
+void VarnCardData::setSoundPlayer(std::function<void(int)> playSound) {
+    soundPlayer() = std::move(playSound);
+}
 
 void VarnCardData::setTypeForceShield(int value) {
     constexpr int kShieldSound = 11;
@@ -149,7 +151,9 @@ void VarnCardData::setRemoveGainCardArray(engine::Node* node) {
     if (GainPresent_) removeFirst(GainCardArray_, node);
 }
 
-bool VarnCardData::isGainCardArray(engine::Node* node) const { return GainPresent_ && contains(GainCardArray_, node); }
+bool VarnCardData::isGainCardArray(engine::Node* node) const {
+    return GainPresent_ && contains(GainCardArray_, node);
+}
 
 int VarnCardData::getGainCardArrayCount() const {
     return GainPresent_ ? static_cast<int>(GainCardArray_.size()) : 0;
@@ -174,4 +178,6 @@ bool VarnCardData::isTypeAttackUniqueCardTagPresent(int tag) const {
     return TypeAttackUnique_ != 0 && contains(attackUniqueTags_, tag);
 }
 
-void VarnCardData::setTypeAttackUniqueReset() { std::fill(attackUniqueTags_.begin(), attackUniqueTags_.end(), 0); }
+void VarnCardData::setTypeAttackUniqueReset() {
+    std::fill(attackUniqueTags_.begin(), attackUniqueTags_.end(), 0);
+}

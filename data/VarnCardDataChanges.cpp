@@ -1,6 +1,7 @@
 // How abilities change a card record in play: bounded changes, resets to the start copies, aura
 // shadows, multi-attack with the Worthless step, side changes and poison.
 #include <algorithm>
+#include <climits>
 
 #include "data/VarnCardData.h"
 #include "engine/platform/Log.h"
@@ -46,9 +47,15 @@ void VarnCardData::setAttackStartChange(int delta) {
 void VarnCardData::setCommandPointsChange(int delta) { CommandPoints_ = floored(CommandPoints_, delta); }
 void VarnCardData::setVictoryPointsChange(int delta) { VictoryPoints_ = floored(VictoryPoints_, delta); }
 void VarnCardData::setTypeHealChange(int delta) { TypeHeal_ = floored(TypeHeal_, delta); }
-void VarnCardData::setTypeRegenerationChange(int delta) { TypeRegeneration_ = floored(TypeRegeneration_, delta); }
-void VarnCardData::setTypeSplashDamageChange(int delta) { TypeSplashDamage_ = floored(TypeSplashDamage_, delta); }
-void VarnCardData::setTypeDeathStrikeChange(int delta) { TypeDeathStrike_ = floored(TypeDeathStrike_, delta); }
+void VarnCardData::setTypeRegenerationChange(int delta) {
+    TypeRegeneration_ = floored(TypeRegeneration_, delta);
+}
+void VarnCardData::setTypeSplashDamageChange(int delta) {
+    TypeSplashDamage_ = floored(TypeSplashDamage_, delta);
+}
+void VarnCardData::setTypeDeathStrikeChange(int delta) {
+    TypeDeathStrike_ = floored(TypeDeathStrike_, delta);
+}
 void VarnCardData::setTypeExplosiveChange(int delta) { TypeExplosive_ = floored(TypeExplosive_, delta); }
 
 namespace {
@@ -70,7 +77,9 @@ void VarnCardData::setTypeSplashDamageStartChange(int delta) {
 void VarnCardData::setTypeDeathStrikeStartChange(int delta) {
     startChange(TypeDeathStrike_, TypeDeathStrikeStart_, delta);
 }
-void VarnCardData::setTypeExplosiveStartChange(int delta) { startChange(TypeExplosive_, TypeExplosiveStart_, delta); }
+void VarnCardData::setTypeExplosiveStartChange(int delta) {
+    startChange(TypeExplosive_, TypeExplosiveStart_, delta);
+}
 
 void VarnCardData::setTypeInvincibleChange(int delta) { flagBySign(TypeInvincible_, delta); }
 void VarnCardData::setTypeBloodthirstChange(int delta) { flagBySign(TypeBloodthirst_, delta); }
@@ -135,13 +144,16 @@ void VarnCardData::setWithAuraInitiativeChange(int delta) {
     _withAuraChange(WithAuraInitiative_, Initiative_, delta, &VarnCardData::setInitiativeStartChange);
 }
 void VarnCardData::setWithAuraMultiAttackChange(int delta) {
-    _withAuraChange(WithAuraMultiAttack_, TypeMultiAttack_, delta, &VarnCardData::setTypeMultiAttackStartChange);
+    _withAuraChange(WithAuraMultiAttack_, TypeMultiAttack_, delta,
+                    &VarnCardData::setTypeMultiAttackStartChange);
 }
 void VarnCardData::setWithAuraSplashDamageChange(int delta) {
-    _withAuraChange(WithAuraSplashDamage_, TypeSplashDamage_, delta, &VarnCardData::setTypeSplashDamageChange);
+    _withAuraChange(WithAuraSplashDamage_, TypeSplashDamage_, delta,
+                    &VarnCardData::setTypeSplashDamageChange);
 }
 void VarnCardData::setWithAuraRegenerationChange(int delta) {
-    _withAuraChange(WithAuraRegeneration_, TypeRegeneration_, delta, &VarnCardData::setTypeRegenerationChange);
+    _withAuraChange(WithAuraRegeneration_, TypeRegeneration_, delta,
+                    &VarnCardData::setTypeRegenerationChange);
 }
 void VarnCardData::setWithAuraDeathStrikeChange(int delta) {
     _withAuraChange(WithAuraDeathStrike_, TypeDeathStrike_, delta, &VarnCardData::setTypeDeathStrikeChange);

@@ -64,7 +64,7 @@ const std::vector<VarnCardKey>& VarnCardData::_keyTable() {
 #undef VARN_CARD_KEY_IntSet
 #undef VARN_CARD_KEY_Int
 
-            integer("Initiative", &C::Initiative_, &C::InitiativeStart_, &C::InitiativeStandart_),
+                integer("Initiative", &C::Initiative_, &C::InitiativeStart_, &C::InitiativeStandart_),
             integer("VictoryPoints", &C::VictoryPoints_),
             integer("Attack", &C::Attack_, &C::AttackStart_, &C::AttackStandart_),
             integer("Health", &C::Health_, &C::HealthStart_, &C::HealthStandart_),

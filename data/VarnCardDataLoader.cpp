@@ -102,7 +102,8 @@ void VarnCardData::_loadCardDataFromJson(const char* text, size_t length) {
                     break;
                 case VarnCardKeyKind::LocalizedText:
                     if (!value.IsString()) continue;
-                    this->*key.text = VarnLocalized::getString(std::string(value.GetString(), value.GetStringLength()));
+                    this->*key.text =
+                        VarnLocalized::getString(std::string(value.GetString(), value.GetStringLength()));
                     break;
             }
 

@@ -21,19 +21,20 @@ std::string firstComponent(const std::string& path) {
 }
 
 bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // Campaign text files sit directly in a campaign folder: "<tree>/<folder>/<name>".
 bool isCampaignText(const std::string& tree, const std::string& rest) {
     const std::string textTree = firstComponent(VarnCryptoPath::plainPattern(kCryptoPathCampaignText));
-    return tree == textTree && rest.find('/') != std::string::npos &&
-           rest.find('/') == rest.rfind('/');
+    return tree == textTree && rest.find('/') != std::string::npos && rest.find('/') == rest.rfind('/');
 }
 
 std::optional<std::string> cryptoName(const std::string& name) {
     for (const char* extension : kPlainExtensions) {
-        if (endsWith(name, extension)) return name.substr(0, name.size() - std::string(extension).size()) + kCryptoExtension;
+        if (endsWith(name, extension))
+            return name.substr(0, name.size() - std::string(extension).size()) + kCryptoExtension;
     }
     if (name.find('.') == std::string::npos) return name + kCryptoExtension;
     return std::nullopt;
@@ -125,7 +126,8 @@ bool VarnCryptoPackage::build(const std::string& packageDir, const VarnDataFileK
         std::vector<fs::path> stale;
         for (fs::recursive_directory_iterator it(tree, ec), end; !ec && it != end; it.increment(ec)) {
             if (!it->is_regular_file(ec)) continue;
-            if (!twins.count(it->path().lexically_relative(root).generic_string())) stale.push_back(it->path());
+            if (!twins.count(it->path().lexically_relative(root).generic_string()))
+                stale.push_back(it->path());
         }
         ec.clear();
         for (const auto& path : stale) {

@@ -26,7 +26,8 @@ public:
         int failed = 0;
     };
 
-    // (plain tree, enciphered tree) pairs taken from the data-file table, e.g. ("datacard", "cryptodatacard").
+    // (plain tree, enciphered tree) pairs taken from the data-file table, e.g. ("datacard",
+    // "cryptodatacard").
     static std::vector<std::pair<std::string, std::string>> trees();
     // The twin of a plain file given relative to the package; nullopt for files outside the plain
     // trees and for names the table cannot reach (another extension, hidden files).

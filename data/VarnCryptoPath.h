@@ -15,9 +15,9 @@ enum enumVarnCryptoPathTag : int {
     kCryptoPathListCardBack = 3,
     kCryptoPathListCampaign = 4,
     kCryptoPathReserved = 5,
-    kCryptoPathMissionReward = 6,    // campaign folder, mission number
-    kCryptoPathCampaignText = 7,     // campaign folder, text-file name; never enciphered
-    kCryptoPathShopElement = 8,      // element name
+    kCryptoPathMissionReward = 6,  // campaign folder, mission number
+    kCryptoPathCampaignText = 7,   // campaign folder, text-file name; never enciphered
+    kCryptoPathShopElement = 8,    // element name
     kCryptoPathProbability = 9,
     kCryptoPathMissionDir = 10,      // campaign folder, mission number
     kCryptoPathMissionSetting = 11,  // mission directory, difficulty

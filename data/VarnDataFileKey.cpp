@@ -21,6 +21,21 @@ std::optional<VarnDataFileKey> VarnDataFileKey::fromConfig() {
     return key;
 }
 
+namespace {
+
+// Everything from a pattern boundary on. Built for AVX2 as well where the CPU has it, since this
+// pass should run as wide as the vector unit allows.
+__attribute__((target_clones("avx2", "default"))) void applyAligned(unsigned char* data, size_t size,
+                                                                    const unsigned char* pattern) {
+    constexpr size_t kSize = VarnDataFileKey::kPatternSize;
+    for (; size >= kSize; size -= kSize, data += kSize) {
+        for (size_t j = 0; j < kSize; ++j) data[j] ^= pattern[j];
+    }
+    for (size_t j = 0; j < size; ++j) data[j] ^= pattern[j];
+}
+
+}  // namespace
+
 void VarnDataFileKey::apply(unsigned char* data, size_t size, size_t offset) const {
     size_t phase = offset % kDigits;
     size_t i = 0;
@@ -29,9 +44,5 @@ void VarnDataFileKey::apply(unsigned char* data, size_t size, size_t offset) con
         data[i++] ^= m_pattern[phase];
         phase = (phase + 1) % kDigits;
     }
-    for (; i + kPatternSize <= size; i += kPatternSize) {
-        unsigned char* block = data + i;
-        for (size_t j = 0; j < kPatternSize; ++j) block[j] ^= m_pattern[j];
-    }
-    for (size_t j = 0; i < size; ++i, ++j) data[i] ^= m_pattern[j];
+    applyAligned(data + i, size - i, m_pattern.data());
 }

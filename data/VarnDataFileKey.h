@@ -26,9 +26,10 @@ public:
         apply(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size());
     }
 
-private:
     // The digit values repeated over a whole number of key lengths and vector widths, so the hot
     // loop runs over fixed-size blocks that the compiler can vectorise.
     static constexpr size_t kPatternSize = kDigits * 16;
+
+private:
     std::array<unsigned char, kPatternSize> m_pattern{};
 };

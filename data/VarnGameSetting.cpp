@@ -135,5 +135,6 @@ void VarnGameSetting::_loadDataFromFile(const std::string& name) {
     } else {
         for (const auto& member : doc.GetObject()) applyObject(member.value);
     }
-    if (misplaced > 0) engine::log("%s: %d entries of the wrong shape or type ignored", name.c_str(), misplaced);
+    if (misplaced > 0)
+        engine::log("%s: %d entries of the wrong shape or type ignored", name.c_str(), misplaced);
 }

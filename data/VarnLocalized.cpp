@@ -24,7 +24,8 @@ void VarnLocalized::load() {
     auto& slot = sharedSlot();
     if (slot) return;
     slot.reset(new VarnLocalized());
-    slot->m_table.loadFile(std::string(kFilePrefix) + VarnTextTable::languageSuffix(engine::Device::getLanguage()));
+    slot->m_table.loadFile(std::string(kFilePrefix) +
+                           VarnTextTable::languageSuffix(engine::Device::getLanguage()));
 }
 
 std::string VarnLocalized::getString(const std::string& key) {

@@ -175,6 +175,10 @@ VarnDBTable VarnDBConnection::query(std::string_view sql, std::initializer_list<
 
 long long VarnDBConnection::lastInsertId() const { return db_ ? sqlite3_last_insert_rowid(db_.get()) : 0; }
 
+std::string VarnDBConnection::errorMessage() const {
+    return db_ ? std::string(sqlite3_errmsg(db_.get())) : std::string(sqlite3_errstr(lastCode_));
+}
+
 int VarnDBConnection::changes() const { return db_ ? sqlite3_changes(db_.get()) : 0; }
 
 bool VarnDBConnection::enableForeignKeys() {
@@ -214,7 +218,7 @@ std::string VarnDBConnection::format(const char* pattern, ...) {
     return text;
 }
 
-VarnDBTransaction::VarnDBTransaction(VarnDBConnection& db) : db_(db) { begun_ = db_.exec("BEGIN IMMEDIATE"); }
+VarnDBTransaction::VarnDBTransaction(VarnDBConnection& db) : db_(db) { begun_ = db_.exec("BEGIN"); }
 
 VarnDBTransaction::~VarnDBTransaction() {
     if (begun_ && !done_) db_.exec("ROLLBACK");

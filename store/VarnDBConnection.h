@@ -73,6 +73,8 @@ public:
 
     VarnDBFailure lastFailure() const { return lastFailure_; }
     int lastCode() const { return lastCode_; }
+    // SQLite's text for the last failure; for tools, never for the game's log.
+    std::string errorMessage() const;
 
     // printf-style statement text for the integers that are written into it.
     static std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
@@ -89,7 +91,7 @@ private:
     int lastCode_ = 0;
 };
 
-// BEGIN IMMEDIATE on construction; ROLLBACK in the destructor unless commit() succeeded.
+// BEGIN on construction; ROLLBACK in the destructor unless commit() succeeded.
 class VarnDBTransaction {
 public:
     explicit VarnDBTransaction(VarnDBConnection& db);

@@ -6,13 +6,6 @@
 #include "engine/platform/Log.h"
 
 namespace engine {
-namespace {
-
-// Frames are summed in float; a sum this close to the duration is the end, not one frame short of it.
-constexpr double kTimeEpsilon = 1e-6;
-
-}  // namespace
-
 void Action::startWithTarget(Node* target) {
     originalTarget_ = target;
     target_ = target;
@@ -35,7 +28,7 @@ bool ActionInterval::initWithDuration(float duration) {
     return true;
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeEpsilon >= getDuration(); }
+bool ActionInterval::isDone() const { return elapsed_ + kActionTimeEpsilon >= getDuration(); }
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
@@ -49,7 +42,7 @@ void ActionInterval::step(float dt) {
 
 float ActionInterval::progress() const {
     const double duration = getDuration();
-    if (elapsed_ + kTimeEpsilon >= duration) return 1;
+    if (elapsed_ + kActionTimeEpsilon >= duration) return 1;
     if (std::isinf(duration)) return 0;
     return static_cast<float>(std::max(0.0, elapsed_ / duration));
 }

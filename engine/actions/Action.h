@@ -16,6 +16,9 @@ namespace engine {
 
 class Node;
 
+// Frames are summed in float: a sum this close to a duration is the end, not one frame short of it.
+inline constexpr double kActionTimeEpsilon = 1e-6;
+
 class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;

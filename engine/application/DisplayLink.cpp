@@ -1,6 +1,7 @@
 #include "engine/application/DisplayLink.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/director/Director.h"
 #include "engine/platform/WallClock.h"
@@ -10,6 +11,24 @@ namespace {
 
 // 0.1 s at 1/60 s is 6.000000000000001 intervals; it must be 6 ticks, not 7.
 constexpr double kTickSlack = 1e-6;
+
+// The wall clock counts whole milliseconds and a frame is 16.67 of them; the fraction is carried to
+// the next tick so that a fixed clock keeps pace with simulated time. A clock set anew drops it.
+struct ClockCarry {
+    int64_t lastMillis = 0;
+    double fraction = 0;
+};
+
+void advanceFixedClock(double seconds) {
+    static ClockCarry carry;
+    if (WallClock::nowMillis() != carry.lastMillis) carry.fraction = 0;
+    double millis = carry.fraction + seconds * 1000.0;
+    double whole = std::floor(millis + kTickSlack);
+    carry.fraction = millis - whole;
+    // Half a millisecond over so that the clock's truncation keeps the whole number.
+    WallClock::advance((whole + 0.5) / 1000.0);
+    carry.lastMillis = WallClock::nowMillis();
+}
 
 }  // namespace
 
@@ -24,7 +43,7 @@ long DisplayLink::ticksFor(double seconds) {
 bool DisplayLink::tick() {
     Director* director = Director::getInstance();
     double step = director->getAnimationInterval();
-    if (WallClock::isFixed()) WallClock::advance(step);
+    if (WallClock::isFixed()) advanceFixedClock(step);
     if (!director->isAnimating()) return false;
     director->mainLoop();
     return true;

@@ -1,5 +1,3 @@
-// TEAM NOTE (temporary; the lead removes it): everyone working on the engine must first read
-// /tmp/engine-api.md (the engine contract) and /tmp/common.md (binding team rules).
 // Intrusive reference counting for every engine object, as the game expects of its platform:
 // an object starts with one reference owned by its creator; autorelease() hands that reference to
 // the pool, which releases it at the end of the current frame. Containers retain what they hold.

@@ -40,11 +40,6 @@ void ensureFrameService() {
 void ensureFrameService() {}
 #endif
 
-// A response together with the reference the client holds on it.
-struct ReadyResponse {
-    RefPtr<HttpResponse> response;
-};
-
 }  // namespace
 
 struct HttpClient::Impl {

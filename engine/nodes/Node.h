@@ -1,6 +1,3 @@
-// TEAM NOTE (temporary; the lead removes it): everyone working on the engine must first read
-// /tmp/engine-api.md (the engine contract: exact class and method names others rely on) and
-// /tmp/common.md (binding team rules: files you own, no git commands, build dirs, tests, reporting).
 // The scene-graph node: a transform (position, anchor, size, scale, rotation), a look (opacity,
 // colour, visibility), an identity (tag, name, user data) and an ordered list of children it retains.
 // Children are kept in draw order: ascending z-order, ties in order of addition. A node removed with

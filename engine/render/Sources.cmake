@@ -1,7 +1,17 @@
 list(APPEND VARN_ENGINE_MEDIA_SOURCES
+    render/ClippingNode.cpp
+    render/DrawNode.cpp
     render/FontCache.cpp
     render/JsonFile.cpp
+    render/Label.cpp
+    render/LabelAtlas.cpp
+    render/LabelBMFont.cpp
+    render/LabelTTF.cpp
     render/MediaManifest.cpp
+    render/MotionStreak.cpp
+    render/ParticleSystem.cpp
+    render/ProgressTimer.cpp
+    render/Sprite.cpp
     render/SpriteFrame.cpp
     render/SpriteFrameCache.cpp
     render/TextLayout.cpp

@@ -133,7 +133,9 @@ void EventDispatcher::dispatchTouchBegan(const Vec2& worldPoint, int id) {
     for (auto& listener : listenersInOrder()) {
         if (!listener->registered_ || !listener->enabled_ || !listener->onTouchBegan) continue;
         event.setCurrentTarget(listener->node_);
-        if (!listener->onTouchBegan(active.touch.get(), &event)) {
+        // Copied: a handler may replace itself.
+        auto handler = listener->onTouchBegan;
+        if (!handler(active.touch.get(), &event)) {
             if (event.isStopped()) break;
             continue;
         }
@@ -153,7 +155,8 @@ void EventDispatcher::dispatchTouchMoved(const Vec2& worldPoint, int id) {
     for (auto& listener : active.claimers) {
         if (!listener->registered_ || !listener->enabled_ || !listener->onTouchMoved) continue;
         event.setCurrentTarget(listener->node_);
-        listener->onTouchMoved(active.touch.get(), &event);
+        auto handler = listener->onTouchMoved;
+        handler(active.touch.get(), &event);
         if (event.isStopped()) break;
     }
 }
@@ -166,7 +169,7 @@ void EventDispatcher::finishTouch(const Vec2& worldPoint, int id, bool cancelled
     active.touch->moveTo(worldPoint);
     Event event(cancelled ? Event::Type::TouchCancelled : Event::Type::TouchEnded);
     for (auto& listener : active.claimers) {
-        auto& handler = cancelled ? listener->onTouchCancelled : listener->onTouchEnded;
+        auto handler = cancelled ? listener->onTouchCancelled : listener->onTouchEnded;
         if (!listener->registered_ || !listener->enabled_ || !handler) continue;
         event.setCurrentTarget(listener->node_);
         handler(active.touch.get(), &event);

@@ -7,7 +7,7 @@
 #include "engine/application/DisplayLink.h"
 #include "engine/application/TouchInput.h"
 #include "engine/director/Director.h"
-#include "engine/director/TransitionFade.h"
+#include "engine/director/TransitionScene.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
 
@@ -107,10 +107,10 @@ bool Runner::ticksUntil(const std::function<bool()>& predicate, double seconds) 
     return false;
 }
 
-// A scene is noted when the running scene changes; fades are scenes of their own and are skipped.
+// A scene is noted when the running scene changes; transitions are scenes of their own and are skipped.
 void Runner::noteScene() {
     engine::Scene* scene = runningScene();
-    if (!scene || dynamic_cast<engine::TransitionFade*>(scene)) return;
+    if (!scene || dynamic_cast<engine::TransitionScene*>(scene)) return;
     if (scene == lastScene_ && scene->getTag() == lastTag_) return;
     lastScene_ = scene;
     lastTag_ = scene->getTag();

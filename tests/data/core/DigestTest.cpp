@@ -60,7 +60,8 @@ TEST(MD5Test, GameVariantVectors) {
 }
 
 TEST(MD5Test, PiecewiseUpdatesMatchOneCall) {
-    const std::string text = "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
+    const std::string text =
+        "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
     MD5 md5;
     md5.MD5Init();
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());

@@ -138,13 +138,15 @@ TEST_F(HarnessTest, CapturesTheLogAndHoldsTheClock) {
 
     setWallClock(1'000'000);
     step(2.0);
-    EXPECT_EQ(engine::WallClock::now(), 1'000'002);
+    EXPECT_EQ(engine::WallClock::nowMillis(), 1'000'002'000);
+    step(0.1);
+    EXPECT_EQ(engine::WallClock::nowMillis(), 1'000'002'100);
 }
 
 TEST_F(HarnessTest, WritesGoToThisTestsDirectory) {
     auto* files = engine::FileUtils::getInstance();
     EXPECT_EQ(files->getWritablePath(), writableDir().str());
-    EXPECT_EQ(files->getResourcesRoot(), VARN_PACKAGE_DIR);
+    EXPECT_EQ(files->getResourcesRoot(), VARN_PACKAGE_DIR "/");
 }
 
 }  // namespace

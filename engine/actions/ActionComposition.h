@@ -1,0 +1,138 @@
+// Actions made of actions: one after another (Sequence), together (Spawn), a number of times (Repeat),
+// for ever (RepeatForever), and on another node (TargetedAction). They retain their inner actions; a
+// composite given a null inner action logs the error and create() returns nullptr.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+// Runs its actions one after another, each starting from the state the previous one left.
+class Sequence : public ActionInterval {
+public:
+    // Sequence::create(a, b, c, nullptr): the trailing nullptr ends the list; a null before it is an error.
+    template <typename... More>
+    static Sequence* create(FiniteTimeAction* first, More... more) {
+        return createFromArguments({first, static_cast<FiniteTimeAction*>(more)...});
+    }
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+
+    Sequence* clone() const override;
+    Sequence* reverse() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    void update(float t) override;
+
+private:
+    static Sequence* createFromArguments(std::initializer_list<FiniteTimeAction*> arguments);
+    // Brings the sequence to `seconds` after its start (infinity: to its end).
+    void advanceTo(double seconds);
+
+    std::vector<RefPtr<FiniteTimeAction>> actions_;
+    std::vector<double> starts_;
+    size_t current_ = 0;
+    bool currentStarted_ = false;
+};
+
+// Runs its actions together; it lasts as long as the longest.
+class Spawn : public ActionInterval {
+public:
+    // Spawn::create(a, b, c, nullptr), as Sequence::create.
+    template <typename... More>
+    static Spawn* create(FiniteTimeAction* first, More... more) {
+        return createFromArguments({first, static_cast<FiniteTimeAction*>(more)...});
+    }
+    static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+
+    Spawn* clone() const override;
+    Spawn* reverse() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    void update(float t) override;
+
+private:
+    static Spawn* createFromArguments(std::initializer_list<FiniteTimeAction*> arguments);
+    // Brings every action to `seconds` after the start; t is the spawn's own progress, handed unchanged to
+    // the longest actions so that an easing's overshoot reaches them.
+    void advanceTo(double seconds, float t);
+
+    std::vector<RefPtr<FiniteTimeAction>> actions_;
+    std::vector<bool> finished_;
+};
+
+class Repeat : public ActionInterval {
+public:
+    static Repeat* create(FiniteTimeAction* action, unsigned times);
+    bool initWithAction(FiniteTimeAction* action, unsigned times);
+
+    Repeat* clone() const override;
+    Repeat* reverse() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    void update(float t) override;
+
+    FiniteTimeAction* getInnerAction() const { return inner_.get(); }
+
+private:
+    // Brings the repetition to `cycles` runs of the inner action (fractions are part-way through one).
+    void advanceTo(double cycles);
+
+    RefPtr<FiniteTimeAction> inner_;
+    unsigned times_ = 0;
+    unsigned completed_ = 0;
+    bool innerStarted_ = false;
+};
+
+// Restarts its action whenever it ends; never done. Run it directly on a node (it is stepped, not updated,
+// so it does nothing inside a Sequence or Spawn).
+class RepeatForever : public ActionInterval {
+public:
+    static RepeatForever* create(ActionInterval* action);
+    bool initWithAction(ActionInterval* action);
+
+    RepeatForever* clone() const override;
+    RepeatForever* reverse() const override;
+    bool isDone() const override { return false; }
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    void update(float t) override;
+
+    ActionInterval* getInnerAction() const { return inner_.get(); }
+
+private:
+    RefPtr<ActionInterval> inner_;
+};
+
+// Runs its action on a fixed node instead of the node it is run on (inside a sequence of another node).
+class TargetedAction : public ActionInterval {
+public:
+    static TargetedAction* create(Node* target, FiniteTimeAction* action);
+    bool initWithTarget(Node* target, FiniteTimeAction* action);
+    ~TargetedAction() override;
+
+    TargetedAction* clone() const override;
+    TargetedAction* reverse() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+    Node* getForcedTarget() const { return forcedTarget_; }
+
+private:
+    // Retained while the action lives.
+    Node* forcedTarget_ = nullptr;
+    RefPtr<FiniteTimeAction> inner_;
+    bool innerStarted_ = false;
+};
+
+}  // namespace engine

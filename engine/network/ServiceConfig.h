@@ -1,0 +1,22 @@
+// Where the developer's services live and the keys they expect, from the game's configuration
+// ("services.*"). Hosts fall back to the local services server; keys have no built-in value.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+enum class ServiceHost { kBackup, kStatistics, kLobby, kDraftLobby, kCodes };
+
+class ServiceConfig {
+public:
+    static constexpr const char* kDefaultHost = "http://127.0.0.1:8765";
+
+    static std::string host(ServiceHost service);
+    // The lobby and statistics post key.
+    static std::string postKey();
+    // The backup service's developer key.
+    static std::string backupKey();
+};
+
+}  // namespace engine

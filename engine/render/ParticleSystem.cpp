@@ -1,0 +1,85 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "engine/render/Create.h"
+#include "engine/render/JsonFile.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kWhat = "ParticleSystem";
+
+Color4F readColor(const rapidjson::Value& doc, const char* key, const media::JsonReader& reader) {
+    auto it = doc.FindMember(key);
+    if (it == doc.MemberEnd()) return {};
+    const auto& v = it->value;
+    if (!v.IsArray() || v.Size() != 4 || !v[0].IsNumber() || !v[1].IsNumber() || !v[2].IsNumber() ||
+        !v[3].IsNumber()) {
+        reader.badField(key, "a colour [r, g, b, a]");
+        return {};
+    }
+    auto c = [&v](rapidjson::SizeType i) { return static_cast<float>(v[i].GetDouble()); };
+    return {c(0), c(1), c(2), c(3)};
+}
+
+}  // namespace
+
+ParticleSystem* ParticleSystem::create(const std::string& file) {
+    return finishCreate(new (std::nothrow) ParticleSystem(), [&](ParticleSystem* p) { return p->initWithFile(file); });
+}
+
+bool ParticleSystem::initWithFile(const std::string& file) {
+    rapidjson::Document doc;
+    if (!media::readJsonFile(file, kWhat, doc)) return false;
+    media::JsonReader reader{file, kWhat};
+    file_ = file;
+    texture_ = reader.string(doc, "texture");
+    duration_ = reader.number(doc, "duration", kDurationInfinity);
+    if (duration_ < 0) duration_ = kDurationInfinity;
+    life_ = reader.number(doc, "life");
+    if (life_ < 0) life_ = 0;
+    totalParticles_ = reader.integer(doc, "maxParticles");
+    startColor_ = readColor(doc, "startColor", reader);
+    endColor_ = readColor(doc, "endColor", reader);
+    resetSystem();
+    return true;
+}
+
+void ParticleSystem::resetSystem() {
+    active_ = true;
+    finished_ = false;
+    elapsed_ = 0;
+    sinceStop_ = 0;
+}
+
+void ParticleSystem::stopSystem() { active_ = false; }
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void ParticleSystem::onExit() {
+    unscheduleUpdate();
+    Node::onExit();
+}
+
+void ParticleSystem::update(float dt) {
+    if (finished_) return;
+    if (active_) {
+        elapsed_ += dt;
+        if (duration_ != kDurationInfinity && elapsed_ >= duration_) active_ = false;
+        if (active_) return;
+        dt = 0;  // the last particles start their life now
+    }
+    sinceStop_ += dt;
+    if (sinceStop_ < life_) return;
+    finished_ = true;
+    if (autoRemove_ && getParent()) {
+        // Keep this alive until the frame ends: the scheduler is still calling it.
+        retain();
+        autorelease();
+        removeFromParentAndCleanup(true);
+    }
+}
+
+}  // namespace engine

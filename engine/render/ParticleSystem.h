@@ -1,0 +1,66 @@
+// A particle emitter read from a particle file (JSON of our own format under the ".plist" names; see
+// docs/layout-format.md). Headless no particle is simulated: the system emits for its duration
+// (forever when the file says -1), then its last particles live out their life; when that is over
+// the system is finished and, with auto-remove, leaves its parent. Time runs in the frame loop.
+#pragma once
+
+#include <string>
+
+#include "engine/nodes/Node.h"
+
+namespace engine {
+
+class ParticleSystem : public Node {
+public:
+    static constexpr float kDurationInfinity = -1;
+
+    // nullptr (logged with the file) when the file is missing or malformed.
+    static ParticleSystem* create(const std::string& file);
+    bool initWithFile(const std::string& file);
+
+    void resetSystem();
+    void stopSystem();
+    // Emitting (not stopped and inside its duration).
+    bool isActive() const { return active_; }
+    // Emitting or with particles still alive.
+    bool isFinished() const { return finished_; }
+    void setAutoRemoveOnFinish(bool remove) { autoRemove_ = remove; }
+    bool isAutoRemoveOnFinish() const { return autoRemove_; }
+    float getDuration() const { return duration_; }
+    void setDuration(float duration) { duration_ = duration; }
+    float getLife() const { return life_; }
+    int getTotalParticles() const { return totalParticles_; }
+    const std::string& getFile() const { return file_; }
+    const std::string& getTextureFile() const { return texture_; }
+    void setStartColor(const Color4F& color) { startColor_ = color; }
+    const Color4F& getStartColor() const { return startColor_; }
+    void setEndColor(const Color4F& color) { endColor_ = color; }
+    const Color4F& getEndColor() const { return endColor_; }
+    void setPositionType(int type) { positionType_ = type; }
+
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+protected:
+    ParticleSystem() = default;
+
+private:
+    std::string file_;
+    std::string texture_;
+    float duration_ = kDurationInfinity;
+    float life_ = 0;
+    int totalParticles_ = 0;
+    Color4F startColor_;
+    Color4F endColor_;
+    int positionType_ = 0;
+    bool active_ = true;
+    bool finished_ = false;
+    bool autoRemove_ = false;
+    float elapsed_ = 0;
+    float sinceStop_ = 0;
+};
+
+using ParticleSystemQuad = ParticleSystem;
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+list(APPEND VARN_ENGINE_CORE_SOURCES
+    scheduler/Scheduler.cpp
+)

@@ -1,0 +1,30 @@
+#include "tools/services/BackupCode.h"
+
+#include <openssl/rand.h>
+
+#include <array>
+
+namespace services {
+
+namespace {
+
+// 32 symbols without I, O, 0 and 1, so that a byte's low five bits pick one without bias.
+constexpr char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+constexpr size_t kGroups = 3;
+constexpr size_t kGroupLength = 4;
+constexpr unsigned kSymbolMask = 31;
+
+}  // namespace
+
+std::optional<std::string> makeBackupCode() {
+    std::array<unsigned char, kGroups * kGroupLength> random{};
+    if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) return std::nullopt;
+    std::string code = kBackupCodePrefix;
+    for (size_t i = 0; i < random.size(); ++i) {
+        if (i > 0 && i % kGroupLength == 0) code += '-';
+        code += kAlphabet[random[i] & kSymbolMask];
+    }
+    return code;
+}
+
+}  // namespace services

@@ -1,0 +1,200 @@
+#include "tools/services/BackupService.h"
+
+#include <httplib.h>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/WallClock.h"
+#include "tools/services/BackupCode.h"
+#include "tools/services/Signatures.h"
+
+namespace services {
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS BackupFiles (UserHash TEXT PRIMARY KEY, Size INTEGER NOT NULL,"
+    " Mode INTEGER NOT NULL, UploadTime INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS BackupCodes (Code TEXT PRIMARY KEY, UserHash TEXT NOT NULL,"
+    " CreateTime INTEGER NOT NULL, RedeemedBy TEXT);";
+
+constexpr const char* kUserFileField = "userfile";
+constexpr int kCodeAttempts = 4;
+
+// Error words of the code replies, read by the game under "Error".
+constexpr const char* kWordUnknownCode = "errorcode";
+constexpr const char* kWordUsedCode = "receivedcode";
+constexpr const char* kWordServerError = "servererror";
+constexpr const char* kRewardBackup = "gamebackup";
+
+ServiceReply backupFound(bool found) { return ServiceReply::json({{{"error", found ? "0" : "1"}}}); }
+
+ServiceReply codeError(const char* word) { return ServiceReply::json({{{"Error", word}}}); }
+
+}  // namespace
+
+const ServiceAction<BackupService> BackupService::kActions[] = {
+    {"existsfile", &BackupService::_existsFile},
+    {"downloadfile", &BackupService::_downloadFile},
+    {"uploadfile", &BackupService::_uploadFile},
+    {"changebackup", &BackupService::_changeBackup},
+};
+
+BackupService::BackupService(SqliteDatabase& db, BackupStore store, std::string developerKey)
+    : db_(db), store_(std::move(store)), developerKey_(std::move(developerKey)) {}
+
+bool BackupService::createSchema() { return store_.prepare() && db_.exec(kSchema); }
+
+bool BackupService::handles(std::string_view action) const { return findAction(kActions, action) != nullptr; }
+
+ServiceReply BackupService::handle(std::string_view action, const ServiceForm& form) {
+    const auto* entry = findAction(kActions, action);
+    if (!entry) return ServiceReply::rejection(ServiceReply::kBadRequest, "unknownaction");
+    return (this->*entry->handler)(form);
+}
+
+std::optional<ServiceReply> BackupService::_checkSigned(const char* action, const ServiceForm& form,
+                                                        const std::string& userHash) {
+    std::string missing = form.firstMissing({"gameid", "platformid", "languageid", "postkey", "developerkey"});
+    if (!missing.empty()) {
+        engine::log("backup: %s rejected: no field %s", action, missing.c_str());
+        return ServiceReply::rejection(ServiceReply::kBadRequest, "missingfield");
+    }
+    std::string notInteger = form.firstNotInteger({"gameid", "platformid", "languageid"});
+    if (!notInteger.empty()) {
+        engine::log("backup: %s rejected: field %s is not a number", action, notInteger.c_str());
+        return ServiceReply::rejection(ServiceReply::kBadRequest, "badfield");
+    }
+    if (!isUserHash(userHash)) {
+        engine::log("backup: %s rejected: not a user hash", action);
+        return ServiceReply::rejection(ServiceReply::kBadRequest, "baduserhash");
+    }
+    std::string developerKey = form.fieldOr("developerkey");
+    std::string expected = backupPostKey(form.fieldOr("gameid"), form.fieldOr("platformid"),
+                                         form.fieldOr("languageid"), developerKey, userHash);
+    if (!isBackupDeveloperKey(developerKey, developerKey_) || !sameSecret(form.fieldOr("postkey"), expected)) {
+        engine::log("backup: %s rejected: bad signature", action);
+        return ServiceReply::rejection(ServiceReply::kForbidden, "badsignature");
+    }
+    return std::nullopt;
+}
+
+ServiceReply BackupService::_existsFile(const ServiceForm& form) {
+    std::string userHash = form.fieldOr("userhash");
+    if (auto rejected = _checkSigned("existsfile", form, userHash)) return *rejected;
+    bool found = store_.exists(userHash);
+    engine::log("backup: existsfile for %s: %s", userHash.c_str(), found ? "found" : "none");
+    return backupFound(found);
+}
+
+ServiceReply BackupService::_downloadFile(const ServiceForm& form) {
+    std::string userHash = form.fieldOr("userhash");
+    if (auto rejected = _checkSigned("downloadfile", form, userHash)) return *rejected;
+    auto bytes = store_.read(userHash);
+    if (!bytes) {
+        engine::log("backup: downloadfile for %s: none", userHash.c_str());
+        return ServiceReply::rejection(ServiceReply::kNotFound, "1");
+    }
+    engine::log("backup: downloadfile for %s: %zu bytes", userHash.c_str(), bytes->size());
+    return ServiceReply::bytes(std::move(*bytes));
+}
+
+ServiceReply BackupService::_uploadFile(const ServiceForm& form) {
+    auto file = form.file(kUserFileField);
+    if (!file) {
+        engine::log("backup: uploadfile rejected: no field %s", kUserFileField);
+        return ServiceReply::rejection(ServiceReply::kBadRequest, "missingfield");
+    }
+    // The upload names its user by the file name.
+    const std::string& userHash = file->filename;
+    if (auto rejected = _checkSigned("uploadfile", form, userHash)) return *rejected;
+    std::string mode = form.fieldOr("type", "0");
+    if (!isInteger(mode)) {
+        engine::log("backup: uploadfile rejected: field type is not a number");
+        return ServiceReply::rejection(ServiceReply::kBadRequest, "badfield");
+    }
+    // An unreadable data base arrives empty; it must not replace a good backup.
+    if (file->content.empty()) {
+        engine::log("backup: uploadfile rejected: empty file for %s", userHash.c_str());
+        return ServiceReply::rejection(ServiceReply::kBadRequest, "emptyfile");
+    }
+    if (!store_.write(userHash, file->content)) {
+        engine::log("backup: uploadfile failed: cannot store the file for %s", userHash.c_str());
+        return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
+    }
+    SqliteStatement record(db_,
+                           "INSERT OR REPLACE INTO BackupFiles (UserHash, Size, Mode, UploadTime) VALUES (?, ?, ?, ?)");
+    record.bind(1, userHash)
+        .bind(2, static_cast<int64_t>(file->content.size()))
+        .bind(3, static_cast<int64_t>(std::stoll(mode)))
+        .bind(4, static_cast<int64_t>(engine::WallClock::now()));
+    if (!record.run()) return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
+    auto code = _storeCode(userHash);
+    if (!code) return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
+    engine::log("backup: uploadfile stored %zu bytes for %s", file->content.size(), userHash.c_str());
+    return ServiceReply::json({{{"error", "0"}, {"code", *code}}});
+}
+
+std::optional<std::string> BackupService::_storeCode(const std::string& userHash) {
+    for (int attempt = 0; attempt < kCodeAttempts; ++attempt) {
+        auto code = makeBackupCode();
+        if (!code) break;
+        SqliteStatement insert(db_, "INSERT OR IGNORE INTO BackupCodes (Code, UserHash, CreateTime) VALUES (?, ?, ?)");
+        insert.bind(1, *code).bind(2, userHash).bind(3, static_cast<int64_t>(engine::WallClock::now()));
+        if (!insert.run()) break;
+        if (insert.changes() == 1) return code;
+    }
+    engine::log("backup: cannot make a backup code for %s", userHash.c_str());
+    return std::nullopt;
+}
+
+ServiceReply BackupService::_changeBackup(const ServiceForm& form) {
+    std::string missing =
+        form.firstMissing({"gameid", "postkey", "developerkey", "code", "userhash", "gameversion", "platformid"});
+    if (!missing.empty()) {
+        engine::log("backup: changebackup rejected: no field %s", missing.c_str());
+        return ServiceReply::rejection(ServiceReply::kBadRequest, "missingfield");
+    }
+    std::string userHash = form.fieldOr("userhash");
+    if (!isUserHash(userHash)) {
+        engine::log("backup: changebackup rejected: not a user hash");
+        return ServiceReply::rejection(ServiceReply::kBadRequest, "baduserhash");
+    }
+    std::string keyDigest = form.fieldOr("developerkey");
+    std::string code = form.fieldOr("code");
+    std::string expected = codePostKey(keyDigest, form.fieldOr("gameid"), code, userHash);
+    if (developerKey_.empty() || !sameSecret(keyDigest, sha1Hex(developerKey_)) ||
+        !sameSecret(form.fieldOr("postkey"), expected)) {
+        engine::log("backup: changebackup rejected: bad signature");
+        return ServiceReply::rejection(ServiceReply::kForbidden, "badsignature");
+    }
+
+    SqliteTransaction transaction(db_);
+    SqliteStatement find(db_, "SELECT UserHash, RedeemedBy FROM BackupCodes WHERE Code = ?");
+    find.bind(1, code);
+    if (!transaction.isOpen() || !find.stepRow()) {
+        engine::log("backup: changebackup: unknown code");
+        return codeError(kWordUnknownCode);
+    }
+    std::string owner = find.columnText(0);
+    bool used = !find.columnIsNull(1);
+    find.reset();
+    if (used) {
+        engine::log("backup: changebackup: code already used");
+        return codeError(kWordUsedCode);
+    }
+    auto bytes = store_.read(owner);
+    if (!bytes) {
+        engine::log("backup: changebackup: no backup behind the code");
+        return codeError(kWordUnknownCode);
+    }
+    SqliteStatement redeem(db_, "UPDATE BackupCodes SET RedeemedBy = ? WHERE Code = ? AND RedeemedBy IS NULL");
+    redeem.bind(1, userHash).bind(2, code);
+    if (!redeem.run() || redeem.changes() != 1 || !store_.write(userHash, *bytes) || !transaction.commit()) {
+        engine::log("backup: changebackup failed for %s", userHash.c_str());
+        return codeError(kWordServerError);
+    }
+    engine::log("backup: changebackup moved the backup of %s to %s", owner.c_str(), userHash.c_str());
+    return ServiceReply::json({{{"Reward", kRewardBackup}}});
+}
+
+}  // namespace services

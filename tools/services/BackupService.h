@@ -1,0 +1,44 @@
+// "/backup/api.php": whether a user has a backup, its download, the multipart upload that stores
+// one (and hands out a backup code), and changebackup, which moves the backup behind a code to the
+// asking user. Every request is signed with the backup service's developer key.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tools/services/BackupStore.h"
+#include "tools/services/Service.h"
+#include "tools/services/Sqlite.h"
+
+namespace services {
+
+class BackupService : public Service {
+public:
+    BackupService(SqliteDatabase& db, BackupStore store, std::string developerKey);
+
+    bool createSchema();
+
+    const char* path() const override { return "/backup/api.php"; }
+    const char* name() const override { return "backup"; }
+    bool handles(std::string_view action) const override;
+    ServiceReply handle(std::string_view action, const ServiceForm& form) override;
+
+private:
+    ServiceReply _existsFile(const ServiceForm& form);
+    ServiceReply _downloadFile(const ServiceForm& form);
+    ServiceReply _uploadFile(const ServiceForm& form);
+    ServiceReply _changeBackup(const ServiceForm& form);
+
+    // The checks shared by the signed backup requests; a reply when the request is rejected.
+    std::optional<ServiceReply> _checkSigned(const char* action, const ServiceForm& form,
+                                             const std::string& userHash);
+    std::optional<std::string> _storeCode(const std::string& userHash);
+
+    static const ServiceAction<BackupService> kActions[];
+
+    SqliteDatabase& db_;
+    BackupStore store_;
+    std::string developerKey_;
+};
+
+}  // namespace services
