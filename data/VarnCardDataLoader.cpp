@@ -1,11 +1,11 @@
 // Filling a card record from its card file: a JSON array of objects whose members name fields.
 #include <rapidjson/document.h>
 
-#include <climits>
 #include <string_view>
 #include <unordered_map>
 
 #include "data/VarnCardDataKeys.h"
+#include "data/VarnCardDataNumber.h"
 #include "data/VarnCryptoPath.h"
 #include "data/VarnLocalized.h"
 #include "data/VarnWorkingCrypto.h"
@@ -24,13 +24,6 @@ const std::unordered_map<std::string_view, const VarnCardKey*>& keyIndex() {
         return map;
     }();
     return index;
-}
-
-// Truncation toward zero, held within the integer range so that no conversion is undefined.
-int truncateToInt(double value) {
-    if (value >= 2147483648.0) return INT_MAX;
-    if (value <= -2147483649.0) return INT_MIN;
-    return static_cast<int>(value);
 }
 
 std::string cardFilePath(const std::string& name) {
@@ -81,7 +74,7 @@ void VarnCardData::_loadCardDataFromJson(const char* text, size_t length) {
             switch (key.kind) {
                 case VarnCardKeyKind::Integer: {
                     if (!value.IsNumber()) continue;
-                    hookValue = truncateToInt(value.GetDouble());
+                    hookValue = varnTruncateToInt(value.GetDouble());
                     for (int VarnCardData::*copy : key.ints) {
                         if (copy) this->*copy = hookValue;
                     }
@@ -90,7 +83,7 @@ void VarnCardData::_loadCardDataFromJson(const char* text, size_t length) {
                 case VarnCardKeyKind::Flag: {
                     if (!value.IsNumber()) continue;
                     const double number = value.GetDouble();
-                    hookValue = truncateToInt(number);
+                    hookValue = varnTruncateToInt(number);
                     for (bool VarnCardData::*copy : key.flags) {
                         if (copy) this->*copy = number != 0.0;
                     }

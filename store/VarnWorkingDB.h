@@ -6,6 +6,12 @@
 //
 // The definition is split by role: VarnWorkingDB.cpp (access layer), VarnWorkingDBDecks.cpp (decks),
 // VarnWorkingDBSeal.cpp (save-data seal), VarnWorkingDBUpgrade.cpp (creation and upgrades).
+//
+// What every method's definition builds on: _open() below (a failed open is already logged; the
+// method then returns its failure value at once and runs nothing), VarnDBConnection (text values
+// bound to '?', integers written into the text with format(), query tables whose columns are found
+// by name, a missing one being an error), VarnDBTransaction, the fixed messages of VarnDBMessages.h,
+// and for sealed sets _runSealed() or the chain functions of VarnSeal.h inside a transaction.
 #pragma once
 
 #include <functional>
@@ -58,6 +64,100 @@ public:
     int loadReservCardAndSaveFile();
     void loadReservCardAndSaveFile(int);
 
+    // ---- Player records -------------------------------------------------------------------------
+    // Defined in VarnWorkingDBCollection.cpp, VarnWorkingDBShop.cpp, VarnWorkingDBSettings.cpp,
+    // VarnWorkingDBCampaign.cpp, VarnWorkingDBLog.cpp and VarnWorkingDBDraft.cpp. Sealed reads check
+    // their set first; a broken set is reset (and reported) before the read or change goes on or stops.
+    // Lists are appended to unless a comment says they are refilled from index 0.
+
+    // Collection (set 3), boosters (set 2) and the collection screen's filter.
+    CardList loadDeckCardForCollection();
+    int loadReservCardForBuilder(int deckId, CardList& cards);
+    bool addCardToReservFromBooster(const CardList& cards);
+    bool updateCardToReservAfterSell(const CardList& cards);
+    int loadBoosters(CardList& boosters);
+    bool updateBoosters(const std::pair<std::string, int>& booster);
+    int loadBoostersCount();
+    // Row i sets factions[i] and costs[i]; the lists grow when shorter than the rows.
+    int loadFilterForCollection(std::vector<bool>& factions, std::vector<bool>& costs);
+    // Rows 1 to 9; a switch the lists do not hold is written as off.
+    bool saveFilterForCollection(const std::vector<bool>& factions, const std::vector<bool>& costs);
+
+    // Shop: element types of a purchase.
+    enum ShopElementType {
+        kShopBooster = 1,
+        kShopCardBack = 2,
+        kShopAvatar = 3,
+        kShopCampaign = 4,
+        kShopCard = 6
+    };
+    // Grants one element, and with a price above 0 pays for it from the credits in the same
+    // transaction. True when the element was granted (and paid); an element already owned, an
+    // unknown booster, an unknown type, too few credits or a broken credits seal grant and pay nothing.
+    bool saveBuyElementInShop(const std::string& name, int type, const std::string& cardBack,
+                              const std::string& fraction, int price = 0);
+    // The shop's offers from the four list files, without what the player owns; returns how many.
+    int loadDeckElementsForShop(std::vector<std::string>& names, std::vector<int>& types);
+
+    // Game settings.
+    bool loadGameSetting(bool& soundOn, bool& musicOn, int& updateTime, std::string& playerName);
+    bool saveGameSetting(bool soundOn, bool musicOn, int updateTime, const std::string& playerName);
+    bool savePlayerAvatar2(int avatarId);
+
+    // Credits and rating (set 1). updatePlayerSetting adds deltas; false when nothing was applied.
+    int loadPlayerSetting(int& credits, int& raiting);
+    bool updatePlayerSetting(int credits, int raiting);
+    int getPlayerRaiting();
+
+    // Profile counters.
+    bool loadPlayerProfile(int& maxRaiting, int& bestDraft, int& boostersOpened, int& cardCollected,
+                           int& ranked, int& draft, int& challenge, int& compaign, int& duel);
+    bool addOpenBoosters();
+
+    // Avatars and card backs. updatePlayerAvatar keeps the current avatar when name is not owned.
+    bool loadPlayerAvatar(std::string& name);
+    bool updatePlayerAvatar(const std::string& name);
+    int loadAllPlayerAvatar(std::vector<std::string>& names);
+    // Owned card backs whose name contains the text; backNames is refilled from index 0.
+    int loadBackCardForBuilderFilter(const std::string& pattern, std::vector<std::string>& backNames);
+
+    // Progress backup.
+    int loadBackupSetting(bool& aviable, int& secondsSinceUpload);
+    bool saveTimeUploadBackup();
+
+    // Campaigns and missions. The mission lists are refilled from index 0 (count entries at least).
+    int loadCampaignNames(std::vector<std::string>& names, std::vector<std::string>& fractions,
+                          std::vector<bool>& owned, std::vector<int>& ids);
+    bool loadCampaingMission(std::string& name, std::string& fraction, int campaignId);
+    bool loadCampaingFolderName(std::string& name, std::string& cardBack, int campaignId);
+    bool loadCampaingFolderName(std::string& name, int campaignId);
+    int loadMissions(std::vector<bool>& check, std::vector<bool>& normal, std::vector<bool>& hard,
+                     std::vector<bool>& veryHard, int count, int campaignId);
+    bool setCampaingMissionCompleted(int campaignId, int missionTag, int difficult);
+    bool _updateMissionWin();
+
+    // Game log and the mark of a battle left unfinished.
+    bool saveLogGamePlayed(bool isWin, int gameTime, int gameType, int startCards, int endCards,
+                           int playRounds, int playerDeckId);
+    int loadLogGamesPlayed(std::string& ids, std::string& gameTimes, std::string& isWins,
+                           std::string& raitings, std::string& gameTypes, std::string& startCards,
+                           std::string& endCards, std::string& playRounds, std::string& playerDeckIds,
+                           std::string& fractionTags);
+    bool deleteLogGamesPlayed(const std::vector<int>& ids);
+    static constexpr int kNoGameLost = -1;
+    bool saveGameTypeInGameLost(int gameTag, int gameValue);
+    int getGameTypeInGameLost();
+    int getGameValueInGameLost();
+
+    // Draft run: the deck and pending offers (set 4), wins and lives (set 5).
+    int getDeckCardDraftCount();
+    bool saveDeckCardForDraft(const CardList& cards);
+    int loadDeckCardForDraft(CardList& cards);
+    int loadDeckCardForDraftChallenge(CardList& cards);
+    int loadDraftSetting(int& wins, int& lives);
+    bool updateDraftSetting(int wins, int lives);
+    // ---- end of Player records ------------------------------------------------------------------
+
     // Save-data seal over the five sealed sets (1 credits and rating, 2 boosters, 3 collection,
     // 4 draft cards, 5 draft wins and lives).
     static constexpr int kSealSetCount = 5;
@@ -96,5 +196,6 @@ public:
     bool _updateDatabaseParametrs();
 
 private:
+    // Opens "Varn.db3" in the writable directory, never creating it; false (logged) when it failed.
     bool _open(VarnDBConnection& db) const;
 };

@@ -1,12 +1,12 @@
-#include "data/VarnWorkingCrypto.h"
+#include "data/VarnLineList.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/WallClock.h"
 #include "store/VarnDBConnection.h"
 #include "store/VarnDBMessages.h"
 #include "store/VarnWorkingDB.h"
 
 namespace {
 
-constexpr int kFactionCount = 6;
 constexpr int kDemoDeckMinCards = 20;
 constexpr const char* kNewDeckName = "New Deck";
 
@@ -26,8 +26,8 @@ int singleInt(const VarnDBTable& table) {
 }
 
 int loadDeckList(VarnDBConnection& db, const char* view, bool withBack, bool withBase,
-                 std::vector<std::string>& names, std::vector<std::string>* cardBacks, std::vector<int>& cardCounts,
-                 std::vector<int>& deckIds, std::vector<bool>* isBase) {
+                 std::vector<std::string>& names, std::vector<std::string>* cardBacks,
+                 std::vector<int>& cardCounts, std::vector<int>& deckIds, std::vector<bool>* isBase) {
     auto table = db.query(VarnDBConnection::format("select * from %s", view));
     std::vector<int> at;
     if (!table.ok || !table.columnsNamed({"DeckName", "CardCount", "Id"}, at)) return 0;
@@ -51,12 +51,14 @@ VarnDBTable loadFactionFlags(VarnDBConnection& db, int deckId) {
 
 }  // namespace
 
-int VarnWorkingDB::loadDeckCardForBuilder(int deckId, std::vector<std::string>& names, std::vector<int>& counts) {
+int VarnWorkingDB::loadDeckCardForBuilder(int deckId, std::vector<std::string>& names,
+                                          std::vector<int>& counts) {
     names.clear();
     counts.clear();
     VarnDBConnection db;
     if (!_open(db)) return 0;
-    auto table = db.query(VarnDBConnection::format("select * from GetPlayerCards where PlayerDeckId = %d", deckId));
+    auto table =
+        db.query(VarnDBConnection::format("select * from GetPlayerCards where PlayerDeckId = %d", deckId));
     std::vector<int> at;
     if (!table.ok || !table.columnsNamed({"CardName", "CardCount"}, at)) return 0;
     for (size_t row = 0; row < table.size(); ++row) {
@@ -70,7 +72,8 @@ bool VarnWorkingDB::saveDeckCardForBuilder(int deckId, const CardList& cards) {
     VarnDBConnection db;
     if (!_open(db)) return false;
     VarnDBTransaction transaction(db);
-    if (!transaction.begun() || !db.run(VarnDBConnection::format("DELETE FROM PlayerCards WHERE PlayerDeckId = %d", deckId))) {
+    if (!transaction.begun() ||
+        !db.run(VarnDBConnection::format("DELETE FROM PlayerCards WHERE PlayerDeckId = %d", deckId))) {
         engine::logLine(kDeleteFailed);
         return false;
     }
@@ -92,7 +95,8 @@ bool VarnWorkingDB::saveDeckCardForBuilder(int deckId, const CardList& cards) {
 bool VarnWorkingDB::updateDeckNamesForBuilder(int deckId, const std::string& name) {
     VarnDBConnection db;
     if (!_open(db)) return false;
-    if (!db.run(VarnDBConnection::format("UPDATE [PlayerDecks] SET [DeckName] = ? where Id = %d", deckId), {name})) {
+    if (!db.run(VarnDBConnection::format("UPDATE [PlayerDecks] SET [DeckName] = ? where Id = %d", deckId),
+                {name})) {
         engine::logLine(kUpdateFailed);
         return false;
     }
@@ -103,14 +107,18 @@ int VarnWorkingDB::addDeckNameForBuilder() {
     VarnDBConnection db;
     if (!_open(db)) return 0;
     VarnDBTransaction transaction(db);
-    if (!transaction.begun() || !db.run("insert into PlayerDecks (DeckName) values(?)", {kNewDeckName})) {
+    if (!transaction.begun() ||
+        !db.run(
+            "insert into PlayerDecks (DeckName, UpdateTime) values(?, datetime(?, 'unixepoch', 'localtime'))",
+            {kNewDeckName, static_cast<long long>(engine::WallClock::now())})) {
         engine::logLine(kInsertFailed);
         return 0;
     }
     const int deckId = static_cast<int>(db.lastInsertId());
-    if (!db.run(VarnDBConnection::format("insert into PlayerDefaultFration (PlayerDeckId, DefaultFractionTag, "
-                                         "CardBackName) values(%d, 0, 'Cardback_UEF')",
-                                         deckId)) ||
+    if (!db.run(
+            VarnDBConnection::format("insert into PlayerDefaultFration (PlayerDeckId, DefaultFractionTag, "
+                                     "CardBackName) values(%d, 0, 'Cardback_UEF')",
+                                     deckId)) ||
         !transaction.commit()) {
         engine::logLine(kInsertFailed);
         return 0;
@@ -137,8 +145,12 @@ int VarnWorkingDB::deleteDeckNameForBuilder(int deckId) {
 bool VarnWorkingDB::updateDeckTime(int deckId) {
     VarnDBConnection db;
     if (!_open(db)) return false;
-    if (!db.run(VarnDBConnection::format(
-            "UPDATE [PlayerDecks] SET [UpdateTime] = datetime('now', 'localtime') where Id = %d", deckId))) {
+    // The time comes from the platform's clock, not SQLite's, so that it follows the game's clock.
+    if (!db.run(
+            VarnDBConnection::format(
+                "UPDATE [PlayerDecks] SET [UpdateTime] = datetime(?, 'unixepoch', 'localtime') where Id = %d",
+                deckId),
+            {static_cast<long long>(engine::WallClock::now())})) {
         engine::logLine(kUpdateFailed);
         return false;
     }
@@ -147,19 +159,22 @@ bool VarnWorkingDB::updateDeckTime(int deckId) {
 
 int VarnWorkingDB::loadDeckNamesForBuilderWithBackAndBase(std::vector<std::string>& names,
                                                           std::vector<std::string>& cardBacks,
-                                                          std::vector<int>& cardCounts, std::vector<int>& deckIds,
+                                                          std::vector<int>& cardCounts,
+                                                          std::vector<int>& deckIds,
                                                           std::vector<bool>& isBase) {
     VarnDBConnection db;
     if (!_open(db)) return 0;
-    return loadDeckList(db, "GetPlayerDecksWithBack", true, true, names, &cardBacks, cardCounts, deckIds, &isBase);
+    return loadDeckList(db, "GetPlayerDecksWithBack", true, true, names, &cardBacks, cardCounts, deckIds,
+                        &isBase);
 }
 
 int VarnWorkingDB::loadDeckNamesForBuilderWithBack(std::vector<std::string>& names,
-                                                   std::vector<std::string>& cardBacks, std::vector<int>& cardCounts,
-                                                   std::vector<int>& deckIds) {
+                                                   std::vector<std::string>& cardBacks,
+                                                   std::vector<int>& cardCounts, std::vector<int>& deckIds) {
     VarnDBConnection db;
     if (!_open(db)) return 0;
-    return loadDeckList(db, "GetPlayerDecksWithBack", true, false, names, &cardBacks, cardCounts, deckIds, nullptr);
+    return loadDeckList(db, "GetPlayerDecksWithBack", true, false, names, &cardBacks, cardCounts, deckIds,
+                        nullptr);
 }
 
 int VarnWorkingDB::loadDeckNamesForBuilder(std::vector<std::string>& names, std::vector<int>& cardCounts,
@@ -172,10 +187,11 @@ int VarnWorkingDB::loadDeckNamesForBuilder(std::vector<std::string>& names, std:
 int VarnWorkingDB::loadCardFractionForBuilder(int deckId, std::string& cardBack) {
     VarnDBConnection db;
     if (!_open(db)) return 0;
-    auto table =
-        db.query(VarnDBConnection::format("select * from PlayerDefaultFration where PlayerDeckId = %d", deckId));
+    auto table = db.query(
+        VarnDBConnection::format("select * from PlayerDefaultFration where PlayerDeckId = %d", deckId));
     std::vector<int> at;
-    if (!table.ok || table.empty() || !table.columnsNamed({"DefaultFractionTag", "CardBackName"}, at)) return 0;
+    if (!table.ok || table.empty() || !table.columnsNamed({"DefaultFractionTag", "CardBackName"}, at))
+        return 0;
     cardBack = table.text(0, at[1]);
     return table.integer(0, at[0]);
 }
@@ -199,26 +215,27 @@ int VarnWorkingDB::loadFractionInfoInDeck(int deckId, std::string& flags) {
 int VarnWorkingDB::loadFractionCountInDeck(int deckId) {
     VarnDBConnection db;
     if (!_open(db)) return 0;
-    return singleInt(db.query(
-        VarnDBConnection::format("SELECT FractionCount FROM GetFractionCount where PlayerDeckId = %d", deckId)));
+    return singleInt(db.query(VarnDBConnection::format(
+        "SELECT FractionCount FROM GetFractionCount where PlayerDeckId = %d", deckId)));
 }
 
 int VarnWorkingDB::loadFilterForBuilder(int deckId, std::vector<bool>& flags) {
     VarnDBConnection db;
     if (!_open(db)) return 0;
-    auto table = db.query(
-        VarnDBConnection::format("select FractionFilter from GetPlayerFilter where PlayerDeckId = %d", deckId));
+    auto table = db.query(VarnDBConnection::format(
+        "select FractionFilter from GetPlayerFilter where PlayerDeckId = %d", deckId));
     int filter = table.ok ? table.column("FractionFilter") : -1;
     if (filter < 0) return 0;
     for (size_t row = 0; row < table.size(); ++row) setAt(flags, row, table.flag(row, filter));
     return static_cast<int>(table.size());
 }
 
-int VarnWorkingDB::loadFilterForBuilderFilter(int deckId, std::vector<bool>& active, std::vector<bool>& isDefault,
-                                              std::string& cardBack) {
+int VarnWorkingDB::loadFilterForBuilderFilter(int deckId, std::vector<bool>& active,
+                                              std::vector<bool>& isDefault, std::string& cardBack) {
     VarnDBConnection db;
     if (!_open(db)) return 0;
-    auto table = db.query(VarnDBConnection::format("select * from GetPlayerFilter where PlayerDeckId = %d", deckId));
+    auto table =
+        db.query(VarnDBConnection::format("select * from GetPlayerFilter where PlayerDeckId = %d", deckId));
     std::vector<int> at;
     if (!table.ok || !table.columnsNamed({"FractionFilter", "DefaulFraction", "CardBackName"}, at)) return 0;
     bool anyDefault = false;
@@ -249,8 +266,8 @@ bool VarnWorkingDB::saveFilterForBuilderFilter(int deckId, const std::vector<boo
     }
     for (size_t i = 0; i < flags.size(); ++i) {
         if (!db.run(VarnDBConnection::format(
-                "insert into PlayerFilter (PlayerDeckId, FractionTag, FractionFilter) values(%d,%d,%d)", deckId,
-                static_cast<int>(i), flags[i] ? 1 : 0))) {
+                "insert into PlayerFilter (PlayerDeckId, FractionTag, FractionFilter) values(%d,%d,%d)",
+                deckId, static_cast<int>(i), flags[i] ? 1 : 0))) {
             engine::logLine(kInsertFailed);
             return false;
         }
@@ -267,15 +284,16 @@ bool VarnWorkingDB::saveDefaultFilterForBuilderFilter(int deckId, int defaultFra
     VarnDBConnection db;
     if (!_open(db)) return false;
     VarnDBTransaction transaction(db);
-    if (!transaction.begun() ||
-        !db.run(VarnDBConnection::format("DELETE FROM PlayerDefaultFration WHERE PlayerDeckId = %d", deckId))) {
+    if (!transaction.begun() || !db.run(VarnDBConnection::format(
+                                    "DELETE FROM PlayerDefaultFration WHERE PlayerDeckId = %d", deckId))) {
         engine::logLine(kDeleteFailed);
         return false;
     }
-    if (!db.run(VarnDBConnection::format("insert into PlayerDefaultFration (PlayerDeckId, DefaultFractionTag, "
-                                         "CardBackName) values(%d, %d, ?)",
-                                         deckId, defaultFractionTag),
-                {cardBack}) ||
+    if (!db.run(
+            VarnDBConnection::format("insert into PlayerDefaultFration (PlayerDeckId, DefaultFractionTag, "
+                                     "CardBackName) values(%d, %d, ?)",
+                                     deckId, defaultFractionTag),
+            {cardBack}) ||
         !transaction.commit()) {
         engine::logLine(kInsertFailed);
         return false;
@@ -296,26 +314,11 @@ std::vector<int> VarnWorkingDB::loadDeckIdForDemoGame() {
 }
 
 int VarnWorkingDB::loadAllCardNameStart(std::vector<std::string>& names) {
-    auto* reader = VarnWorkingCrypto::create();
-    const std::string bytes = reader->getFileData(kCryptoPathListCard);
-    int added = 0;
-    std::string line;
-    auto flush = [&] {
-        if (!line.empty()) {
-            names.push_back(std::move(line));
-            ++added;
-        }
-        line.clear();
-    };
-    for (char c : bytes) {
-        if (c == '\n') {
-            flush();
-        } else if (c != '\r') {
-            line.push_back(c);
-        }
-    }
-    flush();
-    return added;
+    // A last line without a line feed is still a card and an empty line is none, so the list reads
+    // the same whatever editor wrote it.
+    auto lines = VarnLineList::readTag(kCryptoPathListCard);
+    for (auto& line : lines) names.push_back(std::move(line));
+    return static_cast<int>(lines.size());
 }
 
 int VarnWorkingDB::loadReservCardAndSaveFile() { return 0; }

@@ -35,7 +35,8 @@ struct UpgradeStep {
 };
 
 constexpr UpgradeStatement kAddCryptoTable[] = {
-    {"CREATE TABLE IF NOT EXISTS [GameCrypto] ([Id] INTEGER PRIMARY KEY AUTOINCREMENT, [CryptoParam] CHAR DEFAULT "
+    {"CREATE TABLE IF NOT EXISTS [GameCrypto] ([Id] INTEGER PRIMARY KEY AUTOINCREMENT, [CryptoParam] CHAR "
+     "DEFAULT "
      "0, [CryptoCurrent] CHAR DEFAULT 0, [CryptoNext] CHAR)",
      nullptr, false},
 };
@@ -64,14 +65,16 @@ constexpr UpgradeStatement kAddUniqueIndexInCampaignsTable[] = {
     {"CREATE UNIQUE INDEX IF NOT EXISTS [CampaignNameIndex] ON [Campaigns] ([CampaignName]);", nullptr, true},
 };
 constexpr UpgradeStatement kAddBackupTable[] = {
-    {"CREATE TABLE IF NOT EXISTS [GameBackup] ([Id] INT, [Aviable] BOOL, [BackupTime] DATETIME)", nullptr, false},
+    {"CREATE TABLE IF NOT EXISTS [GameBackup] ([Id] INT, [Aviable] BOOL, [BackupTime] DATETIME)", nullptr,
+     false},
     {"insert into [GameBackup] (Id, Aviable) values('1', '0')", kInsertFailed, false},
 };
 constexpr UpgradeStatement kAddDraftTable[] = {
     {"\tCREATE TABLE IF NOT EXISTS [DraftCards] ([CardName] VARCHAR(50), [CardCount] INT);", nullptr, false},
 };
 constexpr UpgradeStatement kAddDraftSettingTable[] = {
-    {"DROP TABLE IF EXISTS [DraftSetting]; CREATE TABLE [DraftSetting] ([Id] INT, [Wins] INTEGER, [Lives] INTEGER); ",
+    {"DROP TABLE IF EXISTS [DraftSetting]; CREATE TABLE [DraftSetting] ([Id] INT, [Wins] INTEGER, [Lives] "
+     "INTEGER); ",
      nullptr, false},
     {"insert into [DraftSetting] (Id, Wins, Lives) values(1, 0, 0)", kInsertFailed, false},
 };
@@ -105,7 +108,8 @@ constexpr UpgradeStatement kAddDradfTriggerInLogGamesPlayedTable[] = {
      kCreateTriggerFailed, false},
 };
 constexpr UpgradeStatement kAddGameLostTable[] = {
-    {"CREATE TABLE IF NOT EXISTS [GameLost] ([Id] INTEGER, [GameTag] INTEGER, [GameValue] INTEGER);", nullptr, false},
+    {"CREATE TABLE IF NOT EXISTS [GameLost] ([Id] INTEGER, [GameTag] INTEGER, [GameValue] INTEGER);", nullptr,
+     false},
     {"insert into [GameLost] (Id, GameTag, GameValue) values('1', '-1', '0')", kInsertFailed, false},
 };
 constexpr UpgradeStatement kAddGameLostTriggerInLogGamesPlayedTable[] = {
@@ -160,7 +164,8 @@ VersionRead readVersion(VarnDBConnection& db, int& version) {
     version = 0;
     auto table = db.query("select * from GameVersion where Id=1");
     if (!table.ok) {
-        return db.lastFailure() == VarnDBFailure::kStatement ? VersionRead::kNoVersion : VersionRead::kUnreadable;
+        return db.lastFailure() == VarnDBFailure::kStatement ? VersionRead::kNoVersion
+                                                             : VersionRead::kUnreadable;
     }
     if (table.empty()) return VersionRead::kNoVersion;
     int column = table.column("VersionInfo");
@@ -170,7 +175,8 @@ VersionRead readVersion(VarnDBConnection& db, int& version) {
 }
 
 bool writeVersion(VarnDBConnection& db, int version) {
-    if (db.run(VarnDBConnection::format("UPDATE [GameVersion] SET [VersionInfo] = %d where Id = 1", version))) {
+    if (db.run(
+            VarnDBConnection::format("UPDATE [GameVersion] SET [VersionInfo] = %d where Id = 1", version))) {
         return true;
     }
     engine::logLine(kUpdateFailed);
@@ -199,6 +205,7 @@ bool runGroup(VarnDBConnection& db, const UpgradeGroup& group) {
         return false;
     }
     for (size_t i = group.firstStep; i <= group.lastStep; ++i) {
+        engine::log("data base upgrade step %s", kSteps[i].name);
         if (!runStep(db, kSteps[i])) {
             engine::log("data base upgrade stopped in %s", kSteps[i].name);
             return false;
@@ -289,7 +296,8 @@ bool VarnWorkingDB::_updateDatabaseParametrs() {
         engine::log("data base version cannot be read; not upgraded");
         return false;
     }
-    if (version > kCurrentVersion) engine::log("data base version %d is newer than %d", version, kCurrentVersion);
+    if (version > kCurrentVersion)
+        engine::log("data base version %d is newer than %d", version, kCurrentVersion);
     for (const auto& group : kGroups) {
         if (version < group.version && !runGroup(db, group)) return false;
     }

@@ -9,3 +9,4 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/ActionPath.h"
+#include "engine/actions/OrbitCamera.h"

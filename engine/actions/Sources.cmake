@@ -8,4 +8,5 @@ list(APPEND VARN_ENGINE_CORE_SOURCES
     actions/ActionManager.cpp
     actions/ActionPath.cpp
     actions/EaseCurves.cpp
+    actions/OrbitCamera.cpp
 )

@@ -40,7 +40,8 @@ bool readMovement(const rapidjson::Value& v, const media::JsonReader& reader, Mo
                 reader.badField("events", "a list of objects");
                 continue;
             }
-            FrameEventData event{reader.integer(e, "frame"), reader.string(e, "bone"), reader.string(e, "name")};
+            FrameEventData event{reader.integer(e, "frame"), reader.string(e, "bone"),
+                                 reader.string(e, "name")};
             if (event.frame < 0 || event.frame >= out.duration || event.name.empty()) {
                 reader.badField("events", "events with a name and a frame inside the animation");
                 continue;

@@ -1,5 +1,5 @@
 // The registry of armature files (JSON of our own format under the ".ExportJson" names the game
-// registers; see docs/layout-format.md). Armatures are created by name from what was registered.
+// registers; see docs/media-formats.md). Armatures are created by name from what was registered.
 #pragma once
 
 #include <map>

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
@@ -17,6 +18,12 @@ std::unique_ptr<AudioEngine>& instance() {
 float clampVolume(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 }  // namespace
+
+double AudioEngine::Voice::elapsed(double now) const {
+    if (paused) return elapsedBefore;
+    if (now < startedAt) return std::numeric_limits<double>::infinity();
+    return elapsedBefore + (now - startedAt);
+}
 
 void AudioEngine::Voice::pause(double now) {
     if (!active || paused) return;
@@ -55,11 +62,11 @@ void AudioEngine::preloadBackgroundMusic(const std::string& path) {
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
-    played_.push_back({path, true, loop});
     music_ = Voice{};
     music_.path = path;
     music_.loop = loop;
     if (!lengthOf(path, "music", music_.length)) return;
+    played_.push_back({path, true, loop});
     music_.active = true;
     music_.startedAt = now();
 }
@@ -90,11 +97,11 @@ void AudioEngine::preloadEffect(const std::string& path) {
 void AudioEngine::unloadEffect(const std::string& path) { preloaded_.erase(path); }
 
 unsigned AudioEngine::playEffect(const std::string& path, bool loop) {
-    played_.push_back({path, false, loop});
     Voice voice;
     voice.path = path;
     voice.loop = loop;
     if (!lengthOf(path, "effect", voice.length)) return 0;
+    played_.push_back({path, false, loop});
     prune();
     voice.active = true;
     voice.startedAt = now();

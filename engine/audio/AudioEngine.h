@@ -57,7 +57,7 @@ public:
     float getEffectsVolume() const { return effectsVolume_; }
     void setEffectsVolume(float volume);
 
-    // What was played, in order, and what was preloaded.
+    // What played (existing files only), in order, and what was preloaded.
     const std::vector<Played>& getPlayed() const { return played_; }
     bool isPreloaded(const std::string& path) const { return preloaded_.count(path) != 0; }
 
@@ -71,7 +71,8 @@ private:
         bool paused = false;
         double startedAt = 0;  // clock at the last (re)start, paused time excluded via elapsedBefore
         double elapsedBefore = 0;
-        double elapsed(double now) const { return elapsedBefore + (paused ? 0 : now - startedAt); }
+        // A clock that went back (a new frame loop) ends what the old one started.
+        double elapsed(double now) const;
         bool playing(double now) const { return active && (loop || elapsed(now) < length); }
         void pause(double now);
         void resume(double now);

@@ -1,4 +1,4 @@
 list(APPEND VARN_ENGINE_MEDIA_SOURCES
-    audio/AudioClockStandalone.cpp
+    audio/AudioClock.cpp
     audio/AudioEngine.cpp
 )

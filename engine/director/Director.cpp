@@ -51,14 +51,22 @@ void Director::purge() {
 }
 
 void Director::purgeScenes() {
-    nextScene_.reset();
+    dropPendingScene();
     if (runningScene_) {
         RefPtr<Scene> running = runningScene_;
+        // A transition cut short: its incoming scene has entered but belongs to no stack entry yet.
+        RefPtr<Scene> incoming;
+        if (auto* transition = dynamic_cast<TransitionScene*>(running.get()))
+            incoming = transition->getInScene();
         if (running->isRunning()) {
             running->onExitTransitionDidStart();
             running->onExit();
         }
         running->cleanup();
+        if (incoming) {
+            if (incoming->isRunning()) incoming->onExit();
+            incoming->cleanup();
+        }
         runningScene_.reset();
     }
     std::vector<RefPtr<Scene>> scenes;
@@ -142,6 +150,7 @@ void Director::replaceScene(Scene* scene) {
         pushScene(scene);
         return;
     }
+    if (nextScene_ && nextScene_.get() == scenes_.back().get()) dropPendingScene();
     scenes_.back() = scene;
     nextScene_ = scene;
     sendCleanupToScene_ = true;
@@ -169,6 +178,15 @@ void Director::popScene() {
 }
 
 void Director::end() { endPending_ = true; }
+
+// A scene that was waiting to run and is replaced before it did: it never enters, and whatever
+// was started on it (actions, timers, which hold or watch its nodes) goes now.
+void Director::dropPendingScene() {
+    RefPtr<Scene> pending = std::move(nextScene_);
+    nextScene_.reset();
+    if (!pending || pending.get() == runningScene_.get() || pending->isRunning()) return;
+    pending->cleanup();
+}
 
 // Ends a transition at once: its outgoing scene leaves (and is cleaned up if it was replaced) and
 // its incoming scene, already entered, takes the transition's place in the stack.

@@ -87,6 +87,7 @@ private:
     void setNextScene();
     void settleTransition(TransitionScene* transition);
     void purgeScenes();
+    void dropPendingScene();
 
     static Director* instance_;
 

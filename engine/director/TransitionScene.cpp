@@ -72,14 +72,17 @@ void TransitionScene::cleanup() {
 void TransitionScene::update(float dt) {
     if (finished_) return;
     elapsed_ += dt;
-    float progress = duration_ > 0 ? static_cast<float>(std::min(1.0, (elapsed_ + kTimeEpsilon) / duration_)) : 1.0f;
+    float progress =
+        duration_ > 0 ? static_cast<float>(std::min(1.0, (elapsed_ + kTimeEpsilon) / duration_)) : 1.0f;
     updateProgress(progress);
     if (progress >= 1.0f) finish();
 }
 
 void TransitionScene::finish() {
     finished_ = true;
-    Director::getInstance()->replaceScene(inScene_);
+    // A scene change asked for meanwhile wins; the director settles this transition on its way.
+    Director* director = Director::getInstance();
+    if (!director->hasPendingScene()) director->replaceScene(inScene_);
 }
 
 }  // namespace engine

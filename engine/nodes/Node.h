@@ -92,6 +92,7 @@ public:
     size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
     void removeFromParent() { removeFromParentAndCleanup(true); }
+    void removeFromParent(bool cleanup) { removeFromParentAndCleanup(cleanup); }
     void removeFromParentAndCleanup(bool cleanup);
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
@@ -126,7 +127,8 @@ public:
     size_t getNumberOfRunningActions() const;
 
     // Timers (run by the director's scheduler; members of this node's class)
-    void schedule(SEL_SCHEDULE selector, float interval = 0, unsigned repeat = kRepeatForever, float delay = 0);
+    void schedule(SEL_SCHEDULE selector, float interval = 0, unsigned repeat = kRepeatForever,
+                  float delay = 0);
     void scheduleOnce(SEL_SCHEDULE selector, float delay);
     void unschedule(SEL_SCHEDULE selector);
     bool isScheduled(SEL_SCHEDULE selector) const;

@@ -23,7 +23,8 @@ public:
 
     void drawDot(const Vec2& position, float radius, const Color4F& color);
     void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);
-    void drawPolygon(const std::vector<Vec2>& points, const Color4F& fill, float borderWidth, const Color4F& border);
+    void drawPolygon(const std::vector<Vec2>& points, const Color4F& fill, float borderWidth,
+                     const Color4F& border);
     void clear() { shapes_.clear(); }
     const std::vector<Shape>& getShapes() const { return shapes_; }
 

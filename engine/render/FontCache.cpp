@@ -67,7 +67,8 @@ std::shared_ptr<const FontMetrics> FontCache::trueTypeFont(const std::string& tt
     if (found == ttfData_.end()) {
         auto bytes = FileUtils::getInstance()->readFile(ttfFile);
         if (!bytes) log("%s: font \"%s\" not found", kWhat, ttfFile.c_str());
-        found = ttfData_.emplace(ttfFile, bytes.value_or(std::string())).first;
+        found = ttfData_.emplace(ttfFile, std::make_shared<const std::string>(bytes.value_or(std::string())))
+                    .first;
     }
     if (auto metrics = makeTrueTypeMetrics(found->second, size)) return metrics;
     return std::make_shared<FixedFontMetrics>(size);

@@ -35,7 +35,8 @@ public:
 private:
     FontCache() = default;
     std::map<std::string, std::unique_ptr<BitmapFontMetrics>> bitmapFonts_;
-    std::map<std::string, std::string> ttfData_;  // file bytes; empty when not a usable font
+    // File bytes, shared with the metrics made from them (labels may outlive the cache).
+    std::map<std::string, std::shared_ptr<const std::string>> ttfData_;
 };
 
 }  // namespace engine

@@ -7,7 +7,8 @@
 
 namespace engine::media {
 
-bool parseJsonText(const std::string& text, const std::string& file, const char* what, rapidjson::Document& doc) {
+bool parseJsonText(const std::string& text, const std::string& file, const char* what,
+                   rapidjson::Document& doc) {
     doc.Parse(text.c_str(), text.size());
     if (doc.HasParseError()) {
         log("%s: \"%s\" is not valid JSON (%s at offset %zu)", what, file.c_str(),
@@ -34,7 +35,8 @@ void JsonReader::badField(const char* key, const char* expected) const {
     log("%s: \"%s\": field \"%s\" is not %s", what, file.c_str(), key, expected);
 }
 
-std::string JsonReader::string(const rapidjson::Value& object, const char* key, const std::string& fallback) const {
+std::string JsonReader::string(const rapidjson::Value& object, const char* key,
+                               const std::string& fallback) const {
     auto it = object.FindMember(key);
     if (it == object.MemberEnd()) return fallback;
     if (!it->value.IsString()) {

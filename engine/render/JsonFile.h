@@ -11,14 +11,16 @@ namespace engine::media {
 // Parses the package file into doc. Logs "<what>: <file> ..." and returns false when the file is
 // missing, is not JSON or is not an object.
 bool readJsonFile(const std::string& file, const char* what, rapidjson::Document& doc);
-bool parseJsonText(const std::string& text, const std::string& file, const char* what, rapidjson::Document& doc);
+bool parseJsonText(const std::string& text, const std::string& file, const char* what,
+                   rapidjson::Document& doc);
 
 // Typed members with fallbacks; a member of the wrong kind is logged with the file and the key.
 struct JsonReader {
     const std::string& file;
     const char* what;
 
-    std::string string(const rapidjson::Value& object, const char* key, const std::string& fallback = {}) const;
+    std::string string(const rapidjson::Value& object, const char* key,
+                       const std::string& fallback = {}) const;
     float number(const rapidjson::Value& object, const char* key, float fallback = 0) const;
     int integer(const rapidjson::Value& object, const char* key, int fallback = 0) const;
     bool boolean(const rapidjson::Value& object, const char* key, bool fallback = false) const;

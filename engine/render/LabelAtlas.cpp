@@ -7,11 +7,12 @@
 namespace engine {
 
 LabelAtlas* LabelAtlas::create() {
-    return finishCreate(new (std::nothrow) LabelAtlas(), [](LabelAtlas* l) { return l->initWithString("", "", 0, 0, 0); });
+    return finishCreate(new (std::nothrow) LabelAtlas(),
+                        [](LabelAtlas* l) { return l->initWithString("", "", 0, 0, 0); });
 }
 
-LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
-                               int startCharMap) {
+LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
+                               int itemHeight, int startCharMap) {
     return finishCreate(new (std::nothrow) LabelAtlas(), [&](LabelAtlas* l) {
         return l->initWithString(text, charMapFile, itemWidth, itemHeight, startCharMap);
     });

@@ -11,8 +11,8 @@ public:
     static LabelAtlas* create();
     static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
                               int itemHeight, int startCharMap);
-    bool initWithString(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
-                        int startCharMap);
+    bool initWithString(const std::string& text, const std::string& charMapFile, int itemWidth,
+                        int itemHeight, int startCharMap);
     void setString(const std::string& text) override;
 
     const std::string& getCharMapFile() const { return charMapFile_; }

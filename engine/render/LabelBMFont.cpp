@@ -17,7 +17,8 @@ struct BorrowedMetrics : FontMetrics {
 }  // namespace
 
 LabelBMFont* LabelBMFont::create() {
-    return finishCreate(new (std::nothrow) LabelBMFont(), [](LabelBMFont* l) { return l->initWithString("", ""); });
+    return finishCreate(new (std::nothrow) LabelBMFont(),
+                        [](LabelBMFont* l) { return l->initWithString("", ""); });
 }
 
 LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fntFile, float width,
@@ -41,7 +42,8 @@ void LabelBMFont::setFntFile(const std::string& fntFile) {
 }
 
 std::shared_ptr<const FontMetrics> LabelBMFont::metrics() const {
-    const BitmapFontMetrics* font = fntFile_.empty() ? nullptr : FontCache::getInstance()->bitmapFont(fntFile_);
+    const BitmapFontMetrics* font =
+        fntFile_.empty() ? nullptr : FontCache::getInstance()->bitmapFont(fntFile_);
     if (!font) return std::make_shared<FixedFontMetrics>(kFallbackSize);
     return std::make_shared<BorrowedMetrics>(*font);
 }

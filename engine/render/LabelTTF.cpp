@@ -6,7 +6,8 @@
 namespace engine {
 
 LabelTTF* LabelTTF::create() {
-    return finishCreate(new (std::nothrow) LabelTTF(), [](LabelTTF* l) { return l->initWithString("", "", 12); });
+    return finishCreate(new (std::nothrow) LabelTTF(),
+                        [](LabelTTF* l) { return l->initWithString("", "", 12); });
 }
 
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontFile, float fontSize) {

@@ -24,7 +24,8 @@ Color4F readColor(const rapidjson::Value& doc, const char* key, const media::Jso
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
-    return finishCreate(new (std::nothrow) ParticleSystem(), [&](ParticleSystem* p) { return p->initWithFile(file); });
+    return finishCreate(new (std::nothrow) ParticleSystem(),
+                        [&](ParticleSystem* p) { return p->initWithFile(file); });
 }
 
 bool ParticleSystem::initWithFile(const std::string& file) {

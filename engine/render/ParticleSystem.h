@@ -1,5 +1,5 @@
 // A particle emitter read from a particle file (JSON of our own format under the ".plist" names; see
-// docs/layout-format.md). Headless no particle is simulated: the system emits for its duration
+// docs/media-formats.md). Headless no particle is simulated: the system emits for its duration
 // (forever when the file says -1), then its last particles live out their life; when that is over
 // the system is finished and, with auto-remove, leaves its parent. Time runs in the frame loop.
 #pragma once
@@ -22,7 +22,7 @@ public:
     void stopSystem();
     // Emitting (not stopped and inside its duration).
     bool isActive() const { return active_; }
-    // Emitting or with particles still alive.
+    // Emission over and the last particles' life spent.
     bool isFinished() const { return finished_; }
     void setAutoRemoveOnFinish(bool remove) { autoRemove_ = remove; }
     bool isAutoRemoveOnFinish() const { return autoRemove_; }

@@ -7,7 +7,8 @@
 namespace engine {
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    return finishCreate(new (std::nothrow) ProgressTimer(), [&](ProgressTimer* p) { return p->initWithSprite(sprite); });
+    return finishCreate(new (std::nothrow) ProgressTimer(),
+                        [&](ProgressTimer* p) { return p->initWithSprite(sprite); });
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {
@@ -21,7 +22,9 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     if (sprite) setContentSize(sprite->getContentSize());
 }
 
-void ProgressTimer::setPercentage(float percentage) { percentage_ = std::clamp(percentage, 0.0f, kMaxPercentage); }
+void ProgressTimer::setPercentage(float percentage) {
+    percentage_ = std::clamp(percentage, 0.0f, kMaxPercentage);
+}
 
 void ProgressTimer::setMidpoint(const Vec2& midpoint) {
     midpoint_ = Vec2(std::clamp(midpoint.x, 0.0f, 1.0f), std::clamp(midpoint.y, 0.0f, 1.0f));

@@ -1,4 +1,6 @@
 list(APPEND VARN_ENGINE_MEDIA_SOURCES
+    render/Animate.cpp
+    render/Animation.cpp
     render/ClippingNode.cpp
     render/DrawNode.cpp
     render/FontCache.cpp
@@ -7,6 +9,7 @@ list(APPEND VARN_ENGINE_MEDIA_SOURCES
     render/LabelAtlas.cpp
     render/LabelBMFont.cpp
     render/LabelTTF.cpp
+    render/MediaCaches.cpp
     render/MediaManifest.cpp
     render/MotionStreak.cpp
     render/ParticleSystem.cpp
@@ -18,4 +21,5 @@ list(APPEND VARN_ENGINE_MEDIA_SOURCES
     render/TextureCache.cpp
     render/TrueTypeMetrics.cpp
     render/Utf8.cpp
+    render/Waves.cpp
 )

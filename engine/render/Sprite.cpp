@@ -15,11 +15,13 @@ Sprite* Sprite::create(const std::string& file) {
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
-    return finishCreate(new (std::nothrow) Sprite(), [&](Sprite* s) { return s->initWithSpriteFrameName(frameName); });
+    return finishCreate(new (std::nothrow) Sprite(),
+                        [&](Sprite* s) { return s->initWithSpriteFrameName(frameName); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return finishCreate(new (std::nothrow) Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+    return finishCreate(new (std::nothrow) Sprite(),
+                        [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {

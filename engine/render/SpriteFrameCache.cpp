@@ -43,7 +43,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile) {
         bool numbers = v.IsArray() && (v.Size() == 2 || v.Size() == 4);
         for (rapidjson::SizeType i = 0; numbers && i < v.Size(); ++i) numbers = v[i].IsNumber();
         if (!numbers) {
-            reader.badField(entry.name.GetString(), "a frame size [width, height] or rectangle [x, y, width, height]");
+            reader.badField(entry.name.GetString(),
+                            "a frame size [width, height] or rectangle [x, y, width, height]");
             ok = false;
             continue;
         }

@@ -1,5 +1,5 @@
 // Sprite frames by name, filled from sheet files (JSON of our own format under the ".plist" names the
-// game registers; see docs/layout-format.md). A later sheet's frame replaces an earlier one of the
+// game registers; see docs/media-formats.md). A later sheet's frame replaces an earlier one of the
 // same name. Looking up a name no sheet holds logs it and gives nullptr.
 #pragma once
 

@@ -47,7 +47,8 @@ void wrapParagraph(const std::vector<char32_t>& text, const FontMetrics& font, f
             end = lastSpace;  // the space that broke the line is dropped
             next = lastSpace + 1;
         }
-        std::vector<char32_t> line(text.begin() + static_cast<long>(start), text.begin() + static_cast<long>(end));
+        std::vector<char32_t> line(text.begin() + static_cast<long>(start),
+                                   text.begin() + static_cast<long>(end));
         while (!line.empty() && line.back() == U' ') line.pop_back();
         float w = widthOf(line, 0, line.size(), font);
         out.push_back({std::move(line), w});
@@ -82,7 +83,8 @@ TextLayout layoutText(std::string_view utf8, const FontMetrics& font, float maxW
     float width = 0;
     for (const auto& line : layout.lines) width = std::max(width, line.width);
     if (utf8.empty()) layout.lines.clear();
-    layout.size = Size(std::ceil(width), std::ceil(font.lineHeight() * static_cast<float>(layout.lines.size())));
+    layout.size =
+        Size(std::ceil(width), std::ceil(font.lineHeight() * static_cast<float>(layout.lines.size())));
     return layout;
 }
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// nullptr when the bytes are not a font stb_truetype can read. The bytes must outlive the result.
-std::shared_ptr<const FontMetrics> makeTrueTypeMetrics(const std::string& bytes, float size);
+// nullptr when the bytes are not a font stb_truetype can read. The result keeps the bytes alive.
+std::shared_ptr<const FontMetrics> makeTrueTypeMetrics(std::shared_ptr<const std::string> bytes, float size);
 
 }  // namespace engine

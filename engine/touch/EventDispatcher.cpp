@@ -14,6 +14,12 @@
 namespace engine {
 namespace {
 
+// A claimer whose node left the running scene hears no more of the touch.
+bool mayHear(const EventListenerTouchOneByOne& listener) {
+    return listener.isRegistered() && listener.isEnabled() &&
+           (!listener.getSceneGraphNode() || listener.getSceneGraphNode()->isRunning());
+}
+
 using ListenersByNode = std::unordered_map<const Node*, std::vector<EventListenerTouchOneByOne*>>;
 
 // Topmost first: children above the node (z >= 0) from the last drawn, the node, then those below.
@@ -22,8 +28,10 @@ void collectTopmostFirst(const Node* node, const ListenersByNode& byNode,
     if (!node->isVisible() || !node->isRunning()) return;
     const std::vector<Node*>& children = node->getChildren();
     size_t i = children.size();
-    for (; i > 0 && children[i - 1]->getLocalZOrder() >= 0; --i) collectTopmostFirst(children[i - 1], byNode, out);
-    if (auto it = byNode.find(node); it != byNode.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+    for (; i > 0 && children[i - 1]->getLocalZOrder() >= 0; --i)
+        collectTopmostFirst(children[i - 1], byNode, out);
+    if (auto it = byNode.find(node); it != byNode.end())
+        out.insert(out.end(), it->second.begin(), it->second.end());
     for (; i > 0; --i) collectTopmostFirst(children[i - 1], byNode, out);
 }
 
@@ -58,7 +66,8 @@ void EventDispatcher::add(EventListenerTouchOneByOne* listener, Node* node, int 
     listeners_.push_back(listener);
 }
 
-void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListenerTouchOneByOne* listener, Node* node) {
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListenerTouchOneByOne* listener,
+                                                             Node* node) {
     if (!node) {
         log("EventDispatcher: scene-graph listener without a node");
         return;
@@ -116,7 +125,8 @@ std::vector<RefPtr<EventListenerTouchOneByOne>> EventDispatcher::listenersInOrde
 
     std::vector<RefPtr<EventListenerTouchOneByOne>> ordered(before.begin(), before.end());
     if (!byNode.empty()) {
-        if (Scene* scene = Director::getInstance()->getRunningScene()) collectTopmostFirst(scene, byNode, ordered);
+        if (Scene* scene = Director::getInstance()->getRunningScene())
+            collectTopmostFirst(scene, byNode, ordered);
     }
     ordered.insert(ordered.end(), after.begin(), after.end());
     return ordered;
@@ -153,7 +163,7 @@ void EventDispatcher::dispatchTouchMoved(const Vec2& worldPoint, int id) {
     active.touch->moveTo(worldPoint);
     Event event(Event::Type::TouchMoved);
     for (auto& listener : active.claimers) {
-        if (!listener->registered_ || !listener->enabled_ || !listener->onTouchMoved) continue;
+        if (!mayHear(*listener) || !listener->onTouchMoved) continue;
         event.setCurrentTarget(listener->node_);
         auto handler = listener->onTouchMoved;
         handler(active.touch.get(), &event);
@@ -170,15 +180,19 @@ void EventDispatcher::finishTouch(const Vec2& worldPoint, int id, bool cancelled
     Event event(cancelled ? Event::Type::TouchCancelled : Event::Type::TouchEnded);
     for (auto& listener : active.claimers) {
         auto handler = cancelled ? listener->onTouchCancelled : listener->onTouchEnded;
-        if (!listener->registered_ || !listener->enabled_ || !handler) continue;
+        if (!mayHear(*listener) || !handler) continue;
         event.setCurrentTarget(listener->node_);
         handler(active.touch.get(), &event);
         if (event.isStopped()) break;
     }
 }
 
-void EventDispatcher::dispatchTouchEnded(const Vec2& worldPoint, int id) { finishTouch(worldPoint, id, false); }
+void EventDispatcher::dispatchTouchEnded(const Vec2& worldPoint, int id) {
+    finishTouch(worldPoint, id, false);
+}
 
-void EventDispatcher::dispatchTouchCancelled(const Vec2& worldPoint, int id) { finishTouch(worldPoint, id, true); }
+void EventDispatcher::dispatchTouchCancelled(const Vec2& worldPoint, int id) {
+    finishTouch(worldPoint, id, true);
+}
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // scene, running and visible with all its ancestors. Fixed-priority listeners are tried by ascending
 // priority (ties in order of registration): negative ones before the scene-graph listeners, the rest
 // after. A listener that claims a touch and swallows stops the rest; moves and the end go to the
-// listeners that claimed the touch.
+// listeners that claimed the touch, while their node (if any) is still running.
 //
 // Listeners are retained while registered; nodes are not, and a destroyed node's listeners go with it.
 // Listeners may be added or removed from inside handlers.

@@ -8,7 +8,8 @@ namespace engine {
 
 class Touch : public Ref {
 public:
-    Touch(int id, const Vec2& location) : id_(id), start_(location), previous_(location), location_(location) {}
+    Touch(int id, const Vec2& location)
+        : id_(id), start_(location), previous_(location), location_(location) {}
 
     int getID() const { return id_; }
     Vec2 getLocation() const { return location_; }

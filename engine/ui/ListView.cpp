@@ -65,4 +65,18 @@ void ListView::refreshView() {
     }
 }
 
+void ListView::copySpecialProperties(Widget* model) {
+    ScrollView::copySpecialProperties(model);
+    if (auto* m = dynamic_cast<ListView*>(model)) margin_ = m->margin_;
+}
+
+void ListView::copyClonedWidgetChildren(Widget* model) {
+    auto* m = dynamic_cast<ListView*>(model);
+    if (!m) return ScrollView::copyClonedWidgetChildren(model);
+    setSize(m->getCustomSize());
+    for (auto& item : m->items_) {
+        if (Widget* copy = item->clone()) pushBackCustomItem(copy);
+    }
+}
+
 }  // namespace engine::ui

@@ -23,6 +23,9 @@ public:
 protected:
     ListView() = default;
     Widget* createCloneInstance() override { return ListView::create(); }
+    void copySpecialProperties(Widget* model) override;
+    // Clones the items as items, so the copy lays them out as the model does.
+    void copyClonedWidgetChildren(Widget* model) override;
 
 private:
     std::vector<RefPtr<Widget>> items_;

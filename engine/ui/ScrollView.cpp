@@ -20,7 +20,8 @@ ScrollView* ScrollView::create() {
 bool ScrollView::init() {
     if (!Layout::init()) return false;
     inner_ = Layout::create();
-    Node::addChild(inner_.get(), 0);
+    // The three-argument form: the shorter ones re-dispatch to our own addChild, into the container.
+    Node::addChild(inner_.get(), 0, inner_->getTag());
     setClippingEnabled(true);
     return true;
 }

@@ -7,6 +7,7 @@ list(APPEND VARN_ENGINE_MEDIA_SOURCES
     ui/Layout.cpp
     ui/ListView.cpp
     ui/LoadingBar.cpp
+    ui/PageView.cpp
     ui/ScrollView.cpp
     ui/Slider.cpp
     ui/Text.cpp

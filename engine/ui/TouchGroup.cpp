@@ -7,14 +7,16 @@
 namespace engine::ui {
 namespace {
 
+// A hidden node or a disabled widget shuts its whole subtree off from touches.
 Widget* topmost(Node* node, const Vec2& point) {
     if (!node->isVisible()) return nullptr;
+    auto* w = dynamic_cast<Widget*>(node);
+    if (w && !w->isEnabled()) return nullptr;
     const auto& children = node->getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if (Widget* found = topmost(*it, point)) return found;
     }
-    auto* w = dynamic_cast<Widget*>(node);
-    if (w && w->isTouchEnabled() && w->isEnabled() && w->hitTestInTree(point)) return w;
+    if (w && w->isTouchEnabled() && w->hitTestInTree(point)) return w;
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The layer that takes touches for the widgets it holds: a touch goes to the topmost visible,
-// touch-enabled, enabled widget under it (children before their parent, later siblings first), which
-// then receives the moves and the end of that touch. A touch on no widget is left to layers below.
+// touch-enabled, enabled widget under it (children before their parent, later siblings first; a
+// hidden node or a disabled widget shuts its subtree off), which then receives the moves and the end
+// of that touch. A touch on no widget is left to layers below.
 #pragma once
 
 #include <string>

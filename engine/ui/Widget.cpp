@@ -161,7 +161,9 @@ void Widget::onTouchMoved(const Vec2& point) {
 void Widget::onTouchEnded(const Vec2& point) {
     RefPtr<Widget> keep(this);
     touchEndPos_ = point;
-    bool inside = highlighted_;
+    // Decided where the finger lifts: a widget its listener moved with the touch (a dragged tile)
+    // still ends on itself.
+    bool inside = hitTestInTree(point);
     highlighted_ = false;
     propagate(TOUCH_EVENT_ENDED, point);
     sendTouchEvent(inside ? TOUCH_EVENT_ENDED : TOUCH_EVENT_CANCELED);

@@ -17,6 +17,8 @@ constexpr const char* kDatabaseName = "services.db3";
 constexpr const char* kBackupDirName = "backups";
 // Room for the multipart framing around the largest allowed file.
 constexpr size_t kMultipartOverhead = 64 * 1024;
+constexpr size_t kWorkerThreads = 64;
+constexpr time_t kKeepAliveSeconds = 2;
 
 // Routes are regular expressions; the paths are plain text.
 std::string routePattern(const std::string& path) {
@@ -67,17 +69,35 @@ bool ServicesServer::open() {
     services_.push_back(std::move(launch));
 
     http_->set_payload_max_length(settings_.maxUploadBytes + kMultipartOverhead);
-    http_->set_logger([](const httplib::Request& req, const httplib::Response& res) {
+    // Small replies go out at once instead of waiting for the peer's delayed acknowledgement.
+    http_->set_tcp_nodelay(true);
+    // A worker stays with its connection while the connection is kept alive, so there are enough
+    // workers for every game client's connections; idle ones are let go soon.
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    http_->set_keep_alive_timeout(kKeepAliveSeconds);
+    // The engine's log is not thread-safe and the server's workers run in parallel: every line is
+    // written under the services' lock.
+    http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+        std::lock_guard<std::mutex> lock(mutex_);
         // The path only: the query and the body carry keys.
         engine::log("services: %s %s %d", req.method.c_str(), req.path.c_str(), res.status);
     });
-    http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    http_->set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
         if (!res.body.empty()) return;
-        auto reply = ServiceReply::rejection(res.status, wordForStatus(res.status));
+        // Turned away before any service saw it: a body too large or not readable as sent.
+        const char* word = wordForStatus(res.status);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            engine::log("services: %s %s rejected: %s", req.method.c_str(), req.path.c_str(), word);
+        }
+        auto reply = ServiceReply::rejection(res.status, word);
         res.set_content(reply.body, reply.contentType.c_str());
     });
-    http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-        engine::log("services: request failed inside the server");
+    http_->set_exception_handler([this](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            engine::log("services: request failed inside the server");
+        }
         auto reply = ServiceReply::rejection(ServiceReply::kServerError, "servererror");
         res.status = reply.status;
         res.set_content(reply.body, reply.contentType.c_str());
@@ -94,6 +114,7 @@ bool ServicesServer::open() {
 void ServicesServer::_route(Service& service, const void* requestPtr, void* responsePtr) {
     const auto& req = *static_cast<const httplib::Request*>(requestPtr);
     auto& res = *static_cast<httplib::Response*>(responsePtr);
+    std::lock_guard<std::mutex> lock(mutex_);
     ServiceReply reply;
     std::string action = req.get_param_value("action");
     if (action.empty()) {
@@ -113,7 +134,6 @@ void ServicesServer::_route(Service& service, const void* requestPtr, void* resp
                         settings_.maxUploadBytes);
             reply = ServiceReply::rejection(ServiceReply::kTooLarge, "toolarge");
         } else {
-            std::lock_guard<std::mutex> lock(mutex_);
             reply = service.handle(action, ServiceForm(req));
         }
     }

@@ -65,6 +65,7 @@ public:
     ~TrackedNode() override {
         if (destroyed_) *destroyed_ = true;
     }
+    using engine::Node::setPosition;
     void setPosition(const engine::Vec2& position) override {
         ++moves;
         Node::setPosition(position);
@@ -114,6 +115,11 @@ protected:
 
     engine::Director* director_ = nullptr;
     engine::Scene* scene_ = nullptr;
+    // Destruction flags for probes and tracked nodes. Members, not locals of a test body: whatever is
+    // still alive is freed by TearDown, after the test body's frame is gone.
+    bool nodeDestroyed = false;
+    bool otherDestroyed = false;
+    bool probeDestroyed = false;
 };
 
 }  // namespace varn::test

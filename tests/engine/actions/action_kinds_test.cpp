@@ -21,8 +21,9 @@ struct NodeState {
 };
 
 NodeState stateOf(const Node* node) {
-    return {node->getPosition(), {node->getScaleX(), node->getScaleY()}, node->getRotation(),
-            node->getOpacity(),  node->getColor(),                        node->isVisible()};
+    return {node->getPosition(), {node->getScaleX(), node->getScaleY()},
+            node->getRotation(), node->getOpacity(),
+            node->getColor(),    node->isVisible()};
 }
 
 void expectState(const NodeState& actual, const NodeState& expected) {
@@ -87,11 +88,31 @@ TEST_F(ActionTest, EachKindGivesTheNodeStateAtItsTime) {
     const BezierConfig curve{{100, 0}, {0, 100}, {100, 100}};
     const BezierConfig absoluteCurve{{200, 100}, {100, 200}, {200, 200}};
     const KindCase kCases[] = {
-        {"MoveTo half", [] { return MoveTo::create(1, {300, 200}); }, 0.5f, at({200, 150}), false},
-        {"MoveTo end", [] { return MoveTo::create(1, {300, 200}); }, 1, at({300, 200}), true},
-        {"MoveTo past its end stays", [] { return MoveTo::create(1, {300, 200}); }, 2, at({300, 200}), true},
-        {"MoveBy half", [] { return MoveBy::create(1, {50, -20}); }, 0.5f, at({125, 90}), false},
-        {"MoveBy end", [] { return MoveBy::create(1, {50, -20}); }, 1, at({150, 80}), true},
+        {"MoveTo half",
+         [] {
+             return MoveTo::create(1, {300, 200});
+         },
+         0.5f, at({200, 150}), false},
+        {"MoveTo end",
+         [] {
+             return MoveTo::create(1, {300, 200});
+         },
+         1, at({300, 200}), true},
+        {"MoveTo past its end stays",
+         [] {
+             return MoveTo::create(1, {300, 200});
+         },
+         2, at({300, 200}), true},
+        {"MoveBy half",
+         [] {
+             return MoveBy::create(1, {50, -20});
+         },
+         0.5f, at({125, 90}), false},
+        {"MoveBy end",
+         [] {
+             return MoveBy::create(1, {50, -20});
+         },
+         1, at({150, 80}), true},
         {"ScaleTo both", [] { return ScaleTo::create(1, 3); }, 0.5f, scaled(2, 2), false},
         {"ScaleTo x and y apart", [] { return ScaleTo::create(1, 2, 0.5f); }, 1, scaled(2, 0.5f), true},
         {"ScaleBy half", [] { return ScaleBy::create(1, 3, 2); }, 0.5f, scaled(2, 1.5f), false},
@@ -106,35 +127,73 @@ TEST_F(ActionTest, EachKindGivesTheNodeStateAtItsTime) {
         {"TintTo half", [] { return TintTo::create(1, 200, 0, 100); }, 0.5f, tinted({150, 50, 100}), false},
         {"TintBy clamps channels", [] { return TintBy::create(1, 100, -50, 200); }, 1, tinted({200, 50, 255}),
          true},
-        {"JumpBy at the top of a hop", [] { return JumpBy::create(1, {100, 0}, 40, 2); }, 0.25f,
-         at({125, 140}), false},
-        {"JumpBy between hops", [] { return JumpBy::create(1, {100, 0}, 40, 2); }, 0.5f, at({150, 100}), false},
-        {"JumpBy end", [] { return JumpBy::create(1, {100, 0}, 40, 2); }, 1, at({200, 100}), true},
-        {"JumpTo half", [] { return JumpTo::create(1, {0, 0}, 10, 1); }, 0.5f, at({50, 60}), false},
-        {"JumpTo end", [] { return JumpTo::create(1, {0, 0}, 10, 1); }, 1, at({0, 0}), true},
+        {"JumpBy at the top of a hop",
+         [] {
+             return JumpBy::create(1, {100, 0}, 40, 2);
+         },
+         0.25f, at({125, 140}), false},
+        {"JumpBy between hops",
+         [] {
+             return JumpBy::create(1, {100, 0}, 40, 2);
+         },
+         0.5f, at({150, 100}), false},
+        {"JumpBy end",
+         [] {
+             return JumpBy::create(1, {100, 0}, 40, 2);
+         },
+         1, at({200, 100}), true},
+        {"JumpTo half",
+         [] {
+             return JumpTo::create(1, {0, 0}, 10, 1);
+         },
+         0.5f, at({50, 60}), false},
+        {"JumpTo end",
+         [] {
+             return JumpTo::create(1, {0, 0}, 10, 1);
+         },
+         1, at({0, 0}), true},
         {"BezierBy half", [=] { return BezierBy::create(1, curve); }, 0.5f, at({150, 175}), false},
         {"BezierBy end", [=] { return BezierBy::create(1, curve); }, 1, at({200, 100}), true},
         {"BezierTo half", [=] { return BezierTo::create(1, absoluteCurve); }, 0.5f, at({150, 175}), false},
         {"BezierTo end", [=] { return BezierTo::create(1, absoluteCurve); }, 1, at({200, 100}), true},
         {"CardinalSplineBy passes its middle point",
-         [] { return CardinalSplineBy::create(1, points({{0, 0}, {100, 0}, {100, 100}}), 0); }, 0.5f,
-         at({200, 100}), false},
+         [] {
+             return CardinalSplineBy::create(1, points({{0, 0}, {100, 0}, {100, 100}}), 0);
+         },
+         0.5f, at({200, 100}), false},
         {"CardinalSplineBy end",
-         [] { return CardinalSplineBy::create(1, points({{0, 0}, {100, 0}, {100, 100}}), 0); }, 1,
-         at({200, 200}), true},
-        {"Place", [] { return Place::create({7, 8}); }, kFrame, at({7, 8}), true},
+         [] {
+             return CardinalSplineBy::create(1, points({{0, 0}, {100, 0}, {100, 100}}), 0);
+         },
+         1, at({200, 200}), true},
+        {"Place",
+         [] {
+             return Place::create({7, 8});
+         },
+         kFrame, at({7, 8}), true},
         {"Hide", [] { return Hide::create(); }, kFrame, shown(false), true},
-        {"Show", [] { return Show::create(); }, kFrame, shown(true), true, [](Node* n) { n->setVisible(false); }},
+        {"Show", [] { return Show::create(); }, kFrame, shown(true), true,
+         [](Node* n) { n->setVisible(false); }},
         {"DelayTime changes nothing", [] { return DelayTime::create(1); }, 0.5f, NodeState{}, false},
         {"DelayTime ends", [] { return DelayTime::create(1); }, 1, NodeState{}, true},
-        {"zero-duration MoveTo", [] { return MoveTo::create(0, {5, 5}); }, kFrame, at({5, 5}), true},
+        {"zero-duration MoveTo",
+         [] {
+             return MoveTo::create(0, {5, 5});
+         },
+         kFrame, at({5, 5}), true},
         {"zero-duration ScaleBy", [] { return ScaleBy::create(0, 2); }, kFrame, scaled(2, 2), true},
         {"zero-duration FadeTo", [] { return FadeTo::create(0, 0); }, kFrame, faded(0), true},
         {"zero-duration DelayTime", [] { return DelayTime::create(0); }, kFrame, NodeState{}, true},
-        {"negative duration acts as zero", [] { return MoveBy::create(-1, {1, 1}); }, kFrame, at({101, 101}),
-         true},
+        {"negative duration acts as zero",
+         [] {
+             return MoveBy::create(-1, {1, 1});
+         },
+         kFrame, at({101, 101}), true},
         {"infinite duration never moves nor ends",
-         [] { return MoveBy::create(std::numeric_limits<float>::infinity(), {100, 0}); }, 5, NodeState{}, false},
+         [] {
+             return MoveBy::create(std::numeric_limits<float>::infinity(), {100, 0});
+         },
+         5, NodeState{}, false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -169,8 +228,10 @@ TEST_F(ActionTest, EasingsReshapeProgressAndEndOnTheValue) {
         {"EaseSineInOut", [](ActionInterval* a) { return EaseSineInOut::create(a); }, 0.5f},
         {"EaseExponentialIn", [](ActionInterval* a) { return EaseExponentialIn::create(a); }, 0.03125f},
         {"EaseExponentialOut", [](ActionInterval* a) { return EaseExponentialOut::create(a); }, 0.96875f},
-        {"EaseBackIn dips below the start", [](ActionInterval* a) { return EaseBackIn::create(a); }, -0.0876975f},
-        {"EaseBackOut overshoots the end", [](ActionInterval* a) { return EaseBackOut::create(a); }, 1.0876975f},
+        {"EaseBackIn dips below the start", [](ActionInterval* a) { return EaseBackIn::create(a); },
+         -0.0876975f},
+        {"EaseBackOut overshoots the end", [](ActionInterval* a) { return EaseBackOut::create(a); },
+         1.0876975f},
         {"EaseElasticIn", [](ActionInterval* a) { return EaseElasticIn::create(a); }, -0.015625f},
         {"EaseElasticOut", [](ActionInterval* a) { return EaseElasticOut::create(a); }, 1.015625f},
         {"EaseBounceIn", [](ActionInterval* a) { return EaseBounceIn::create(a); }, 0.234375f},

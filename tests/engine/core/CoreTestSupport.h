@@ -40,6 +40,11 @@ protected:
     }
 
     engine::Director* director = nullptr;
+    // Live-probe counters for Probe::create. Members, not locals of a test body: probes still in a
+    // scene are freed by TearDown, after the test body's frame is gone.
+    int alive = 0;
+    int oldAlive = 0;
+    int newAlive = 0;
 };
 
 // A node that counts its calls and its own life (alive is shared by every probe of a test).

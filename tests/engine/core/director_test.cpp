@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
+#include "engine/actions/Actions.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/touch/EventDispatcher.h"
 
 namespace varn::test {
 namespace {
@@ -37,7 +39,6 @@ TEST_F(CoreTest, TheSceneRunsFromTheEndOfTheFirstFrame) {
 }
 
 TEST_F(CoreTest, AFadeIsTheRunningSceneUntilItEndsAndTheOldSceneStopsAfterIt) {
-    int oldAlive = 0, newAlive = 0;
     Watched first = makeScene(0, &oldAlive);
     director->runWithScene(first.scene);
     frames(1);
@@ -83,15 +84,15 @@ TEST_F(CoreTest, ASceneThatPollsForItsTagSeesTheTransitionUntilTheFadeEnds) {
     std::vector<bool> seen;
     int key = 0;
     // As the start scene does: poll every 0.1 s whether the running scene bears its tag.
-    director->getScheduler()->schedule([&](float) { seen.push_back(director->getRunningScene()->getTag() == 0); },
-                                       &key, 0.1f, false, "poll");
+    director->getScheduler()->schedule(
+        [&](float) { seen.push_back(director->getRunningScene()->getTag() == 0); }, &key, 0.1f, false,
+        "poll");
     director->replaceScene(TransitionFade::create(0.25f, next));
     frames(30);
     EXPECT_EQ(seen, (std::vector<bool>{false, false, true, true, true}));
 }
 
 TEST_F(CoreTest, PushedOverScenesPauseAndResumeWhenPoppedBack) {
-    int alive = 0;
     Watched bottom = makeScene(0, &alive);
     director->runWithScene(bottom.scene);
     frames(2);
@@ -116,7 +117,6 @@ TEST_F(CoreTest, PushedOverScenesPauseAndResumeWhenPoppedBack) {
 }
 
 TEST_F(CoreTest, APushedFadeLeavesTheSceneUnderneathIntact) {
-    int alive = 0;
     Watched bottom = makeScene(0, &alive);
     director->runWithScene(bottom.scene);
     frames(1);
@@ -134,7 +134,6 @@ TEST_F(CoreTest, APushedFadeLeavesTheSceneUnderneathIntact) {
 }
 
 TEST_F(CoreTest, ReplacingDuringAFadeSettlesItAndLeavesNothingRunning) {
-    int alive = 0;
     Watched first = makeScene(0, &alive);
     director->runWithScene(first.scene);
     frames(1);
@@ -149,9 +148,40 @@ TEST_F(CoreTest, ReplacingDuringAFadeSettlesItAndLeavesNothingRunning) {
     EXPECT_TRUE(director->getEventDispatcher()->isEnabled());
 }
 
+TEST_F(CoreTest, ASceneReplacedBeforeItEverRanIsCleanedUpAndFreed) {
+    Watched never = makeScene(0, &oldAlive);
+    // An action holds its node: only a cleanup lets the never-run scene go.
+    never.layer->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, 90)));
+    director->runWithScene(never.scene);
+    Watched second = makeScene(1, &newAlive);
+    director->replaceScene(second.scene);
+    frames(3);
+    EXPECT_EQ(director->getRunningScene(), second.scene);
+    EXPECT_EQ(oldAlive, 0);
+    EXPECT_EQ(director->getScheduler()->getTimerCount(), 1u);
+}
+
+TEST_F(CoreTest, EndingDuringAFadeFreesBothScenes) {
+    Watched first = makeScene(0, &oldAlive);
+    director->runWithScene(first.scene);
+    frames(1);
+    Watched second = makeScene(1, &newAlive);
+    engine::RefPtr<Probe> incoming(second.layer);
+    director->replaceScene(TransitionFade::create(1.0f, second.scene));
+    frames(5);
+    director->end();
+    frames(1);
+    EXPECT_EQ(oldAlive, 0);
+    // Handed over by the ending transition, then left with everything else.
+    EXPECT_EQ(incoming->events, (std::vector<std::string>{"enter", "entered", "exit"}));
+    incoming.reset();
+    EXPECT_EQ(newAlive, 0);
+    EXPECT_EQ(director->getScheduler()->getTimerCount(), 0u);
+    EXPECT_TRUE(director->getEventDispatcher()->isEnabled());
+}
+
 TEST_F(CoreTest, AnAutoreleasedObjectLivesUntilTheEndOfTheFrame) {
     runScene(0);
-    int alive = 0;
     Probe* loose = Probe::create(&alive);
     Probe* kept = Probe::create(&alive);
     kept->retain();
@@ -195,7 +225,6 @@ TEST_F(CoreTest, FrameServicesRunBeforeTimers) {
 }
 
 TEST_F(CoreTest, EndingLeavesEveryScene) {
-    int alive = 0;
     Watched scene = makeScene(0, &alive);
     director->runWithScene(scene.scene);
     frames(1);
@@ -208,7 +237,6 @@ TEST_F(CoreTest, EndingLeavesEveryScene) {
 }
 
 TEST_F(CoreTest, DestroyingTheDirectorTearsEverythingDown) {
-    int alive = 0;
     Watched scene = makeScene(0, &alive);
     director->runWithScene(scene.scene);
     frames(1);

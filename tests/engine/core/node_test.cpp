@@ -92,7 +92,9 @@ TEST_F(CoreTest, HitTestsAndBoundingBoxesFollowScaleAndRotation) {
         node->setScaleX(c.scaleX);
         node->setScaleY(c.scaleY);
         node->setRotation(c.rotation);
-        if (c.scaleX != 0) EXPECT_TRUE(node->hitTest(c.inside));
+        if (c.scaleX != 0) {
+            EXPECT_TRUE(node->hitTest(c.inside));
+        }
         EXPECT_FALSE(node->hitTest(c.outside));
         Rect box = node->getBoundingBox();
         EXPECT_NEAR(box.origin.x, c.box.origin.x, 1e-3);

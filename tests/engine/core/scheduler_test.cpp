@@ -1,10 +1,11 @@
+#include "engine/scheduler/Scheduler.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "CoreTestSupport.h"
-#include "engine/scheduler/Scheduler.h"
 
 namespace varn::test {
 namespace {
@@ -40,8 +41,8 @@ TEST_F(CoreTest, TimersFireByIntervalRepeatAndDelay) {
         SCOPED_TRACE(c.name);
         int calls = 0;
         int key = 0;
-        director->getScheduler()->schedule([&](float) { ++calls; }, &key, c.interval, c.repeat, c.delay, false,
-                                           "t");
+        director->getScheduler()->schedule([&](float) { ++calls; }, &key, c.interval, c.repeat, c.delay,
+                                           false, "t");
         frames(c.frames);
         EXPECT_EQ(calls, c.expectedCalls);
         director->getScheduler()->unscheduleAllForTarget(&key);
@@ -127,7 +128,6 @@ TEST_F(CoreTest, AnUnschedulingSelectorCanScheduleItselfAgainForTheNextFrame) {
 
 TEST_F(CoreTest, ATimerOfANodeRemovedWithCleanupNeverFiresAgain) {
     engine::Scene* scene = runScene(0);
-    int alive = 0;
     Probe* probe = Probe::create(&alive);
     scene->addChild(probe);
     probe->schedule(schedule_selector(Probe::tick), 0);
@@ -175,6 +175,7 @@ TEST_F(CoreTest, ANodeRemovingItselfFromItsOwnTimerOutlivesTheCall) {
 TEST_F(CoreTest, TimersOfANodeOutsideTheRunningSceneWaitUntilItEnters) {
     engine::Scene* scene = runScene(0);
     Probe* probe = Probe::create();
+    engine::RefPtr<Probe> keep(probe);  // timers do not keep their target alive
     probe->schedule(schedule_selector(Probe::tick), 0);
     frames(3);
     EXPECT_EQ(probe->ticks, 0);

@@ -1,13 +1,15 @@
+#include "engine/touch/Touch.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "CoreTestSupport.h"
+#include "engine/director/TransitionFade.h"
 #include "engine/touch/Event.h"
 #include "engine/touch/EventDispatcher.h"
 #include "engine/touch/EventListenerTouch.h"
-#include "engine/touch/Touch.h"
 
 namespace varn::test {
 namespace {
@@ -40,8 +42,12 @@ protected:
             log.push_back("began " + name);
             return claims;
         };
-        listener->onTouchMoved = [this, name](engine::Touch*, engine::Event*) { log.push_back("moved " + name); };
-        listener->onTouchEnded = [this, name](engine::Touch*, engine::Event*) { log.push_back("ended " + name); };
+        listener->onTouchMoved = [this, name](engine::Touch*, engine::Event*) {
+            log.push_back("moved " + name);
+        };
+        listener->onTouchEnded = [this, name](engine::Touch*, engine::Event*) {
+            log.push_back("ended " + name);
+        };
         return listener;
     }
 
@@ -58,8 +64,9 @@ TEST_F(TouchTest, ListenersAreTriedTopmostFirst) {
     dispatcher()->addEventListenerWithFixedPriority(makeListener("fixed 1", false, false), 1);
     dispatcher()->addEventListenerWithFixedPriority(makeListener("fixed -9", false, false), -9);
     dispatcher()->dispatchTouchBegan(Vec2(10, 10));
-    EXPECT_EQ(log, (std::vector<std::string>{"began fixed -9", "began fixed -1", "began front", "began above back",
-                                             "began back", "began below back", "began fixed 1"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"began fixed -9", "began fixed -1", "began front", "began above back",
+                                        "began back", "began below back", "began fixed 1"}));
 }
 
 struct SwallowCase {
@@ -70,7 +77,9 @@ struct SwallowCase {
 
 const SwallowCase kSwallowCases[] = {
     {"a swallowing claim stops the rest", true, true, {"began front", "ended front"}},
-    {"a claim that does not swallow passes on", true, false,
+    {"a claim that does not swallow passes on",
+     true,
+     false,
      {"began front", "began back", "ended front", "ended back"}},
     {"a refusal passes on even when swallowing", false, true, {"began front", "began back", "ended back"}},
 };
@@ -95,7 +104,8 @@ TEST_F(TouchTest, MovesAndEndsGoOnlyToTheClaimers) {
     dispatcher()->dispatchTouchMoved(Vec2(20, 10));
     dispatcher()->dispatchTouchEnded(Vec2(30, 10));
     dispatcher()->dispatchTouchMoved(Vec2(40, 10));  // after the end: nobody
-    EXPECT_EQ(log, (std::vector<std::string>{"began refuses", "began claims", "moved claims", "ended claims"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"began refuses", "began claims", "moved claims", "ended claims"}));
 }
 
 TEST_F(TouchTest, HiddenLeavingAndDestroyedNodesGetNoTouches) {
@@ -106,7 +116,8 @@ TEST_F(TouchTest, HiddenLeavingAndDestroyedNodesGetNoTouches) {
     detached->removeFromParent();
     Node* claimer = listening(scene, "destroyed", 0, true, false);
     dispatcher()->dispatchTouchBegan(Vec2(10, 10));
-    claimer->removeFromParent();  // freed with its listener while it holds the touch
+    claimer->removeFromParent();       // gone from the scene while it holds the touch
+    engine::AutoreleasePool::drain();  // and freed with its listener
     dispatcher()->dispatchTouchEnded(Vec2(10, 10));
     EXPECT_EQ(log, (std::vector<std::string>{"began destroyed"}));
 }

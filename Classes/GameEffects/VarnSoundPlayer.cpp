@@ -1,0 +1,139 @@
+#include "Classes/GameEffects/VarnSoundPlayer.h"
+
+#include "Classes/GameEffects/VarnSoundTable.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Log.h"
+#include "engine/scheduler/Scheduler.h"
+
+namespace {
+
+// Shorter than any frame, so the next preload step runs on the next frame.
+constexpr float kPreloadStepInterval = 0.0001f;
+
+engine::AudioEngine* audio() { return engine::AudioEngine::getInstance(); }
+
+}  // namespace
+
+VarnSoundPlayer* VarnSoundPlayer::__sharedInstance = nullptr;
+
+VarnSoundPlayer::VarnSoundPlayer()
+    : m_effectsToPreload(VarnSoundTable::effectPreloadList()), m_musicToPreload(VarnSoundTable::musicPreloadList()) {
+    engine::log("VarnSoundPlayer()");
+    m_fileTotal = static_cast<int>(m_effectsToPreload.size() + m_musicToPreload.size());
+}
+
+VarnSoundPlayer::~VarnSoundPlayer() {
+    engine::log("~VarnSoundPlayer()");
+    audio()->stopAllEffects();
+    audio()->stopBackgroundMusic(true);
+}
+
+void VarnSoundPlayer::load() {
+    if (!__sharedInstance) __sharedInstance = new VarnSoundPlayer();
+}
+
+void VarnSoundPlayer::purge() {
+    if (!__sharedInstance) return;
+    VarnSoundPlayer* player = __sharedInstance;
+    __sharedInstance = nullptr;
+    player->release();
+}
+
+void VarnSoundPlayer::preloadMedia() {
+    load();
+    __sharedInstance->_update(0);
+}
+
+void VarnSoundPlayer::setPlaySound(bool on) {
+    load();
+    __sharedInstance->m_soundOn = on;
+}
+
+void VarnSoundPlayer::setPlayMusic(bool on) {
+    load();
+    __sharedInstance->m_musicOn = on;
+}
+
+bool VarnSoundPlayer::getPlaySound() {
+    load();
+    return __sharedInstance->m_soundOn;
+}
+
+bool VarnSoundPlayer::getPlayMusic() {
+    load();
+    return __sharedInstance->m_musicOn;
+}
+
+void VarnSoundPlayer::playSound(int id) { playSound(id, false); }
+
+void VarnSoundPlayer::playSound(int id, bool loop) {
+    load();
+    if (!__sharedInstance->m_soundOn) return;
+    std::string path = VarnSoundTable::effectPath(id);
+    if (path.empty()) return;
+    audio()->playEffect(path, loop);
+}
+
+void VarnSoundPlayer::playMusic(int id, bool loop) {
+    load();
+    if (!__sharedInstance->m_musicOn || audio()->isBackgroundMusicPlaying()) return;
+    std::string path = VarnSoundTable::musicPath(id);
+    if (path.empty()) return;
+    audio()->playBackgroundMusic(path, loop && id != VarnSoundTable::kJingleMusic);
+}
+
+void VarnSoundPlayer::stopMusic() {
+    load();
+    if (audio()->isBackgroundMusicPlaying()) audio()->stopBackgroundMusic(false);
+}
+
+void VarnSoundPlayer::stopSound() {
+    load();
+    audio()->stopAllEffects();
+}
+
+void VarnSoundPlayer::pauseMusic() {
+    load();
+    if (__sharedInstance->m_musicOn) audio()->pauseBackgroundMusic();
+}
+
+void VarnSoundPlayer::resumeMusic() {
+    load();
+    if (__sharedInstance->m_musicOn) audio()->resumeBackgroundMusic();
+}
+
+void VarnSoundPlayer::_update(float /*dt*/) {
+    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(VarnSoundPlayer::_update), this);
+    if (!m_effectsToPreload.empty()) {
+        _preloadSound();
+        _scheduleUpdate();
+    } else if (!m_musicToPreload.empty()) {
+        _preloadMusic();
+        _scheduleUpdate();
+    }
+}
+
+void VarnSoundPlayer::_scheduleUpdate() {
+    engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(VarnSoundPlayer::_update), this,
+                                                              kPreloadStepInterval, false);
+}
+
+void VarnSoundPlayer::_preloadSound() {
+    audio()->preloadEffect(m_effectsToPreload.back());
+    m_effectsToPreload.pop_back();
+    _preloadMediaAdd();
+}
+
+void VarnSoundPlayer::_preloadMusic() {
+    audio()->preloadBackgroundMusic(m_musicToPreload.back());
+    m_musicToPreload.pop_back();
+    _preloadMediaAdd();
+}
+
+void VarnSoundPlayer::_preloadMediaAdd() {
+    if (!m_progressTarget || !m_progressCallback || m_fileTotal <= 0) return;
+    float remaining = static_cast<float>(m_effectsToPreload.size() + m_musicToPreload.size());
+    int percent = static_cast<int>((1.0f - remaining / static_cast<float>(m_fileTotal)) * 100.0f);
+    (m_progressTarget->*m_progressCallback)(percent);
+}

@@ -1,0 +1,8 @@
+#include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
+
+namespace engine {
+
+double audioSimulatedTime() { return Director::getInstance()->getSimulatedTime(); }
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/layout/LayoutLoader.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include "engine/layout/LayoutTypes.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+
+namespace engine {
+namespace {
+
+using layout::LayoutFields;
+
+class TreeBuilder {
+public:
+    explicit TreeBuilder(const std::string& file) : file_(file) {}
+
+    // Builds the node and its subtree; nullptr (logged) when the node is left out. where is the
+    // node's path of child indices, its name in the log when it has none of its own.
+    Node* build(const rapidjson::Value& value, const std::string& where, int depth) {
+        if (!value.IsObject()) {
+            log("LayoutLoader: \"%s\": node \"%s\" is not an object; left out", file_.c_str(), where.c_str());
+            return nullptr;
+        }
+        if (depth > LayoutLoader::kMaxDepth) {
+            log("LayoutLoader: \"%s\": node \"%s\" is nested deeper than %d levels; left out", file_.c_str(),
+                where.c_str(),
+                LayoutLoader::kMaxDepth);
+            return nullptr;
+        }
+        std::string label = where;
+        auto name = value.FindMember("name");
+        if (name != value.MemberEnd() && name->value.IsString()) label = name->value.GetString();
+        LayoutFields fields(value, file_, label);
+
+        auto typeName = fields.string("type");
+        const layout::LayoutType* type = typeName ? layout::findLayoutType(*typeName) : nullptr;
+        if (!type) {
+            log("LayoutLoader: \"%s\": node \"%s\": field \"type\" %s%s%s; left out", file_.c_str(), label.c_str(),
+                typeName ? "names no known type \"" : "is missing", typeName ? typeName->c_str() : "",
+                typeName ? "\"" : "");
+            return nullptr;
+        }
+        Node* node = type->create();
+        if (!node) {
+            log("LayoutLoader: \"%s\": node \"%s\": a %s could not be created", file_.c_str(), label.c_str(),
+                type->name);
+            return nullptr;
+        }
+        layout::readNodeFields(fields, node);
+        if (type->widget) layout::readWidgetFields(fields, static_cast<ui::Widget*>(node));
+        type->read(fields, node);
+
+        if (const auto* children = fields.array("children")) {
+            for (rapidjson::SizeType i = 0; i < children->Size(); ++i) {
+                std::string path = where + "/" + std::to_string(i);
+                if (Node* child = build((*children)[i], path, depth + 1)) attach(node, child, label);
+            }
+        }
+        fields.reportUnknown();
+        return node;
+    }
+
+private:
+    // List and page views take their widget children as items and pages; other widgets keep plain
+    // nodes beside their widget children.
+    void attach(Node* parent, Node* child, const std::string& label) {
+        auto* widget = dynamic_cast<ui::Widget*>(child);
+        if (auto* list = dynamic_cast<ui::ListView*>(parent)) {
+            if (widget) return list->pushBackCustomItem(widget);
+        } else if (auto* pages = dynamic_cast<ui::PageView*>(parent)) {
+            if (auto* page = dynamic_cast<ui::Layout*>(child)) return pages->addPage(page);
+            log("LayoutLoader: \"%s\": node \"%s\": a page must be a Panel; \"%s\" left out", file_.c_str(),
+                label.c_str(), child->getName().c_str());
+            return;
+        } else if (auto* owner = dynamic_cast<ui::Widget*>(parent); owner && !widget) {
+            return owner->addNode(child, child->getLocalZOrder());
+        }
+        parent->addChild(child, child->getLocalZOrder());
+    }
+
+    const std::string& file_;
+};
+
+}  // namespace
+
+Node* LayoutLoader::loadFile(const std::string& file) {
+    auto text = FileUtils::getInstance()->readFile(file);
+    if (!text) {
+        log("LayoutLoader: file \"%s\" not found", file.c_str());
+        return nullptr;
+    }
+    return loadText(*text, file);
+}
+
+ui::Widget* LayoutLoader::loadWidgetFile(const std::string& file) {
+    Node* root = loadFile(file);
+    if (!root) return nullptr;
+    auto* widget = dynamic_cast<ui::Widget*>(root);
+    if (!widget) log("LayoutLoader: \"%s\": the root is not a widget", file.c_str());
+    return widget;  // a plain root is autoreleased and goes with the frame
+}
+
+Node* LayoutLoader::loadText(const std::string& text, const std::string& file) {
+    rapidjson::Document doc;
+    // Iterative parsing: a deeply nested file must not exhaust the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    if (doc.HasParseError()) {
+        log("LayoutLoader: \"%s\" is not valid JSON (%s at offset %zu)", file.c_str(),
+            rapidjson::GetParseError_En(doc.GetParseError()), doc.GetErrorOffset());
+        return nullptr;
+    }
+    if (!doc.IsObject()) {
+        log("LayoutLoader: \"%s\" is not a JSON object", file.c_str());
+        return nullptr;
+    }
+    LayoutFields top(doc, file, "(file)");
+    auto version = top.integer("version");
+    if (!version || *version != kFormatVersion) {
+        log("LayoutLoader: \"%s\": field \"version\" must be %d", file.c_str(), kFormatVersion);
+        return nullptr;
+    }
+    top.size("designSize");  // for the author; scenes scale to the screen themselves
+    const rapidjson::Value* root = top.value("root");
+    top.reportUnknown();
+    if (!root) {
+        log("LayoutLoader: \"%s\": field \"root\" is missing", file.c_str());
+        return nullptr;
+    }
+    Node* node = TreeBuilder(file).build(*root, "root", 0);
+    if (!node) log("LayoutLoader: \"%s\": the root could not be built", file.c_str());
+    return node;
+}
+
+}  // namespace engine

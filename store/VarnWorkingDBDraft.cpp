@@ -1,0 +1,116 @@
+#include "engine/platform/Log.h"
+#include "store/VarnDBConnection.h"
+#include "store/VarnDBMessages.h"
+#include "store/VarnRecordSql.h"
+#include "store/VarnWorkingDB.h"
+
+namespace {
+
+using namespace varn_records;
+using varn_db::kDeleteFailed;
+using varn_db::kInsertFailed;
+using varn_db::kUpdateFailed;
+
+// Pending offers are rows named "_tempdraft_" + card; the underscores are matched as themselves, so
+// a card whose name merely resembles the prefix still counts as a card of the deck.
+constexpr const char* kNotOffer = "CardName not like '%\\_tempdraft\\_%' escape '\\'";
+
+int loadDraftCards(VarnWorkingDB& store, const std::string& sql, VarnWorkingDB::CardList& cards) {
+    VarnWorkingDB::CardList rows;
+    const auto result = store._runSealed(kDraftCardsSet, VarnWorkingDB::SealCheck::kResetAndStop, false,
+                                         [&](VarnDBConnection& db) {
+                                             auto table = db.query(sql);
+                                             if (!table.ok || table.columns.size() < 2) return false;
+                                             for (size_t row = 0; row < table.size(); ++row) {
+                                                 rows.emplace_back(table.text(row, 0), table.integer(row, 1));
+                                             }
+                                             return true;
+                                         });
+    if (!result.ok || result.broken) return 0;
+    cards.insert(cards.end(), rows.begin(), rows.end());
+    return static_cast<int>(rows.size());
+}
+
+}  // namespace
+
+int VarnWorkingDB::getDeckCardDraftCount() {
+    VarnDBConnection db;
+    if (!_open(db)) return 0;
+    return singleInt(
+        db.query(std::string("select (CASE WHEN sum(CardCount) IS NULL THEN 0 ELSE sum(CardCount) END) "
+                             "as CardCount from DraftCards where ") +
+                 kNotOffer),
+        0);
+}
+
+// The caller's list replaces the whole table, so a broken seal only costs the report; the delete
+// and the inserts commit together or not at all.
+bool VarnWorkingDB::saveDeckCardForDraft(const CardList& cards) {
+    if (!acceptCards(cards, "saveDeckCardForDraft")) return false;
+    return _runSealed(kDraftCardsSet, SealCheck::kResetAndGoOn, true,
+                      [&](VarnDBConnection& db) {
+                          if (!db.run("DELETE FROM DraftCards")) {
+                              engine::logLine(kDeleteFailed);
+                              return false;
+                          }
+                          for (const auto& [name, count] : cards) {
+                              if (!db.run("insert into DraftCards (CardName, CardCount) values(?, ?)",
+                                          {name, static_cast<long long>(count)})) {
+                                  engine::logLine(kInsertFailed);
+                                  return false;
+                              }
+                          }
+                          return true;
+                      })
+        .ok;
+}
+
+int VarnWorkingDB::loadDeckCardForDraft(CardList& cards) {
+    return loadDraftCards(*this, "select CardName, CardCount from DraftCards", cards);
+}
+
+int VarnWorkingDB::loadDeckCardForDraftChallenge(CardList& cards) {
+    return loadDraftCards(*this, std::string("select CardName, CardCount from DraftCards where ") + kNotOffer,
+                          cards);
+}
+
+int VarnWorkingDB::loadDraftSetting(int& wins, int& lives) {
+    int rows = 0;
+    int readWins = 0;
+    int readLives = 0;
+    const auto result =
+        _runSealed(kDraftSettingSet, SealCheck::kResetAndStop, false, [&](VarnDBConnection& db) {
+            auto table = db.query("select Wins, Lives from DraftSetting where Id = 1");
+            std::vector<int> at;
+            if (!table.ok || !table.columnsNamed({"Wins", "Lives"}, at)) return false;
+            rows = static_cast<int>(table.size());
+            if (rows > 0) {
+                readWins = table.integer(0, at[0]);
+                readLives = table.integer(0, at[1]);
+            }
+            return true;
+        });
+    if (result.broken) {
+        wins = 0;
+        lives = 0;
+        return 0;
+    }
+    if (!result.ok || rows == 0) return 0;
+    wins = readWins;
+    lives = readLives;
+    return rows;
+}
+
+bool VarnWorkingDB::updateDraftSetting(int wins, int lives) {
+    const auto result =
+        _runSealed(kDraftSettingSet, SealCheck::kResetAndStop, true, [&](VarnDBConnection& db) {
+            if (db.run(VarnDBConnection::format("UPDATE DraftSetting SET Wins = %s, Lives = %s where Id = 1",
+                                                clampedAdd("Wins", wins, true).c_str(),
+                                                clampedAdd("Lives", lives, true).c_str()))) {
+                return true;
+            }
+            engine::logLine(kUpdateFailed);
+            return false;
+        });
+    return result.ok && !result.broken;
+}

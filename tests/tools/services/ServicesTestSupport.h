@@ -1,0 +1,71 @@
+// A real varn-services with a configuration of the test's own (its own keys and a small upload
+// limit), a plain HTTP client to send it anything at all, the game's requests signed as the game
+// signs them, and a look at what the server stored.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/ServicesServer.h"
+#include "tests/support/TempDir.h"
+
+namespace varn::test {
+
+// Fields in the order they are sent.
+using Form = std::vector<std::pair<std::string, std::string>>;
+
+class ServicesTest : public ::testing::Test {
+protected:
+    static constexpr const char* kPostKey = "Tq3Wz8Lm1Nc5Vb7Xk2Jh4";
+    static constexpr const char* kBackupKey = "Pa9Sd3Fg7Hj1Kl5Zx2Cv8Bn4Mq6We0";
+    static constexpr size_t kMaxUploadBytes = 2048;
+    static constexpr size_t kMaxBattleRows = 20;
+    static constexpr int kLanguage = 7;
+    static constexpr const char* kBackupPath = "/backup/api.php";
+    static constexpr const char* kLaunchPath = "/launch/api.php";
+
+    void SetUp() override;
+
+    // name=value pairs joined by '&', every value percent-encoded.
+    static std::string encode(const Form& form);
+    httplib::Result postForm(const std::string& path, const Form& form);
+    httplib::Result postRaw(const std::string& path, const std::string& body, const std::string& contentType);
+    httplib::Result upload(const httplib::MultipartFormDataItems& items);
+
+    static std::string keyDigest();
+    // existsfile / downloadfile for the user, signed.
+    static Form backupForm(const std::string& action, const std::string& userHash);
+    // setlaunch, signed.
+    static Form launchForm(int actionId, int value1, int value2);
+    // setbattle with rows of ten ':'-joined columns, signed over the ids.
+    static Form battleForm(const std::vector<std::vector<std::string>>& rows, const std::string& userHash);
+    // The upload's text parts and its file part named after the user hash.
+    static httplib::MultipartFormDataItems uploadItems(const std::string& fileName, const std::string& bytes,
+                                                       const std::string& signedUserHash);
+    // changebackup of the code to the user, signed.
+    static Form changeBackupForm(const std::string& code, const std::string& userHash);
+
+    // Replaces (or, with an empty value, removes) one field.
+    static Form with(Form form, const std::string& name, const std::string& value);
+    static Form without(Form form, const std::string& name);
+
+    // The first column of every row of the query on the server's data base.
+    std::vector<std::string> query(const std::string& sql) const;
+    // Every file under the stored backups, temporary ones included.
+    std::vector<std::string> storedFiles() const;
+    std::string storedBackup(const std::string& userHash) const;
+
+    TempDir dir_;
+    ServicesServer server_;
+    std::unique_ptr<httplib::Client> http_;
+};
+
+// The value of the key in the reply's object at the index, or "<none>".
+std::string replyValue(const std::string& body, size_t index, const char* key);
+
+}  // namespace varn::test

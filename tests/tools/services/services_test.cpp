@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/platform/Config.h"
+#include "tests/support/ServiceSigning.h"
+#include "tests/tools/services/ServicesTestSupport.h"
+
+namespace varn::test {
+namespace {
+
+const std::string kUser = signing::sha1("player one");
+const std::string kOtherUser = signing::sha1("player two");
+
+std::string database(size_t size, char fill) {
+    std::string bytes = "SQLite format 3";
+    bytes.push_back('\0');
+    bytes.resize(size, fill);
+    return bytes;
+}
+
+// The upload as the game frames it, cut off before its closing boundary.
+std::string truncatedMultipart(const std::string& boundary) {
+    return "\r\n--" + boundary + "\r\nContent-Disposition: form-data; name=\"gameid\"\r\n\r\n17\r\n--" + boundary +
+           "\r\nContent-Disposition: form-data; name=\"userfile\"; filename=\"" + kUser +
+           "\"\r\nContent-Type: application/octet-stream\r\n\r\nSQLite format 3";
+}
+
+TEST_F(ServicesTest, BackupsAreStoredFoundDownloadedAndMovedByCode) {
+    auto exists = postForm(kBackupPath, backupForm("existsfile", kUser));
+    ASSERT_TRUE(exists);
+    EXPECT_EQ(replyValue(exists->body, 0, "error"), "1");
+
+    const std::string first = database(1500, 'a');
+    auto stored = upload(uploadItems(kUser, first, kUser));
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->status, 200) << stored->body;
+    EXPECT_EQ(replyValue(stored->body, 0, "error"), "0");
+    std::string code = replyValue(stored->body, 0, "code");
+    EXPECT_EQ(code.rfind("ORVK-", 0), 0u) << code;
+    EXPECT_EQ(storedBackup(kUser), first);
+
+    exists = postForm(kBackupPath, backupForm("existsfile", kUser));
+    EXPECT_EQ(replyValue(exists->body, 0, "error"), "0");
+    auto download = postForm(kBackupPath, backupForm("downloadfile", kUser));
+    ASSERT_TRUE(download);
+    EXPECT_EQ(download->status, 200);
+    EXPECT_EQ(download->body, first);
+
+    // A second upload replaces the first whole; no temporary file stays behind.
+    const std::string second = database(1800, 'b');
+    ASSERT_EQ(upload(uploadItems(kUser, second, kUser))->status, 200);
+    EXPECT_EQ(storedBackup(kUser), second);
+    EXPECT_EQ(storedFiles(), std::vector<std::string>{kUser + ".db3"});
+
+    // The code moves the backup to another device's user, once.
+    auto none = postForm(kBackupPath, backupForm("downloadfile", kOtherUser));
+    EXPECT_EQ(none->status, 404);
+    EXPECT_EQ(replyValue(none->body, 0, "error"), "1");
+    auto moved = postForm(kBackupPath, changeBackupForm(code, kOtherUser));
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(replyValue(moved->body, 0, "Reward"), "gamebackup");
+    EXPECT_EQ(postForm(kBackupPath, backupForm("downloadfile", kOtherUser))->body, second);
+    auto again = postForm(kBackupPath, changeBackupForm(code, kOtherUser));
+    EXPECT_EQ(replyValue(again->body, 0, "Error"), "receivedcode");
+    EXPECT_EQ(replyValue(again->body, 0, "Reward"), "<none>");
+    auto unknown = postForm(kBackupPath, changeBackupForm("ORVK-AAAA-BBBB-CCCC", kOtherUser));
+    EXPECT_EQ(replyValue(unknown->body, 0, "Error"), "errorcode");
+}
+
+TEST_F(ServicesTest, StatisticsAreRecordedAndBattlesConfirmedById) {
+    auto launch = postForm(kLaunchPath, launchForm(17, 4, 2));
+    ASSERT_TRUE(launch);
+    EXPECT_EQ(launch->status, 200);
+    EXPECT_EQ(query("SELECT ActionId || ',' || Value1 || ',' || Value2 || ',' || LanguageId FROM Launches"),
+              std::vector<std::string>{"17,4,2,7"});
+
+    const std::vector<std::vector<std::string>> rows = {
+        {"3", "120", "1", "25", "2", "30", "12", "5", "4", "0"},
+        {"8", "95", "0", "-10", "1", "30", "0", "7", "-1", "2"},
+    };
+    auto battle = postForm(kLaunchPath, battleForm(rows, kUser));
+    ASSERT_TRUE(battle);
+    ASSERT_EQ(battle->status, 200) << battle->body;
+    EXPECT_EQ(replyValue(battle->body, 0, "id"), "3");
+    EXPECT_EQ(replyValue(battle->body, 1, "id"), "8");
+    EXPECT_EQ(replyValue(battle->body, 1, "error"), "0");
+    EXPECT_EQ(query("SELECT BattleId || ':' || PlayerDeckId FROM Battles ORDER BY BattleId"),
+              (std::vector<std::string>{"3:4", "8:-1"}));
+
+    // Rows sent again because their reply was lost are confirmed again, not stored twice.
+    auto resent = postForm(kLaunchPath, battleForm(rows, kUser));
+    EXPECT_EQ(replyValue(resent->body, 1, "id"), "8");
+    EXPECT_EQ(query("SELECT COUNT(*) FROM Battles"), std::vector<std::string>{"2"});
+}
+
+TEST_F(ServicesTest, BadRequestsAreRejectedLoggedAndStoreNothing) {
+    using Send = std::function<httplib::Result()>;
+    struct Case {
+        const char* name;
+        Send send;
+        int status;
+        const char* word;
+        const char* logLine;
+    };
+    const std::vector<std::vector<std::string>> row = {{"1", "60", "1", "5", "2", "30", "10", "4", "1", "0"}};
+    const Form exists = backupForm("existsfile", kUser);
+    const Form battle = battleForm(row, kUser);
+    const Form escapingHash = backupForm("existsfile", "../../../../etc/passwd");
+    const std::string boundary = "---------------------------02828345106583331574270050894";
+    const std::string small = database(100, 'x');
+    const Case kCases[] = {
+        {"unknown backup action", [&] { return postForm(kBackupPath, with(exists, "action", "deletefile")); }, 400,
+         "unknownaction", "backup: unknown action"},
+        {"unknown statistics action", [&] { return postForm(kLaunchPath, with(launchForm(1, 0, 0), "action", "x")); },
+         400, "unknownaction", "launch: unknown action"},
+        {"no action", [&] { return postForm(kBackupPath, without(exists, "action")); }, 400, "missingfield",
+         "backup: request without an action"},
+        {"malformed form", [&] { return postRaw(kBackupPath, "action=existsfile&%zz&==&&gameid", "application/x-www-form-urlencoded"); },
+         400, "missingfield", "backup: existsfile rejected: no field"},
+        {"not a form at all", [&] { return postRaw(kBackupPath, R"({"action":"existsfile"})", "application/json"); },
+         400, "missingfield", "backup: request without an action"},
+        {"missing field", [&] { return postForm(kBackupPath, without(exists, "postkey")); }, 400, "missingfield",
+         "backup: existsfile rejected: no field postkey"},
+        {"language not a number", [&] { return postForm(kBackupPath, with(exists, "languageid", "0 OR 1")); }, 400,
+         "badfield", "backup: existsfile rejected: field languageid is not a number"},
+        {"wrong backup signature",
+         [&] { return postForm(kBackupPath, with(exists, "postkey", signing::backupPostKey(0, keyDigest(), kUser))); },
+         403, "badsignature", "backup: existsfile rejected: bad signature"},
+        {"wrong developer key",
+         [&] {
+             std::string other = signing::sha1("another game's key");
+             Form form = with(exists, "developerkey", other);
+             return postForm(kBackupPath, with(form, "postkey", signing::backupPostKey(kLanguage, other, kUser)));
+         },
+         403, "badsignature", "backup: existsfile rejected: bad signature"},
+        {"user hash leaving the data directory", [&] { return postForm(kBackupPath, with(escapingHash, "action", "downloadfile")); },
+         400, "baduserhash", "backup: downloadfile rejected: not a user hash"},
+        {"wrong statistics md5", [&] { return postForm(kLaunchPath, with(launchForm(1, 0, 0), "actionid", "2")); }, 403,
+         "badsignature", "launch: setlaunch rejected: bad signature"},
+        {"wrong post key",
+         [&] {
+             Form form = with(launchForm(1, 0, 0), "postkey", "Zz9Zz9Zz9Zz9Zz9Zz9Zz9");
+             return postForm(kLaunchPath, with(form, "md5", signing::statisticsMd5("Zz9Zz9Zz9Zz9Zz9Zz9Zz9", kLanguage, "1")));
+         },
+         403, "badsignature", "launch: setlaunch rejected: bad signature"},
+        {"statistics without a post key", [&] { return postForm(kLaunchPath, without(launchForm(1, 0, 0), "postkey")); },
+         400, "missingfield", "launch: setlaunch rejected: no field postkey"},
+        {"battle lists of unequal length", [&] { return postForm(kLaunchPath, with(battle, "gametime", "60:70")); }, 400,
+         "badfield", "launch: setbattle rejected: field gametime"},
+        {"battle ids not signed", [&] { return postForm(kLaunchPath, with(battle, "id", "1:2")); }, 403,
+         "badsignature", "launch: setbattle rejected: bad signature"},
+        {"battle without a user hash", [&] { return postForm(kLaunchPath, without(battle, "userhash")); }, 400,
+         "baduserhash", "launch: setbattle rejected: not a user hash"},
+        {"upload file name leaving the data directory",
+         [&] { return upload(uploadItems("../../" + kUser, small, "../../" + kUser)); }, 400, "baduserhash",
+         "backup: uploadfile rejected: not a user hash"},
+        {"upload file name that is a path", [&] { return upload(uploadItems("/tmp/" + kUser, small, "/tmp/" + kUser)); },
+         400, "baduserhash", "backup: uploadfile rejected: not a user hash"},
+        {"upload with a wrong signature", [&] { return upload(uploadItems(kUser, small, kOtherUser)); }, 403,
+         "badsignature", "backup: uploadfile rejected: bad signature"},
+        {"upload without its file",
+         [&] {
+             auto items = uploadItems(kUser, small, kUser);
+             items.pop_back();
+             return upload(items);
+         },
+         400, "missingfield", "backup: uploadfile rejected: no field userfile"},
+        {"upload of an empty file", [&] { return upload(uploadItems(kUser, "", kUser)); }, 400, "emptyfile",
+         "backup: uploadfile rejected: empty file"},
+        {"upload just over the limit", [&] { return upload(uploadItems(kUser, database(kMaxUploadBytes + 1, 'o'), kUser)); },
+         413, "toolarge", "backup: uploadfile rejected: upload larger than 2048 bytes"},
+        {"upload far over the limit", [&] { return upload(uploadItems(kUser, database(512 * 1024, 'O'), kUser)); }, 413,
+         "toolarge", "services: POST /backup/api.php rejected: toolarge"},
+        {"truncated multipart body",
+         [&] {
+             return postRaw(std::string(kBackupPath) + "?action=uploadfile", truncatedMultipart(boundary),
+                            "multipart/form-data; boundary=" + boundary);
+         },
+         400, "badrequest", "services: POST /backup/api.php rejected: badrequest"},
+        {"code change with a wrong signature",
+         [&] { return postForm(kBackupPath, with(changeBackupForm("ORVK-AAAA-BBBB-CCCC", kUser), "code", "ORVK-X")); },
+         403, "badsignature", "backup: changebackup rejected: bad signature"},
+        {"code change without a code",
+         [&] { return postForm(kBackupPath, without(changeBackupForm("ORVK-A", kUser), "code")); }, 400,
+         "missingfield", "backup: changebackup rejected: no field code"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto result = c.send();
+        ASSERT_TRUE(result) << httplib::to_string(result.error());
+        EXPECT_EQ(result->status, c.status) << result->body;
+        EXPECT_EQ(replyValue(result->body, 0, "error"), c.word) << result->body;
+        EXPECT_NE(server_.log().find(c.logLine), std::string::npos) << server_.log();
+    }
+
+    EXPECT_TRUE(storedFiles().empty());
+    const char* kTables[] = {"Launches", "Breaks", "Battles", "BackupFiles", "BackupCodes"};
+    for (const char* table : kTables) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(query(std::string("SELECT COUNT(*) FROM ") + table), std::vector<std::string>{"0"});
+    }
+    // Still serving after all of it.
+    EXPECT_EQ(replyValue(postForm(kBackupPath, exists)->body, 0, "error"), "1");
+}
+
+TEST_F(ServicesTest, AFailedUploadLeavesTheStoredBackupWhole) {
+    const std::string kept = database(1000, 'k');
+    ASSERT_EQ(upload(uploadItems(kUser, kept, kUser))->status, 200);
+    const std::string boundary = "varnboundary";
+    EXPECT_EQ(upload(uploadItems(kUser, database(kMaxUploadBytes + 10, 'n'), kUser))->status, 413);
+    EXPECT_EQ(postRaw(std::string(kBackupPath) + "?action=uploadfile", truncatedMultipart(boundary),
+                      "multipart/form-data; boundary=" + boundary)
+                  ->status,
+              400);
+    EXPECT_EQ(storedBackup(kUser), kept);
+    EXPECT_EQ(storedFiles(), std::vector<std::string>{kUser + ".db3"});
+}
+
+TEST_F(ServicesTest, KeysNeverReachTheLog) {
+    // Accepted and rejected requests alike, each carrying a key or its digest.
+    postForm(kBackupPath, backupForm("existsfile", kUser));
+    postForm(kBackupPath, with(backupForm("existsfile", kUser), "postkey", "0"));
+    postForm(kLaunchPath, launchForm(1, 0, 0));
+    postForm(kLaunchPath, with(launchForm(1, 0, 0), "md5", "0"));
+    upload(uploadItems(kUser, database(200, 'z'), kUser));
+    upload(uploadItems(kUser, database(kMaxUploadBytes * 4, 'z'), kUser));
+    ASSERT_EQ(server_.stop(), 0) << "a clean stop";
+    std::string log = server_.log();
+    EXPECT_FALSE(log.empty());
+    for (const std::string& secret : {std::string(kPostKey), std::string(kBackupKey), keyDigest()}) {
+        EXPECT_EQ(log.find(secret), std::string::npos) << log;
+    }
+}
+
+TEST(ServicesStart, BadConfigurationsStopTheServerWithAReason) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* reason;
+    };
+    const Case kCases[] = {
+        {"not JSON", "{port: 1", "services.json"},
+        {"no backup key", R"({"services": {"postKey": "Tq3Wz8Lm1Nc5Vb7Xk2Jh4"}})", "has no services.backupKey"},
+        {"no post key", R"({"services": {"backupKey": "Pa9Sd3Fg7Hj1Kl5Zx2Cv8Bn4Mq6We0"}})", "has no services.postKey"},
+        {"upload limit out of range",
+         R"({"maxUploadBytes": 0, "services": {"postKey": "Tq3Wz8Lm1Nc5Vb7Xk2Jh4", "backupKey": "Pa9Sd3Fg7Hj1Kl5Zx2Cv8Bn4Mq6We0"}})",
+         "out of range"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ServicesServer server;
+        EXPECT_FALSE(server.start(dir.write("services.json", c.json)));
+        EXPECT_NE(server.log().find(c.reason), std::string::npos) << server.log();
+        EXPECT_EQ(server.log().find("Pa9Sd3Fg7Hj1Kl5Zx2Cv8Bn4Mq6We0"), std::string::npos);
+    }
+}
+
+TEST(ServicesStart, TheDefaultConfigurationsPairUp) {
+    engine::Config& config = engine::Config::shared();
+    ASSERT_TRUE(config.loadFile(VARN_SOURCE_DIR "/varn.json"));
+    const std::string postKey = config.getString("services.postKey");
+    const std::string backupKey = config.getString("services.backupKey");
+    std::vector<std::string> hosts;
+    for (const char* key : {"services.lobbyHost", "services.draftLobbyHost", "services.statisticsHost",
+                            "services.backupHost", "services.codesHost"}) {
+        hosts.push_back(config.getString(key));
+    }
+    ASSERT_TRUE(config.loadFile(VARN_BIN_DIR "/varn-services.json"));
+    EXPECT_FALSE(postKey.empty());
+    EXPECT_EQ(config.getString("services.postKey"), postKey);
+    EXPECT_EQ(config.getString("services.backupKey"), backupKey);
+    const std::string serverHost = "http://127.0.0.1:" + std::to_string(config.getInt("port"));
+    for (const auto& host : hosts) EXPECT_EQ(host, serverHost);
+    config.reset();
+}
+
+}  // namespace
+}  // namespace varn::test
