@@ -3,6 +3,7 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "data/VarnCardDataKeys.h"
 #include "data/VarnCardDataNumber.h"
@@ -52,22 +53,28 @@ void VarnCardData::_loadCardDataFromJson(const char* text, size_t length) {
     if (!document.IsArray()) return;
 
     const auto& index = keyIndex();
-    std::unordered_map<std::string_view, rapidjson::SizeType> lastPlace;
+    const VarnCardKey* const firstKey = _keyTable().data();
+    // Per object: each member's key (null when it names no field), and the last place of every key.
+    std::vector<const VarnCardKey*> keys;
+    std::vector<rapidjson::SizeType> lastPlace(_keyTable().size());
     for (const auto& element : document.GetArray()) {
         if (!element.IsObject()) continue;
-        // A key given twice counts once, with its later value, at its later place.
-        lastPlace.clear();
+        keys.clear();
+        for (const auto& member : element.GetObject()) {
+            const auto found =
+                index.find(std::string_view(member.name.GetString(), member.name.GetStringLength()));
+            keys.push_back(found == index.end() ? nullptr : found->second);
+            if (keys.back())
+                lastPlace[static_cast<size_t>(keys.back() - firstKey)] =
+                    static_cast<rapidjson::SizeType>(keys.size() - 1);
+        }
         rapidjson::SizeType place = 0;
         for (const auto& member : element.GetObject()) {
-            lastPlace[std::string_view(member.name.GetString(), member.name.GetStringLength())] = place++;
-        }
-        place = 0;
-        for (const auto& member : element.GetObject()) {
-            const std::string_view name(member.name.GetString(), member.name.GetStringLength());
-            if (lastPlace[name] != place++) continue;
-            const auto found = index.find(name);
-            if (found == index.end()) continue;
-            const VarnCardKey& key = *found->second;
+            const rapidjson::SizeType here = place++;
+            const VarnCardKey* found = keys[here];
+            // A key given twice counts once, with its later value, at its later place.
+            if (!found || lastPlace[static_cast<size_t>(found - firstKey)] != here) continue;
+            const VarnCardKey& key = *found;
             const rapidjson::Value& value = member.value;
 
             int hookValue = 0;

@@ -39,41 +39,36 @@ int VarnWorkingDB::loadReservCardForBuilder(int deckId, CardList& cards) {
 
 bool VarnWorkingDB::addCardToReservFromBooster(const CardList& cards) {
     if (!acceptCards(cards, "addCardToReservFromBooster")) return false;
-    return _runSealed(
-               kCollectionSet, SealCheck::kResetAndGoOn, true,
-               [&](VarnDBConnection& db) {
-                   for (const auto& [name, count] : cards) {
-                       const std::string add = VarnDBConnection::format(
-                           "UPDATE ReservCards SET CardCount = %s where CardName = ?",
-                           clampedAdd("CardCount", count, true).c_str());
-                       if (!db.run("INSERT OR IGNORE INTO ReservCards (CardName, CardCount) values(?, 0)",
-                                   {name}) ||
-                           !db.run(add, {name})) {
-                           engine::logLine(kInsertFailed);
-                           return false;
-                       }
-                   }
-                   return true;
-               })
-        .ok;
+    auto add = [&](VarnDBConnection& db) {
+        for (const auto& [name, count] : cards) {
+            const std::string update =
+                VarnDBConnection::format("UPDATE ReservCards SET CardCount = %s where CardName = ?",
+                                         clampedAdd("CardCount", count, true).c_str());
+            if (!db.run("INSERT OR IGNORE INTO ReservCards (CardName, CardCount) values(?, 0)", {name}) ||
+                !db.run(update, {name})) {
+                engine::logLine(kInsertFailed);
+                return false;
+            }
+        }
+        return true;
+    };
+    return _runSealed(kCollectionSet, SealCheck::kResetAndGoOn, true, add).ok;
 }
 
 bool VarnWorkingDB::updateCardToReservAfterSell(const CardList& cards) {
     if (!acceptCards(cards, "updateCardToReservAfterSell")) return false;
-    return _runSealed(
-               kCollectionSet, SealCheck::kResetAndGoOn, true,
-               [&](VarnDBConnection& db) {
-                   for (const auto& [name, count] : cards) {
-                       if (!db.run(VarnDBConnection::format(
-                                       "UPDATE ReservCards SET CardCount = %d where CardName = ?", count),
-                                   {name})) {
-                           engine::logLine(kUpdateFailed);
-                           return false;
-                       }
-                   }
-                   return true;
-               })
-        .ok;
+    auto set = [&](VarnDBConnection& db) {
+        for (const auto& [name, count] : cards) {
+            if (!db.run(VarnDBConnection::format("UPDATE ReservCards SET CardCount = %d where CardName = ?",
+                                                 count),
+                        {name})) {
+                engine::logLine(kUpdateFailed);
+                return false;
+            }
+        }
+        return true;
+    };
+    return _runSealed(kCollectionSet, SealCheck::kResetAndGoOn, true, set).ok;
 }
 
 int VarnWorkingDB::loadBoosters(CardList& boosters) {

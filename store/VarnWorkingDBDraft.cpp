@@ -17,15 +17,15 @@ constexpr const char* kNotOffer = "CardName not like '%\\_tempdraft\\_%' escape 
 
 int loadDraftCards(VarnWorkingDB& store, const std::string& sql, VarnWorkingDB::CardList& cards) {
     VarnWorkingDB::CardList rows;
-    const auto result = store._runSealed(kDraftCardsSet, VarnWorkingDB::SealCheck::kResetAndStop, false,
-                                         [&](VarnDBConnection& db) {
-                                             auto table = db.query(sql);
-                                             if (!table.ok || table.columns.size() < 2) return false;
-                                             for (size_t row = 0; row < table.size(); ++row) {
-                                                 rows.emplace_back(table.text(row, 0), table.integer(row, 1));
-                                             }
-                                             return true;
-                                         });
+    auto read = [&](VarnDBConnection& db) {
+        auto table = db.query(sql);
+        if (!table.ok || table.columns.size() < 2) return false;
+        for (size_t row = 0; row < table.size(); ++row)
+            rows.emplace_back(table.text(row, 0), table.integer(row, 1));
+        return true;
+    };
+    const auto result =
+        store._runSealed(kDraftCardsSet, VarnWorkingDB::SealCheck::kResetAndStop, false, read);
     if (!result.ok || result.broken) return 0;
     cards.insert(cards.end(), rows.begin(), rows.end());
     return static_cast<int>(rows.size());
@@ -47,22 +47,21 @@ int VarnWorkingDB::getDeckCardDraftCount() {
 // and the inserts commit together or not at all.
 bool VarnWorkingDB::saveDeckCardForDraft(const CardList& cards) {
     if (!acceptCards(cards, "saveDeckCardForDraft")) return false;
-    return _runSealed(kDraftCardsSet, SealCheck::kResetAndGoOn, true,
-                      [&](VarnDBConnection& db) {
-                          if (!db.run("DELETE FROM DraftCards")) {
-                              engine::logLine(kDeleteFailed);
-                              return false;
-                          }
-                          for (const auto& [name, count] : cards) {
-                              if (!db.run("insert into DraftCards (CardName, CardCount) values(?, ?)",
-                                          {name, static_cast<long long>(count)})) {
-                                  engine::logLine(kInsertFailed);
-                                  return false;
-                              }
-                          }
-                          return true;
-                      })
-        .ok;
+    auto replace = [&](VarnDBConnection& db) {
+        if (!db.run("DELETE FROM DraftCards")) {
+            engine::logLine(kDeleteFailed);
+            return false;
+        }
+        for (const auto& [name, count] : cards) {
+            if (!db.run("insert into DraftCards (CardName, CardCount) values(?, ?)",
+                        {name, static_cast<long long>(count)})) {
+                engine::logLine(kInsertFailed);
+                return false;
+            }
+        }
+        return true;
+    };
+    return _runSealed(kDraftCardsSet, SealCheck::kResetAndGoOn, true, replace).ok;
 }
 
 int VarnWorkingDB::loadDeckCardForDraft(CardList& cards) {

@@ -79,24 +79,26 @@ bool runGrantStatement(VarnDBConnection& db, const GrantRule& rule, const char* 
     return db.run(sql, {name, cardBack, fraction, static_cast<long long>(factionTag(fraction))});
 }
 
-// Takes the price from the credits once they are known to be genuine and enough.
-bool pay(VarnSealedChange& change, int price) {
-    auto credits = change.db().query("select Credits from PlayerSetting where Id = 1");
+// Whether the stored credits, already checked against their seal, cover the price.
+bool canPay(VarnDBConnection& db, int price) {
+    auto credits = db.query("select Credits from PlayerSetting where Id = 1");
     if (!credits.ok || credits.empty()) {
         engine::logLine(kUpdateFailed);
         return false;
     }
-    if (credits.integer(0, 0) < price) {
-        engine::log("saveBuyElementInShop: not enough credits");
-        return false;
+    if (credits.integer(0, 0) >= price) return true;
+    engine::log("saveBuyElementInShop: not enough credits");
+    return false;
+}
+
+bool pay(VarnSealedChange& change, int price) {
+    if (change.db().run(VarnDBConnection::format(
+            "UPDATE PlayerSetting SET Credits = Credits - %d where Id = 1", price)) &&
+        change.seal(kCreditsSet)) {
+        return true;
     }
-    if (!change.db().run(VarnDBConnection::format(
-            "UPDATE PlayerSetting SET Credits = Credits - %d where Id = 1", price)) ||
-        !change.seal(kCreditsSet)) {
-        engine::logLine(kUpdateFailed);
-        return false;
-    }
-    return true;
+    engine::logLine(kUpdateFailed);
+    return false;
 }
 
 }  // namespace
@@ -122,6 +124,7 @@ bool VarnWorkingDB::saveBuyElementInShop(const std::string& name, int type, cons
             change.commit();
             return false;
         }
+        if (!canPay(change.db(), price)) return false;
     }
     if (rule->set != 0 && !change.check(rule->set, broken)) return false;
     auto& db = change.db();

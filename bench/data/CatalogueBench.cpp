@@ -1,6 +1,8 @@
 // Card catalogue load through the enciphered files, beside RapidJSON parsing the same deciphered
 // bytes alone, for the packaged sample set (Arg 0) and a generated set of 2,000 cards (Arg 1). The
 // "per_card" counter is the time per card; the load should stay within 3x of the bare parse.
+// FillRecordsFromBytes runs the record loader on the same bytes in memory, which separates the cost
+// of the file reads (one open, stat, read and close per card) from that of filling the records.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
@@ -108,7 +110,21 @@ BENCHMARK_DEFINE_F(CatalogueFixture, RapidJsonParseAlone)(benchmark::State& stat
     perCard(state);
 }
 
+// The record loader alone on bytes already in memory: what the load adds to the parse, without the
+// file reads.
+BENCHMARK_DEFINE_F(CatalogueFixture, FillRecordsFromBytes)(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const std::string& bytes : m_bytes) {
+            VarnCardData card;
+            card._loadCardDataFromJson(bytes.data(), bytes.size());
+            benchmark::DoNotOptimize(card.getAttack());
+        }
+    }
+    perCard(state);
+}
+
 BENCHMARK_REGISTER_F(CatalogueFixture, LoadEnciphered)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(CatalogueFixture, FillRecordsFromBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(CatalogueFixture, RapidJsonParseAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

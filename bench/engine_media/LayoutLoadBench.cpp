@@ -35,7 +35,8 @@ std::string generatedLayout() {
     std::string text = R"({"version": 1, "root": {"type": "Node", "children": [)";
     for (int p = 0; p < kPanels; ++p) {
         if (p) text += ",";
-        text += R"({"type": "Panel", "name": "Panel_)" + std::to_string(p) + R"(", "size": [640, 480], "children": [)";
+        text += R"({"type": "Panel", "name": "Panel_)" + std::to_string(p) +
+                R"(", "size": [640, 480], "children": [)";
         for (int w = 0; w < kWidgetsPerPanel; ++w) {
             if (w) text += ",";
             text += "{" + std::string(kKinds[w % 3]) + R"(, "name": "W)" + std::to_string(p * 100 + w) +
@@ -47,17 +48,26 @@ std::string generatedLayout() {
     return text + "]}}";
 }
 
+size_t countWidgets(const engine::Node* node) {
+    size_t count = dynamic_cast<const engine::ui::Widget*>(node) ? 1 : 0;
+    for (const engine::Node* child : node->getChildren()) count += countWidgets(child);
+    return count;
+}
+
 void BM_LoadBattleLayout(benchmark::State& state) {
     if (!setUpPackage()) return state.SkipWithError("the package is not set up");
     size_t widgets = 0;
     for (auto _ : state) {
         engine::Node* root = engine::LayoutLoader::loadFile("scene/game/Varn.json");
         if (!root) return state.SkipWithError("scene/game/Varn.json did not load");
+        if (!widgets) widgets = countWidgets(root);
         benchmark::DoNotOptimize(root);
         engine::AutoreleasePool::drain();
-        widgets = 0;
     }
-    (void)widgets;
+    state.counters["widgets"] = static_cast<double>(widgets);
+    state.counters["per_widget"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * widgets),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     engine::resetPlatform();
 }
 BENCHMARK(BM_LoadBattleLayout)->Unit(benchmark::kMicrosecond);
@@ -71,8 +81,9 @@ void BM_LoadGeneratedLayout(benchmark::State& state) {
         benchmark::DoNotOptimize(root);
         engine::AutoreleasePool::drain();
     }
-    state.counters["per_widget"] = benchmark::Counter(static_cast<double>(state.iterations()) * kWidgets,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_widget"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kWidgets,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     engine::resetPlatform();
 }
 BENCHMARK(BM_LoadGeneratedLayout)->Unit(benchmark::kMillisecond);

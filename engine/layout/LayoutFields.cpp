@@ -7,24 +7,26 @@
 namespace engine::layout {
 
 LayoutFields::LayoutFields(const rapidjson::Value& object, const std::string& file, std::string node)
-    : object_(object), file_(file), node_(std::move(node)) {}
+    : object_(object), file_(file), node_(std::move(node)), read_(object.MemberCount(), false) {}
 
 bool LayoutFields::has(const char* key) const { return object_.HasMember(key); }
 
 const rapidjson::Value* LayoutFields::find(const char* key) {
-    read_.insert(key);
     auto it = object_.FindMember(key);
-    return it == object_.MemberEnd() ? nullptr : &it->value;
+    if (it == object_.MemberEnd()) return nullptr;
+    read_[static_cast<size_t>(it - object_.MemberBegin())] = true;
+    return &it->value;
 }
 
 void LayoutFields::bad(const char* key, const char* expected) const {
-    log("LayoutLoader: \"%s\": node \"%s\": field \"%s\" is not %s", file_.c_str(), node_.c_str(), key, expected);
+    log("LayoutLoader: \"%s\": node \"%s\": field \"%s\" is not %s", file_.c_str(), node_.c_str(), key,
+        expected);
 }
 
 void LayoutFields::reportUnknown() const {
     for (auto it = object_.MemberBegin(); it != object_.MemberEnd(); ++it) {
+        if (read_[static_cast<size_t>(it - object_.MemberBegin())]) continue;
         std::string key(it->name.GetString(), it->name.GetStringLength());
-        if (read_.count(key)) continue;
         log("LayoutLoader: \"%s\": node \"%s\": unknown field \"%s\" ignored", file_.c_str(), node_.c_str(),
             key.c_str());
     }
@@ -130,12 +132,14 @@ std::optional<Color3B> LayoutFields::colour(const char* key) {
 std::optional<Picture> LayoutFields::picture(const char* key) {
     const auto* v = find(key);
     if (!v) return std::nullopt;
-    if (v->IsString()) return Picture{std::string(v->GetString(), v->GetStringLength()), ui::TextureResType::LOCAL};
+    if (v->IsString())
+        return Picture{std::string(v->GetString(), v->GetStringLength()), ui::TextureResType::LOCAL};
     if (v->IsObject() && v->MemberCount() == 1) {
         const auto& m = *v->MemberBegin();
         std::string kind = m.name.GetString();
         if (m.value.IsString() && (kind == "file" || kind == "frame")) {
-            return Picture{m.value.GetString(), kind == "frame" ? ui::TextureResType::PLIST : ui::TextureResType::LOCAL};
+            return Picture{m.value.GetString(),
+                           kind == "frame" ? ui::TextureResType::PLIST : ui::TextureResType::LOCAL};
         }
     }
     bad(key, "a picture (a file name, {\"file\": name} or {\"frame\": name})");

@@ -9,8 +9,8 @@
 #include <climits>
 #include <initializer_list>
 #include <optional>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/base/Types.h"
 #include "engine/ui/Widget.h"
@@ -65,7 +65,7 @@ private:
     const rapidjson::Value& object_;
     const std::string& file_;
     std::string node_;
-    std::set<std::string> read_;
+    std::vector<bool> read_;  // by member index
 };
 
 }  // namespace engine::layout

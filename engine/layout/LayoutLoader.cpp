@@ -27,8 +27,7 @@ public:
         }
         if (depth > LayoutLoader::kMaxDepth) {
             log("LayoutLoader: \"%s\": node \"%s\" is nested deeper than %d levels; left out", file_.c_str(),
-                where.c_str(),
-                LayoutLoader::kMaxDepth);
+                where.c_str(), LayoutLoader::kMaxDepth);
             return nullptr;
         }
         std::string label = where;
@@ -39,9 +38,9 @@ public:
         auto typeName = fields.string("type");
         const layout::LayoutType* type = typeName ? layout::findLayoutType(*typeName) : nullptr;
         if (!type) {
-            log("LayoutLoader: \"%s\": node \"%s\": field \"type\" %s%s%s; left out", file_.c_str(), label.c_str(),
-                typeName ? "names no known type \"" : "is missing", typeName ? typeName->c_str() : "",
-                typeName ? "\"" : "");
+            log("LayoutLoader: \"%s\": node \"%s\": field \"type\" %s%s%s; left out", file_.c_str(),
+                label.c_str(), typeName ? "names no known type \"" : "is missing",
+                typeName ? typeName->c_str() : "", typeName ? "\"" : "");
             return nullptr;
         }
         Node* node = type->create();

@@ -20,7 +20,8 @@ void readPanel(LayoutFields& f, Node* node) {
         panel->setBackGroundColorType(ui::LayoutBackGroundColorType::SOLID);
         panel->setBackGroundColor(*v);
     }
-    if (auto v = f.integer("backgroundOpacity", 0, 255)) panel->setBackGroundColorOpacity(static_cast<uint8_t>(*v));
+    if (auto v = f.integer("backgroundOpacity", 0, 255))
+        panel->setBackGroundColorOpacity(static_cast<uint8_t>(*v));
 }
 
 void readScrollView(LayoutFields& f, Node* node) {
@@ -28,7 +29,8 @@ void readScrollView(LayoutFields& f, Node* node) {
     auto* view = static_cast<ui::ScrollView*>(node);
     if (auto v = f.size("innerSize")) view->setInnerContainerSize(*v);
     static constexpr ui::ScrollViewDir kDirections[] = {ui::ScrollViewDir::NONE, ui::ScrollViewDir::VERTICAL,
-                                                        ui::ScrollViewDir::HORIZONTAL, ui::ScrollViewDir::BOTH};
+                                                        ui::ScrollViewDir::HORIZONTAL,
+                                                        ui::ScrollViewDir::BOTH};
     if (auto v = f.choice("direction", {"none", "vertical", "horizontal", "both"})) {
         view->setDirection(kDirections[*v]);
     }
@@ -64,8 +66,10 @@ void readText(LayoutFields& f, Node* node) {
     if (auto v = f.string("font")) text->setFontName(*v);
     if (auto v = f.number("fontSize", 0)) text->setFontSize(*v);
     if (auto v = f.size("areaSize")) text->setTextAreaSize(*v);
-    static constexpr TextHAlignment kH[] = {TextHAlignment::LEFT, TextHAlignment::CENTER, TextHAlignment::RIGHT};
-    static constexpr TextVAlignment kV[] = {TextVAlignment::TOP, TextVAlignment::CENTER, TextVAlignment::BOTTOM};
+    static constexpr TextHAlignment kH[] = {TextHAlignment::LEFT, TextHAlignment::CENTER,
+                                            TextHAlignment::RIGHT};
+    static constexpr TextVAlignment kV[] = {TextVAlignment::TOP, TextVAlignment::CENTER,
+                                            TextVAlignment::BOTTOM};
     if (auto v = f.choice("hAlign", {"left", "center", "right"})) text->setTextHorizontalAlignment(kH[*v]);
     if (auto v = f.choice("vAlign", {"top", "center", "bottom"})) text->setTextVerticalAlignment(kV[*v]);
     if (auto v = f.string("text")) text->setText(*v);
@@ -125,7 +129,8 @@ void readCheckBox(LayoutFields& f, Node* node) {
     auto selected = f.picture("boxSelected");
     auto cross = f.picture("cross");
     if (normal) {
-        box->loadTextures(normal->name, selected ? selected->name : "", cross ? cross->name : "", normal->type);
+        box->loadTextures(normal->name, selected ? selected->name : "", cross ? cross->name : "",
+                          normal->type);
     }
     if (auto v = f.boolean("selected")) box->setSelectedState(*v);
 }

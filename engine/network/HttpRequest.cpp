@@ -35,7 +35,8 @@ void HttpRequest::addMultipartField(std::string name, std::string value) {
 
 void HttpRequest::addMultipartFile(std::string name, std::string fileName, std::string contentType,
                                    std::string data) {
-    parts_.push_back(MultipartPart{std::move(name), std::move(fileName), std::move(contentType), std::move(data)});
+    parts_.push_back(
+        MultipartPart{std::move(name), std::move(fileName), std::move(contentType), std::move(data)});
 }
 
 void HttpRequest::setResponseCallback(Ref* target, SEL_HttpResponse selector) {

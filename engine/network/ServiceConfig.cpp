@@ -12,8 +12,8 @@ struct HostKey {
 };
 
 constexpr HostKey kHostKeys[] = {
-    {ServiceHost::kBackup, "services.backupHost"},     {ServiceHost::kStatistics, "services.statisticsHost"},
-    {ServiceHost::kLobby, "services.lobbyHost"},       {ServiceHost::kDraftLobby, "services.draftLobbyHost"},
+    {ServiceHost::kBackup, "services.backupHost"}, {ServiceHost::kStatistics, "services.statisticsHost"},
+    {ServiceHost::kLobby, "services.lobbyHost"},   {ServiceHost::kDraftLobby, "services.draftLobbyHost"},
     {ServiceHost::kCodes, "services.codesHost"},
 };
 

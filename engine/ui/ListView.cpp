@@ -33,7 +33,9 @@ void ListView::removeAllItems() {
     refreshView();
 }
 
-Widget* ListView::getItem(size_t index) const { return index < items_.size() ? items_[index].get() : nullptr; }
+Widget* ListView::getItem(size_t index) const {
+    return index < items_.size() ? items_[index].get() : nullptr;
+}
 
 void ListView::setItemsMargin(float margin) {
     margin_ = margin;

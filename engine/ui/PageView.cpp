@@ -48,7 +48,9 @@ void PageView::removeAllPages() {
     current_ = 0;
 }
 
-Layout* PageView::getPage(size_t index) const { return index < pages_.size() ? pages_[index].get() : nullptr; }
+Layout* PageView::getPage(size_t index) const {
+    return index < pages_.size() ? pages_[index].get() : nullptr;
+}
 
 void PageView::scrollToPage(size_t index) {
     if (pages_.empty()) return;

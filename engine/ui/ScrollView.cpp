@@ -126,8 +126,10 @@ void ScrollView::moveInner(const Vec2& delta) {
     inner_->setPosition(after);
     if (after != before) sendScrollEvent(SCROLLVIEW_EVENT_SCROLLING);
     // Reaching an end while moving towards it.
-    if (wanted.x != after.x) sendScrollEvent(d.x > 0 ? SCROLLVIEW_EVENT_SCROLL_TO_LEFT : SCROLLVIEW_EVENT_SCROLL_TO_RIGHT);
-    if (wanted.y != after.y) sendScrollEvent(d.y > 0 ? SCROLLVIEW_EVENT_SCROLL_TO_BOTTOM : SCROLLVIEW_EVENT_SCROLL_TO_TOP);
+    if (wanted.x != after.x)
+        sendScrollEvent(d.x > 0 ? SCROLLVIEW_EVENT_SCROLL_TO_LEFT : SCROLLVIEW_EVENT_SCROLL_TO_RIGHT);
+    if (wanted.y != after.y)
+        sendScrollEvent(d.y > 0 ? SCROLLVIEW_EVENT_SCROLL_TO_BOTTOM : SCROLLVIEW_EVENT_SCROLL_TO_TOP);
 }
 
 bool ScrollView::onTouchBegan(const Vec2& point) {

@@ -5,6 +5,7 @@
 #include "engine/application/TouchInput.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
+#include "engine/network/HttpClient.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Config.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/PlatformSetup.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/MediaCaches.h"
 
 namespace varn::test {
 
@@ -28,8 +30,11 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+    // Requests in flight and cached media belong to this test alone.
+    engine::HttpClient::destroyInstance();
     engine::Director::destroyInstance();
     engine::AutoreleasePool::drain();
+    engine::purgeMediaCaches();
     engine::resetPlatform();
     engine::Config::shared().reset();
     engine::LogCapture::stop();

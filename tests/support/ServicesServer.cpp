@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/syscall.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,12 +22,13 @@ namespace {
 
 constexpr const char* kServerBinary = VARN_BIN_DIR "/varn-services";
 constexpr std::string_view kListeningPrefix = "listening on 127.0.0.1:";
-constexpr const char* kHostKeys[] = {"services.lobbyHost", "services.draftLobbyHost", "services.statisticsHost",
-                                     "services.backupHost", "services.codesHost"};
+constexpr const char* kHostKeys[] = {"services.lobbyHost", "services.draftLobbyHost",
+                                     "services.statisticsHost", "services.backupHost", "services.codesHost"};
 constexpr size_t kReadChunk = 256;
 
 int millisecondsLeft(std::chrono::steady_clock::time_point deadline) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 

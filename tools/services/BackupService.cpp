@@ -54,7 +54,8 @@ ServiceReply BackupService::handle(std::string_view action, const ServiceForm& f
 
 std::optional<ServiceReply> BackupService::_checkSigned(const char* action, const ServiceForm& form,
                                                         const std::string& userHash) {
-    std::string missing = form.firstMissing({"gameid", "platformid", "languageid", "postkey", "developerkey"});
+    std::string missing =
+        form.firstMissing({"gameid", "platformid", "languageid", "postkey", "developerkey"});
     if (!missing.empty()) {
         engine::log("backup: %s rejected: no field %s", action, missing.c_str());
         return ServiceReply::rejection(ServiceReply::kBadRequest, "missingfield");
@@ -71,7 +72,8 @@ std::optional<ServiceReply> BackupService::_checkSigned(const char* action, cons
     std::string developerKey = form.fieldOr("developerkey");
     std::string expected = backupPostKey(form.fieldOr("gameid"), form.fieldOr("platformid"),
                                          form.fieldOr("languageid"), developerKey, userHash);
-    if (!isBackupDeveloperKey(developerKey, developerKey_) || !sameSecret(form.fieldOr("postkey"), expected)) {
+    if (!isBackupDeveloperKey(developerKey, developerKey_) ||
+        !sameSecret(form.fieldOr("postkey"), expected)) {
         engine::log("backup: %s rejected: bad signature", action);
         return ServiceReply::rejection(ServiceReply::kForbidden, "badsignature");
     }
@@ -121,8 +123,8 @@ ServiceReply BackupService::_uploadFile(const ServiceForm& form) {
         engine::log("backup: uploadfile failed: cannot store the file for %s", userHash.c_str());
         return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
     }
-    SqliteStatement record(db_,
-                           "INSERT OR REPLACE INTO BackupFiles (UserHash, Size, Mode, UploadTime) VALUES (?, ?, ?, ?)");
+    SqliteStatement record(
+        db_, "INSERT OR REPLACE INTO BackupFiles (UserHash, Size, Mode, UploadTime) VALUES (?, ?, ?, ?)");
     record.bind(1, userHash)
         .bind(2, static_cast<int64_t>(file->content.size()))
         .bind(3, static_cast<int64_t>(std::stoll(mode)))
@@ -138,7 +140,8 @@ std::optional<std::string> BackupService::_storeCode(const std::string& userHash
     for (int attempt = 0; attempt < kCodeAttempts; ++attempt) {
         auto code = makeBackupCode();
         if (!code) break;
-        SqliteStatement insert(db_, "INSERT OR IGNORE INTO BackupCodes (Code, UserHash, CreateTime) VALUES (?, ?, ?)");
+        SqliteStatement insert(
+            db_, "INSERT OR IGNORE INTO BackupCodes (Code, UserHash, CreateTime) VALUES (?, ?, ?)");
         insert.bind(1, *code).bind(2, userHash).bind(3, static_cast<int64_t>(engine::WallClock::now()));
         if (!insert.run()) break;
         if (insert.changes() == 1) return code;
@@ -148,8 +151,8 @@ std::optional<std::string> BackupService::_storeCode(const std::string& userHash
 }
 
 ServiceReply BackupService::_changeBackup(const ServiceForm& form) {
-    std::string missing =
-        form.firstMissing({"gameid", "postkey", "developerkey", "code", "userhash", "gameversion", "platformid"});
+    std::string missing = form.firstMissing(
+        {"gameid", "postkey", "developerkey", "code", "userhash", "gameversion", "platformid"});
     if (!missing.empty()) {
         engine::log("backup: changebackup rejected: no field %s", missing.c_str());
         return ServiceReply::rejection(ServiceReply::kBadRequest, "missingfield");
@@ -187,7 +190,8 @@ ServiceReply BackupService::_changeBackup(const ServiceForm& form) {
         engine::log("backup: changebackup: no backup behind the code");
         return codeError(kWordUnknownCode);
     }
-    SqliteStatement redeem(db_, "UPDATE BackupCodes SET RedeemedBy = ? WHERE Code = ? AND RedeemedBy IS NULL");
+    SqliteStatement redeem(db_,
+                           "UPDATE BackupCodes SET RedeemedBy = ? WHERE Code = ? AND RedeemedBy IS NULL");
     redeem.bind(1, userHash).bind(2, code);
     if (!redeem.run() || redeem.changes() != 1 || !store_.write(userHash, *bytes) || !transaction.commit()) {
         engine::log("backup: changebackup failed for %s", userHash.c_str());

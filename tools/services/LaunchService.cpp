@@ -21,8 +21,9 @@ constexpr const char* kSchema =
     " PRIMARY KEY (UserHash, BattleId));";
 
 // The battle-log columns in the order of the request's fields and of the table's.
-constexpr const char* kBattleFields[] = {"id",         "gametime", "iswin",        "raiting",    "gametype",
-                                         "startcards", "endcards", "playrounds", "playerdeckid", "fractiontag"};
+constexpr const char* kBattleFields[] = {"id",           "gametime",   "iswin",    "raiting",
+                                         "gametype",     "startcards", "endcards", "playrounds",
+                                         "playerdeckid", "fractiontag"};
 constexpr size_t kBattleFieldCount = std::size(kBattleFields);
 
 std::vector<std::string> splitList(const std::string& text) {
@@ -90,12 +91,14 @@ ServiceReply LaunchService::_setLaunch(const ServiceForm& form) {
         engine::log("launch: setlaunch rejected: field %s is not a number", bad.c_str());
         return ServiceReply::rejection(ServiceReply::kBadRequest, "badfield");
     }
-    SqliteStatement insert(db_,
-                           "INSERT INTO Launches (GameId, PlatformId, LanguageId, ActionId, Value1, Value2, Time)"
-                           " VALUES (?, ?, ?, ?, ?, ?, ?)");
+    SqliteStatement insert(
+        db_,
+        "INSERT INTO Launches (GameId, PlatformId, LanguageId, ActionId, Value1, Value2, Time)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?)");
     const char* fields[] = {"gameid", "platformid", "languageid", "actionid", "value1", "value2"};
     int index = 1;
-    for (const char* field : fields) insert.bind(index++, static_cast<int64_t>(std::stoll(form.fieldOr(field))));
+    for (const char* field : fields)
+        insert.bind(index++, static_cast<int64_t>(std::stoll(form.fieldOr(field))));
     insert.bind(index, static_cast<int64_t>(engine::WallClock::now()));
     if (!insert.run()) return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
     engine::log("launch: setlaunch action %s", form.fieldOr("actionid").c_str());
@@ -113,7 +116,8 @@ ServiceReply LaunchService::_setBreak(const ServiceForm& form) {
                            " VALUES (?, ?, ?, ?, ?, ?)");
     const char* fields[] = {"gameid", "platformid", "languageid", "breakid"};
     int index = 1;
-    for (const char* field : fields) insert.bind(index++, static_cast<int64_t>(std::stoll(form.fieldOr(field))));
+    for (const char* field : fields)
+        insert.bind(index++, static_cast<int64_t>(std::stoll(form.fieldOr(field))));
     insert.bind(index++, form.fieldOr("value"));
     insert.bind(index, static_cast<int64_t>(engine::WallClock::now()));
     if (!insert.run()) return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
@@ -148,17 +152,19 @@ ServiceReply LaunchService::_setBattle(const ServiceForm& form) {
         bool allIntegers = true;
         for (const auto& item : columns[c]) allIntegers = allIntegers && isInteger(item);
         if (!sameLength || !allIntegers) {
-            engine::log("launch: setbattle rejected: field %s is not a list of %zu numbers", kBattleFields[c], rows);
+            engine::log("launch: setbattle rejected: field %s is not a list of %zu numbers", kBattleFields[c],
+                        rows);
             return ServiceReply::rejection(ServiceReply::kBadRequest, "badfield");
         }
     }
 
     SqliteTransaction transaction(db_);
     // A row sent again (its earlier reply was lost) is confirmed again without a second copy.
-    SqliteStatement insert(db_,
-                           "INSERT OR IGNORE INTO Battles (UserHash, BattleId, GameTime, IsWin, Raiting, GameType,"
-                           " StartCards, EndCards, PlayRounds, PlayerDeckId, FractionTag, Time)"
-                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    SqliteStatement insert(
+        db_,
+        "INSERT OR IGNORE INTO Battles (UserHash, BattleId, GameTime, IsWin, Raiting, GameType,"
+        " StartCards, EndCards, PlayRounds, PlayerDeckId, FractionTag, Time)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     std::vector<ReplyObject> reply;
     bool ok = transaction.isOpen();
     for (size_t r = 0; ok && r < rows; ++r) {

@@ -28,7 +28,8 @@ private:
 
     // The checks shared by every statistics request: common fields, post key, signature over the
     // subject field. A reply when the request is rejected.
-    std::optional<ServiceReply> _checkSigned(const char* action, const char* subjectField, const ServiceForm& form);
+    std::optional<ServiceReply> _checkSigned(const char* action, const char* subjectField,
+                                             const ServiceForm& form);
 
     static const ServiceAction<LaunchService> kActions[];
 

@@ -22,7 +22,8 @@ std::string besideExecutable(const char* name) {
 }
 
 std::optional<ServerOptions> usage(const char* message) {
-    std::fprintf(stderr, "varn-services: %s\nusage: varn-services --port N --data DIR [--config FILE]\n", message);
+    std::fprintf(stderr, "varn-services: %s\nusage: varn-services --port N --data DIR [--config FILE]\n",
+                 message);
     return std::nullopt;
 }
 
@@ -35,7 +36,8 @@ std::optional<ServerOptions> ServerOptions::parse(int argc, char** argv) {
         if (i + 1 >= argc) return usage("missing value");
         std::string value = argv[++i];
         if (arg == "--port") {
-            if (!isInteger(value) || value.size() > 5 || std::stoi(value) < 0 || std::stoi(value) > kMaxPort) {
+            if (!isInteger(value) || value.size() > 5 || std::stoi(value) < 0 ||
+                std::stoi(value) > kMaxPort) {
                 return usage("bad port");
             }
             options.port = std::stoi(value);

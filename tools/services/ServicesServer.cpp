@@ -48,7 +48,9 @@ const char* wordForStatus(int status) {
 }  // namespace
 
 ServicesServer::ServicesServer(ServicesSettings settings, std::string dataDir)
-    : settings_(std::move(settings)), dataDir_(std::move(dataDir)), http_(std::make_unique<httplib::Server>()) {}
+    : settings_(std::move(settings)),
+      dataDir_(std::move(dataDir)),
+      http_(std::make_unique<httplib::Server>()) {}
 
 ServicesServer::~ServicesServer() = default;
 
@@ -104,9 +106,10 @@ bool ServicesServer::open() {
     });
     for (auto& service : services_) {
         Service* target = service.get();
-        http_->Post(routePattern(target->path()), [this, target](const httplib::Request& req, httplib::Response& res) {
-            _route(*target, &req, &res);
-        });
+        http_->Post(routePattern(target->path()),
+                    [this, target](const httplib::Request& req, httplib::Response& res) {
+                        _route(*target, &req, &res);
+                    });
     }
     return true;
 }

@@ -20,7 +20,7 @@ std::optional<ServicesSettings> ServicesSettings::load(const std::string& path) 
     }
     settings.maxUploadBytes = static_cast<size_t>(maxUpload);
     settings.maxBattleRows = static_cast<size_t>(maxRows);
-    const char* missing = settings.postKey.empty() ? "services.postKey"
+    const char* missing = settings.postKey.empty()     ? "services.postKey"
                           : settings.backupKey.empty() ? "services.backupKey"
                                                        : nullptr;
     if (missing) {

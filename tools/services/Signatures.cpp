@@ -23,8 +23,9 @@ bool isBackupDeveloperKey(const std::string& field, const std::string& configure
     return sameSecret(field, sha1Hex(configuredKey)) || sameSecret(field, configuredKey);
 }
 
-std::string backupPostKey(const std::string& gameId, const std::string& platformId, const std::string& languageId,
-                          const std::string& developerKey, const std::string& userHash) {
+std::string backupPostKey(const std::string& gameId, const std::string& platformId,
+                          const std::string& languageId, const std::string& developerKey,
+                          const std::string& userHash) {
     return sha1Hex(gameId + platformId + languageId + developerKey + userHash);
 }
 
@@ -33,8 +34,9 @@ std::string codePostKey(const std::string& keyDigest, const std::string& gameId,
     return sha1Hex(keyDigest + gameId + code + userHash);
 }
 
-std::string statisticsSignature(const std::string& postKey, const std::string& platformId, const std::string& gameId,
-                                const std::string& languageId, const std::string& subject) {
+std::string statisticsSignature(const std::string& postKey, const std::string& platformId,
+                                const std::string& gameId, const std::string& languageId,
+                                const std::string& subject) {
     return statisticsDigest(postKey + platformId + gameId + languageId + subject + postKey);
 }
 

@@ -19,13 +19,15 @@ bool sameSecret(std::string_view a, std::string_view b);
 bool isBackupDeveloperKey(const std::string& field, const std::string& configuredKey);
 // postkey of existsfile, downloadfile and uploadfile: SHA-1 of game id, platform id, language,
 // developer key field and user hash, written one after the other.
-std::string backupPostKey(const std::string& gameId, const std::string& platformId, const std::string& languageId,
-                          const std::string& developerKey, const std::string& userHash);
+std::string backupPostKey(const std::string& gameId, const std::string& platformId,
+                          const std::string& languageId, const std::string& developerKey,
+                          const std::string& userHash);
 // postkey of the code requests (changebackup): SHA-1 of key digest, game id, code and user hash.
 std::string codePostKey(const std::string& keyDigest, const std::string& gameId, const std::string& code,
                         const std::string& userHash);
 // md5 of the statistics requests: post key, platform id, game id, language, subject, post key.
-std::string statisticsSignature(const std::string& postKey, const std::string& platformId, const std::string& gameId,
-                                const std::string& languageId, const std::string& subject);
+std::string statisticsSignature(const std::string& postKey, const std::string& platformId,
+                                const std::string& gameId, const std::string& languageId,
+                                const std::string& subject);
 
 }  // namespace services

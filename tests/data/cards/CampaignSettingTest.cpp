@@ -63,8 +63,9 @@ protected:
 TEST_F(CampaignSettingTest, UnreadableRulesLeaveTheDefaults) {
     TempDir dir;
     dir.write("campaign/c/mission1/setting0.json", "[{\"PlayerCP\": 4,");
+    dir.write("campaign/c/mission2/setting0.json", "[{\"PlayerCP\": 4, \"EnemyCardBack\": \"\xC3\x28\"}]");
     useRoot(dir);
-    for (const char* mission : {"campaign/c/mission1/", "campaign/c/mission9/"}) {
+    for (const char* mission : {"campaign/c/mission1/", "campaign/c/mission2/", "campaign/c/mission9/"}) {
         SCOPED_TRACE(mission);
         VarnCampaignSetting rules;
         rules.loadMissionInfo(mission);
@@ -154,10 +155,13 @@ TEST_F(CampaignSettingTest, ObjectOfObjectsAndOnTableKeys) {
 
 TEST_F(CampaignSettingTest, RoundLimits) {
     TempDir dir;
-    dir.write("campaign/c/mission1/setting0.json", R"([{"WinRound": 3, "LoseRound": 0}])");
+    dir.write("campaign/c/mission1/setting0.json",
+              R"([{"WinRound": 3, "LoseRound": 0}, {"PlayerCP": 1e300, "EnemyCP": -1e300}])");
     useRoot(dir);
     VarnCampaignSetting rules;
     rules.loadMissionInfo("campaign/c/mission1/");
+    EXPECT_EQ(rules.getPlayerCP(), 2147483647);
+    EXPECT_EQ(rules.getEnemyCP(), -2147483647 - 1);
     const std::pair<int, bool> kWin[] = {{0, false}, {2, false}, {3, true}, {4, true}};
     for (const auto& [round, win] : kWin) {
         SCOPED_TRACE(round);

@@ -63,7 +63,8 @@ std::string ServicesNetworkTest::backupUrl() {
     return engine::ServiceConfig::host(engine::ServiceHost::kBackup) + "/backup/api.php";
 }
 
-engine::HttpRequest* ServicesNetworkTest::setBreak(int breakId, const std::string& value, RecordingTarget* target) {
+engine::HttpRequest* ServicesNetworkTest::setBreak(int breakId, const std::string& value,
+                                                   RecordingTarget* target) {
     std::string postKey = engine::ServiceConfig::postKey();
     auto* request = makeRequest(statisticsUrl(), "POST result on server", target);
     addCommonFields(request, "setbreak");
@@ -74,7 +75,8 @@ engine::HttpRequest* ServicesNetworkTest::setBreak(int breakId, const std::strin
     return request;
 }
 
-engine::HttpRequest* ServicesNetworkTest::backupRequest(const std::string& action, const std::string& userHash,
+engine::HttpRequest* ServicesNetworkTest::backupRequest(const std::string& action,
+                                                        const std::string& userHash,
                                                         RecordingTarget* target) {
     std::string keyDigest = signing::sha1(engine::ServiceConfig::backupKey());
     auto* request = makeRequest(backupUrl(), "POST " + action, target);
@@ -109,7 +111,8 @@ std::vector<std::string> ServicesNetworkTest::queryServer(const std::string& sql
             while (sqlite3_step(statement) == SQLITE_ROW) {
                 const unsigned char* text = sqlite3_column_text(statement, 0);
                 int size = sqlite3_column_bytes(statement, 0);
-                values.emplace_back(text ? reinterpret_cast<const char*>(text) : "", static_cast<size_t>(size));
+                values.emplace_back(text ? reinterpret_cast<const char*>(text) : "",
+                                    static_cast<size_t>(size));
             }
         }
         sqlite3_finalize(statement);

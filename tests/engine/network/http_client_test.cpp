@@ -73,7 +73,8 @@ TEST_F(ServicesNetworkTest, AMultipartUploadIsStoredAndDownloadsBackByteForByte)
     engine::HttpRequest* upload = uploadFile(kUserHash, bytes, target);
     // A caller's own multipart header must not contradict the boundary the transport chose.
     upload->setHeaders(
-        {"Content-Type: multipart/form-data; boundary=---------------------------02828345106583331574270050894"});
+        {"Content-Type: multipart/form-data; "
+         "boundary=---------------------------02828345106583331574270050894"});
     client()->send(upload);
     ASSERT_TRUE(waitForReplies());
     ASSERT_EQ(replies.size(), 1u);

@@ -58,11 +58,12 @@ TEST_F(HttpReplyTest, ChecksTheFrameBeforeParsing) {
         {"object where objects may come", R"({"a":{"error":"0"}})", HttpReplyFrame::kArrayOrObject,
          HttpReplyStatus::kOk, 1},
         {"empty object", "{}", HttpReplyFrame::kArrayOrObject, HttpReplyStatus::kOk, 0},
-        {"character before the bracket", R"( [{"error":"0"}])", HttpReplyFrame::kArray, HttpReplyStatus::kBadBody,
-         0},
+        {"character before the bracket", R"( [{"error":"0"}])", HttpReplyFrame::kArray,
+         HttpReplyStatus::kBadBody, 0},
         {"character after the bracket", "[]\n", HttpReplyFrame::kArray, HttpReplyStatus::kBadBody, 0},
         {"framed but not JSON", "[oops]", HttpReplyFrame::kArray, HttpReplyStatus::kBadBody, 0},
-        {"binary", std::string("\x00\x9f\x01", 3), HttpReplyFrame::kArrayOrObject, HttpReplyStatus::kBadBody, 0},
+        {"binary", std::string("\x00\x9f\x01", 3), HttpReplyFrame::kArrayOrObject, HttpReplyStatus::kBadBody,
+         0},
         {"empty", "", HttpReplyFrame::kArray, HttpReplyStatus::kEmptyBody, 0},
     };
     for (const auto& c : kCases) {

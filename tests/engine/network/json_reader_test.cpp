@@ -40,14 +40,17 @@ TEST(JsonReader, ReadsTheShapesTheServicesAnswerWith) {
         {"array of flat objects, member order kept",
          R"([{"b":"2","a":"1"},{"Id":"7","GameHash":"x"}])",
          {{"b=s:2", "a=s:1"}, {"Id=s:7", "GameHash=s:x"}}},
-        {"object of objects", R"({"first":{"error":"0"},"second":{"code":"ORVK-1"}})",
+        {"object of objects",
+         R"({"first":{"error":"0"},"second":{"code":"ORVK-1"}})",
          {{"error=s:0"}, {"code=s:ORVK-1"}}},
         {"numbers and other values told apart",
          R"([{"error":0,"id":"5","x":true,"y":null,"z":[1],"w":{"k":"v"},"f":1.5}])",
          {{"error=n:0", "id=s:5", "x=o", "y=o", "z=o", "w=o", "f=n:1.5"}}},
         {"duplicate members all kept", R"([{"id":"1","id":"2"}])", {{"id=s:1", "id=s:2"}}},
         {"elements that are not objects left out", R"([1,"two",{"a":"b"},[],null])", {{"a=s:b"}}},
-        {"members of an object that are not objects left out", R"({"n":1,"o":{"a":"b"},"s":"t"})", {{"a=s:b"}}},
+        {"members of an object that are not objects left out",
+         R"({"n":1,"o":{"a":"b"},"s":"t"})",
+         {{"a=s:b"}}},
         {"empty array", "[]", {}},
         {"empty object", "{}", {}},
         {"escapes and zero bytes in strings", R"([{"t":"a\u0000b\"c"}])", {{std::string("t=s:a\0b\"c", 9)}}},
@@ -65,9 +68,20 @@ TEST(JsonReader, ReadsTheShapesTheServicesAnswerWith) {
 
 TEST(JsonReader, BrokenBodiesYieldNothing) {
     const std::string kBodies[] = {
-        "",           "[",          "[{\"a\":\"b\"}",       "[{\"a\":\"b\"}] trailing", "{\"a\":}",
-        "\"text\"",   "42",         "null",                 "<html>500</html>",         "[{'a':'b'}]",
-        "[NaN]",      "[{\"a\":\"b\",}]", std::string("\0\x01\x02\xff", 4), "[] []",
+        "",
+        "[",
+        "[{\"a\":\"b\"}",
+        "[{\"a\":\"b\"}] trailing",
+        "{\"a\":}",
+        "\"text\"",
+        "42",
+        "null",
+        "<html>500</html>",
+        "[{'a':'b'}]",
+        "[NaN]",
+        "[{\"a\":\"b\",}]",
+        std::string("\0\x01\x02\xff", 4),
+        "[] []",
     };
     for (const auto& body : kBodies) {
         SCOPED_TRACE(body);

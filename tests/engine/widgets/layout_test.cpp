@@ -61,32 +61,41 @@ TEST_F(LayoutTest, BattleLayoutHoldsEveryNodeAndWidgetTheBattleLooksUp) {
     Node* root = load("scene/game/Varn.json");
     ASSERT_NE(root, nullptr);
     expectCleanLoad();
-    expectNames(root, {
-        {10003, {"Panel_Time", "ButtonBegin", "ButtonSkip", "ImageViewLid", "ImageViewNextCard", "RoundValue",
-                 "ImageViewTurnePanel"}},
-        {10005, {"Panel_Menu", "ButtonMenu", "ImageViewMenu", "LabelBMFontMenu", "Round", "Initiative",
-                 "InitiativeValue", "PhaseValue", "Phase", "ImageViewPlayerBotEnable", "ImageViewPlayerBotDisable",
-                 "ImageViewTurnePanel"}},
-        {10006, {"Panel_Player1", "ImageViewFrame", "ImageViewBuckler", "ImageViewEmblem", "ImageNikePanel"}},
-        {10007, {"Panel_Player2", "ImageViewFrame", "ImageViewBuckler2", "ImageViewEmblem2", "ImageNikePanel2"}},
-        {10008, {"Panel_Top", "ImageViewTopProgress", "ImageViewTopCP"}},
-        {10009, {"Panel_Low", "ImageViewLowProgress", "ImageViewLowCP"}},
-        {10010, {}},
-        {10012, {"Panel_PackCards1", "Value"}},
-        {10013, {"Panel_PackCards2", "Value"}},
-        {10014, {}},
-        {10015, {}},
-        {10016, {"Panel_Zoom", "ImageViewInitiative", "ImageViewTeamScore", "ImageViewVictoryScore",
-                 "ImageViewTypeUnit", "Panel_Text", "LabelBMFontTitle", "ValueMaxInPack", "ValueAttack",
-                 "ValueHealth", "ImageRarity"}},
-        {10017, {"Panel_GameOver", "LabelBMFontGameText", "Panel_GameOverImage"}},
-        {10018, {"ImageViewPreviousCard", "ImageViewNextCard"}},
-        {10019, {"ScrollViewEmotion"}},
-    });
+    expectNames(
+        root,
+        {
+            {10003,
+             {"Panel_Time", "ButtonBegin", "ButtonSkip", "ImageViewLid", "ImageViewNextCard", "RoundValue",
+              "ImageViewTurnePanel"}},
+            {10005,
+             {"Panel_Menu", "ButtonMenu", "ImageViewMenu", "LabelBMFontMenu", "Round", "Initiative",
+              "InitiativeValue", "PhaseValue", "Phase", "ImageViewPlayerBotEnable",
+              "ImageViewPlayerBotDisable", "ImageViewTurnePanel"}},
+            {10006,
+             {"Panel_Player1", "ImageViewFrame", "ImageViewBuckler", "ImageViewEmblem", "ImageNikePanel"}},
+            {10007,
+             {"Panel_Player2", "ImageViewFrame", "ImageViewBuckler2", "ImageViewEmblem2", "ImageNikePanel2"}},
+            {10008, {"Panel_Top", "ImageViewTopProgress", "ImageViewTopCP"}},
+            {10009, {"Panel_Low", "ImageViewLowProgress", "ImageViewLowCP"}},
+            {10010, {}},
+            {10012, {"Panel_PackCards1", "Value"}},
+            {10013, {"Panel_PackCards2", "Value"}},
+            {10014, {}},
+            {10015, {}},
+            {10016,
+             {"Panel_Zoom", "ImageViewInitiative", "ImageViewTeamScore", "ImageViewVictoryScore",
+              "ImageViewTypeUnit", "Panel_Text", "LabelBMFontTitle", "ValueMaxInPack", "ValueAttack",
+              "ValueHealth", "ImageRarity"}},
+            {10017, {"Panel_GameOver", "LabelBMFontGameText", "Panel_GameOverImage"}},
+            {10018, {"ImageViewPreviousCard", "ImageViewNextCard"}},
+            {10019, {"ScrollViewEmotion"}},
+        });
 
     // Labels the battle fills by child tag.
-    for (auto [tag, name] : {std::pair{10006, "ImageViewBuckler"}, {10007, "ImageViewBuckler2"},
-                             {10009, "ImageViewLowCP"}, {10008, "ImageViewTopCP"}}) {
+    for (auto [tag, name] : {std::pair{10006, "ImageViewBuckler"},
+                             {10007, "ImageViewBuckler2"},
+                             {10009, "ImageViewLowCP"},
+                             {10008, "ImageViewTopCP"}}) {
         ui::Widget* box = groupOf(root, tag)->getWidgetByName(name);
         EXPECT_NE(dynamic_cast<ui::TextBMFont*>(box->getChildByTag(1)), nullptr) << name;
         EXPECT_NE(dynamic_cast<ui::TextBMFont*>(box->getChildByTag(2)), nullptr) << name;
@@ -125,12 +134,14 @@ TEST_F(LayoutTest, KeyboardLayoutHasBothPanelsAndEveryKey) {
     for (const char* picture : {"keyboard/bgd1.png", "keyboard/bgd2.png", "keyboard/space.png"}) {
         pictures.push_back(manifest->imageSize(picture).value_or(engine::Size()));
     }
-    for (auto [panelName, upper, touch] : {std::tuple{"PanelSmallKey", false, true}, {"PanelBigKey", true, false}}) {
+    for (auto [panelName, upper, touch] :
+         {std::tuple{"PanelSmallKey", false, true}, {"PanelBigKey", true, false}}) {
         SCOPED_TRACE(panelName);
         ui::Widget* panel = ui::seekWidgetByName(root, panelName);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->isVisible(), !upper);
-        for (int tag : {127, 500, 501, 32, int{'0'}, int{'9'}, int{'-'}, int{'.'}}) EXPECT_NE(ui::seekWidgetByTag(panel, tag), nullptr) << tag;
+        for (int tag : {127, 500, 501, 32, int{'0'}, int{'9'}, int{'-'}, int{'.'}})
+            EXPECT_NE(ui::seekWidgetByTag(panel, tag), nullptr) << tag;
         for (char c = 'a'; c <= 'z'; ++c) {
             EXPECT_NE(ui::seekWidgetByTag(panel, upper ? c - 'a' + 'A' : c), nullptr) << c;
         }
@@ -150,17 +161,18 @@ TEST_F(LayoutTest, MenuSceneHoldsItsNodesItemsAndLabels) {
     Node* root = load("scene/menu/VarnMenu.json");
     ASSERT_NE(root, nullptr);
     expectCleanLoad();
-    const std::vector<const char*> items = {"Campaign", "Duel",    "Tutorial",  "Profile", "DeckBuilder",
-                                            "MyCollection", "Ranked", "Draft", "Challenge", "Store",
-                                            "OpenBoosters", "Codes"};
+    const std::vector<const char*> items = {"Campaign",    "Duel",         "Tutorial",     "Profile",
+                                            "DeckBuilder", "MyCollection", "Ranked",       "Draft",
+                                            "Challenge",   "Store",        "OpenBoosters", "Codes"};
     expectNames(root, {
-        {10003, {"Panel_GameName", "ImageView_GameNameBackground", "ImageView_GameName"}},
-        {10004, {"Panel_Background", "LabelBMFont_SinglePlayer", "LabelBMFont_Customise", "LabelBMFont_Multiplayer",
-                 "LabelBMFont_Merchandise"}},
-        {10005, {"Panel_Item"}},
-        {10006, {"ButtonExit"}},
-        {10007, {"ButtonDemo"}},
-    });
+                          {10003, {"Panel_GameName", "ImageView_GameNameBackground", "ImageView_GameName"}},
+                          {10004,
+                           {"Panel_Background", "LabelBMFont_SinglePlayer", "LabelBMFont_Customise",
+                            "LabelBMFont_Multiplayer", "LabelBMFont_Merchandise"}},
+                          {10005, {"Panel_Item"}},
+                          {10006, {"ButtonExit"}},
+                          {10007, {"ButtonDemo"}},
+                      });
     ui::TouchGroup* itemGroup = groupOf(root, 10005);
     for (size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(items[i]);
@@ -196,7 +208,8 @@ TEST_F(LayoutTest, MalformedLayoutsAreReportedWithTheFileAndNeverCrash) {
         {"a later version", R"({"version": 2, "root": {"type": "Panel"}})", false, "field \"version\""},
         {"no root", R"({"version": 1})", false, "field \"root\" is missing"},
         {"root of no known type", R"({"version": 1, "root": {"type": "Sprocket"}})", false, "\"Sprocket\""},
-        {"root without a type", R"({"version": 1, "root": {"name": "P"}})", false, "field \"type\" is missing"},
+        {"root without a type", R"({"version": 1, "root": {"name": "P"}})", false,
+         "field \"type\" is missing"},
         {"nested without end", deep, true, "nested deeper than"},
     };
     for (const Case& c : kCases) {
@@ -235,11 +248,12 @@ TEST_F(LayoutTest, BadFieldsKeepTheirDefaultsAndBadNodesAreLeftOut) {
     EXPECT_EQ(root->getColor(), engine::Color3B::WHITE);
     EXPECT_EQ(root->getPosition(), engine::Vec2());
     EXPECT_FALSE(root->isVisible());  // good fields beside bad ones still apply
-    for (const char* field : {"\"tag\"", "\"opacity\"", "\"colour\"", "\"position\"", "\"colr\"", "\"Gadget\"",
-                              "\"size\"", "\"direction\""}) {
+    for (const char* field : {"\"tag\"", "\"opacity\"", "\"colour\"", "\"position\"", "\"colr\"",
+                              "\"Gadget\"", "\"size\"", "\"direction\""}) {
         EXPECT_TRUE(logContains(field)) << field;
     }
-    for (const auto& line : logLines()) EXPECT_NE(line.find("layouts/fields.json"), std::string::npos) << line;
+    for (const auto& line : logLines())
+        EXPECT_NE(line.find("layouts/fields.json"), std::string::npos) << line;
 
     ASSERT_EQ(root->getChildrenCount(), 2u);
     ui::Widget* kept = ui::seekWidgetByName(root, "Kept");

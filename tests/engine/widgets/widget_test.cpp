@@ -92,7 +92,8 @@ TEST_F(WidgetTest, TouchEventsArriveInOrderWithStartAndMovePositions) {
         ASSERT_GE(probe.seen.size(), 3u);
         EXPECT_EQ(probe.seen.front().type, ui::TOUCH_EVENT_BEGAN);
         EXPECT_EQ(probe.seen.back().type, c.last);
-        for (size_t i = 1; i + 1 < probe.seen.size(); ++i) EXPECT_EQ(probe.seen[i].type, ui::TOUCH_EVENT_MOVED);
+        for (size_t i = 1; i + 1 < probe.seen.size(); ++i)
+            EXPECT_EQ(probe.seen[i].type, ui::TOUCH_EVENT_MOVED);
         for (const Seen& s : probe.seen) {
             EXPECT_EQ(s.start, Vec2(200, 200));
             // The engine gives no press feedback of its own: scaling is the game's.
@@ -275,7 +276,7 @@ TEST_F(WidgetTest, SeekFindsTheFirstMatchDepthFirstInDrawOrder) {
     root->addChild(make("B", 9), 1);      // after "A"'s subtree
     root->addChild(make("Front", 5), 2);  // drawn after "A" despite the tag
     ui::Widget* early = make("Early", 6);
-    root->addChild(early, 0);             // added last, drawn first
+    root->addChild(early, 0);  // added last, drawn first
 
     EXPECT_EQ(ui::seekWidgetByTag(root, 5), first);
     EXPECT_EQ(ui::seekWidgetByTag(root, 9), deep);

@@ -13,8 +13,8 @@
 
 namespace varn::test {
 
-// Muted before the store member logs its constructor line.
-RecordsTest::RecordsTest() { engine::LogSink::setStderrEnabled(false); }
+QuietStderr::QuietStderr() { engine::LogSink::setStderrEnabled(false); }
+QuietStderr::~QuietStderr() { engine::LogSink::setStderrEnabled(true); }
 
 void RecordsTest::SetUp() {
     engine::LogCapture::start();
@@ -39,7 +39,6 @@ void RecordsTest::TearDown() {
     engine::FileUtils::destroyInstance();
     engine::Config::shared().reset();
     engine::LogCapture::stop();
-    engine::LogSink::setStderrEnabled(true);
 }
 
 void RecordsTest::exec(const std::string& sql) {

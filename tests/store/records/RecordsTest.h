@@ -16,9 +16,14 @@
 
 namespace varn::test {
 
-class RecordsTest : public ::testing::Test {
+// Keeps stderr quiet for the whole life of the fixture, store member included.
+struct QuietStderr {
+    QuietStderr();
+    ~QuietStderr();
+};
+
+class RecordsTest : public ::testing::Test, private QuietStderr {
 protected:
-    RecordsTest();
     void SetUp() override;
     void TearDown() override;
 

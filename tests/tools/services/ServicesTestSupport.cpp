@@ -26,11 +26,11 @@ std::string join(const std::vector<std::vector<std::string>>& rows, size_t colum
 }  // namespace
 
 void ServicesTest::SetUp() {
-    std::string config = dir_.write("services.json", std::string(R"({"port": 8765, "maxUploadBytes": )") +
-                                                         std::to_string(kMaxUploadBytes) +
-                                                         R"(, "maxBattleRows": )" + std::to_string(kMaxBattleRows) +
-                                                         R"(, "services": {"postKey": ")" + kPostKey +
-                                                         R"(", "backupKey": ")" + kBackupKey + R"("}})");
+    std::string config =
+        dir_.write("services.json", std::string(R"({"port": 8765, "maxUploadBytes": )") +
+                                        std::to_string(kMaxUploadBytes) + R"(, "maxBattleRows": )" +
+                                        std::to_string(kMaxBattleRows) + R"(, "services": {"postKey": ")" +
+                                        kPostKey + R"(", "backupKey": ")" + kBackupKey + R"("}})");
     ASSERT_TRUE(server_.start(config)) << server_.error() << "\n" << server_.log();
     http_ = std::make_unique<httplib::Client>("127.0.0.1", server_.port());
     http_->set_read_timeout(kReplySeconds, 0);
@@ -92,10 +92,14 @@ Form ServicesTest::launchForm(int actionId, int value1, int value2) {
             {"postkey", kPostKey}};
 }
 
-Form ServicesTest::battleForm(const std::vector<std::vector<std::string>>& rows, const std::string& userHash) {
+Form ServicesTest::battleForm(const std::vector<std::vector<std::string>>& rows,
+                              const std::string& userHash) {
     static const char* kColumns[] = {"id",         "gametime", "iswin",      "raiting",      "gametype",
                                      "startcards", "endcards", "playrounds", "playerdeckid", "fractiontag"};
-    Form form = {{"action", "setbattle"}, {"gameid", "17"}, {"platformid", "2"}, {"languageid", std::to_string(kLanguage)}};
+    Form form = {{"action", "setbattle"},
+                 {"gameid", "17"},
+                 {"platformid", "2"},
+                 {"languageid", std::to_string(kLanguage)}};
     for (size_t c = 0; c < std::size(kColumns); ++c) form.emplace_back(kColumns[c], join(rows, c));
     form.emplace_back("md5", signing::statisticsMd5(kPostKey, kLanguage, join(rows, 0)));
     form.emplace_back("postkey", kPostKey);
@@ -103,7 +107,8 @@ Form ServicesTest::battleForm(const std::vector<std::vector<std::string>>& rows,
     return form;
 }
 
-httplib::MultipartFormDataItems ServicesTest::uploadItems(const std::string& fileName, const std::string& bytes,
+httplib::MultipartFormDataItems ServicesTest::uploadItems(const std::string& fileName,
+                                                          const std::string& bytes,
                                                           const std::string& signedUserHash) {
     return {{"gameid", "17", "", ""},
             {"languageid", std::to_string(kLanguage), "", ""},

@@ -22,8 +22,8 @@ std::string database(size_t size, char fill) {
 
 // The upload as the game frames it, cut off before its closing boundary.
 std::string truncatedMultipart(const std::string& boundary) {
-    return "\r\n--" + boundary + "\r\nContent-Disposition: form-data; name=\"gameid\"\r\n\r\n17\r\n--" + boundary +
-           "\r\nContent-Disposition: form-data; name=\"userfile\"; filename=\"" + kUser +
+    return "\r\n--" + boundary + "\r\nContent-Disposition: form-data; name=\"gameid\"\r\n\r\n17\r\n--" +
+           boundary + "\r\nContent-Disposition: form-data; name=\"userfile\"; filename=\"" + kUser +
            "\"\r\nContent-Type: application/octet-stream\r\n\r\nSQLite format 3";
 }
 
@@ -43,6 +43,10 @@ TEST_F(ServicesTest, BackupsAreStoredFoundDownloadedAndMovedByCode) {
 
     exists = postForm(kBackupPath, backupForm("existsfile", kUser));
     EXPECT_EQ(replyValue(exists->body, 0, "error"), "0");
+    // The start-up search has sent the developer key itself rather than its digest; still accepted.
+    Form plainKey = with(backupForm("existsfile", kUser), "developerkey", kBackupKey);
+    plainKey = with(plainKey, "postkey", signing::backupPostKey(kLanguage, kBackupKey, kUser));
+    EXPECT_EQ(replyValue(postForm(kBackupPath, plainKey)->body, 0, "error"), "0");
     auto download = postForm(kBackupPath, backupForm("downloadfile", kUser));
     ASSERT_TRUE(download);
     EXPECT_EQ(download->status, 200);
@@ -111,53 +115,70 @@ TEST_F(ServicesTest, BadRequestsAreRejectedLoggedAndStoreNothing) {
     const std::string boundary = "---------------------------02828345106583331574270050894";
     const std::string small = database(100, 'x');
     const Case kCases[] = {
-        {"unknown backup action", [&] { return postForm(kBackupPath, with(exists, "action", "deletefile")); }, 400,
-         "unknownaction", "backup: unknown action"},
-        {"unknown statistics action", [&] { return postForm(kLaunchPath, with(launchForm(1, 0, 0), "action", "x")); },
-         400, "unknownaction", "launch: unknown action"},
+        {"unknown backup action", [&] { return postForm(kBackupPath, with(exists, "action", "deletefile")); },
+         400, "unknownaction", "backup: unknown action"},
+        {"unknown statistics action",
+         [&] { return postForm(kLaunchPath, with(launchForm(1, 0, 0), "action", "x")); }, 400,
+         "unknownaction", "launch: unknown action"},
         {"no action", [&] { return postForm(kBackupPath, without(exists, "action")); }, 400, "missingfield",
          "backup: request without an action"},
-        {"malformed form", [&] { return postRaw(kBackupPath, "action=existsfile&%zz&==&&gameid", "application/x-www-form-urlencoded"); },
+        {"malformed form",
+         [&] {
+             return postRaw(kBackupPath, "action=existsfile&%zz&==&&gameid",
+                            "application/x-www-form-urlencoded");
+         },
          400, "missingfield", "backup: existsfile rejected: no field"},
-        {"not a form at all", [&] { return postRaw(kBackupPath, R"({"action":"existsfile"})", "application/json"); },
-         400, "missingfield", "backup: request without an action"},
-        {"missing field", [&] { return postForm(kBackupPath, without(exists, "postkey")); }, 400, "missingfield",
-         "backup: existsfile rejected: no field postkey"},
-        {"language not a number", [&] { return postForm(kBackupPath, with(exists, "languageid", "0 OR 1")); }, 400,
-         "badfield", "backup: existsfile rejected: field languageid is not a number"},
+        {"not a form at all",
+         [&] { return postRaw(kBackupPath, R"({"action":"existsfile"})", "application/json"); }, 400,
+         "missingfield", "backup: request without an action"},
+        {"missing field", [&] { return postForm(kBackupPath, without(exists, "postkey")); }, 400,
+         "missingfield", "backup: existsfile rejected: no field postkey"},
+        {"language not a number", [&] { return postForm(kBackupPath, with(exists, "languageid", "0 OR 1")); },
+         400, "badfield", "backup: existsfile rejected: field languageid is not a number"},
         {"wrong backup signature",
-         [&] { return postForm(kBackupPath, with(exists, "postkey", signing::backupPostKey(0, keyDigest(), kUser))); },
+         [&] {
+             return postForm(kBackupPath,
+                             with(exists, "postkey", signing::backupPostKey(0, keyDigest(), kUser)));
+         },
          403, "badsignature", "backup: existsfile rejected: bad signature"},
         {"wrong developer key",
          [&] {
              std::string other = signing::sha1("another game's key");
              Form form = with(exists, "developerkey", other);
-             return postForm(kBackupPath, with(form, "postkey", signing::backupPostKey(kLanguage, other, kUser)));
+             return postForm(kBackupPath,
+                             with(form, "postkey", signing::backupPostKey(kLanguage, other, kUser)));
          },
          403, "badsignature", "backup: existsfile rejected: bad signature"},
-        {"user hash leaving the data directory", [&] { return postForm(kBackupPath, with(escapingHash, "action", "downloadfile")); },
-         400, "baduserhash", "backup: downloadfile rejected: not a user hash"},
-        {"wrong statistics md5", [&] { return postForm(kLaunchPath, with(launchForm(1, 0, 0), "actionid", "2")); }, 403,
+        {"user hash leaving the data directory",
+         [&] { return postForm(kBackupPath, with(escapingHash, "action", "downloadfile")); }, 400,
+         "baduserhash", "backup: downloadfile rejected: not a user hash"},
+        {"wrong statistics md5",
+         [&] { return postForm(kLaunchPath, with(launchForm(1, 0, 0), "actionid", "2")); }, 403,
          "badsignature", "launch: setlaunch rejected: bad signature"},
         {"wrong post key",
          [&] {
              Form form = with(launchForm(1, 0, 0), "postkey", "Zz9Zz9Zz9Zz9Zz9Zz9Zz9");
-             return postForm(kLaunchPath, with(form, "md5", signing::statisticsMd5("Zz9Zz9Zz9Zz9Zz9Zz9Zz9", kLanguage, "1")));
+             return postForm(
+                 kLaunchPath,
+                 with(form, "md5", signing::statisticsMd5("Zz9Zz9Zz9Zz9Zz9Zz9Zz9", kLanguage, "1")));
          },
          403, "badsignature", "launch: setlaunch rejected: bad signature"},
-        {"statistics without a post key", [&] { return postForm(kLaunchPath, without(launchForm(1, 0, 0), "postkey")); },
-         400, "missingfield", "launch: setlaunch rejected: no field postkey"},
-        {"battle lists of unequal length", [&] { return postForm(kLaunchPath, with(battle, "gametime", "60:70")); }, 400,
-         "badfield", "launch: setbattle rejected: field gametime"},
+        {"statistics without a post key",
+         [&] { return postForm(kLaunchPath, without(launchForm(1, 0, 0), "postkey")); }, 400, "missingfield",
+         "launch: setlaunch rejected: no field postkey"},
+        {"battle lists of unequal length",
+         [&] { return postForm(kLaunchPath, with(battle, "gametime", "60:70")); }, 400, "badfield",
+         "launch: setbattle rejected: field gametime"},
         {"battle ids not signed", [&] { return postForm(kLaunchPath, with(battle, "id", "1:2")); }, 403,
          "badsignature", "launch: setbattle rejected: bad signature"},
-        {"battle without a user hash", [&] { return postForm(kLaunchPath, without(battle, "userhash")); }, 400,
-         "baduserhash", "launch: setbattle rejected: not a user hash"},
+        {"battle without a user hash", [&] { return postForm(kLaunchPath, without(battle, "userhash")); },
+         400, "baduserhash", "launch: setbattle rejected: not a user hash"},
         {"upload file name leaving the data directory",
          [&] { return upload(uploadItems("../../" + kUser, small, "../../" + kUser)); }, 400, "baduserhash",
          "backup: uploadfile rejected: not a user hash"},
-        {"upload file name that is a path", [&] { return upload(uploadItems("/tmp/" + kUser, small, "/tmp/" + kUser)); },
-         400, "baduserhash", "backup: uploadfile rejected: not a user hash"},
+        {"upload file name that is a path",
+         [&] { return upload(uploadItems("/tmp/" + kUser, small, "/tmp/" + kUser)); }, 400, "baduserhash",
+         "backup: uploadfile rejected: not a user hash"},
         {"upload with a wrong signature", [&] { return upload(uploadItems(kUser, small, kOtherUser)); }, 403,
          "badsignature", "backup: uploadfile rejected: bad signature"},
         {"upload without its file",
@@ -169,10 +190,12 @@ TEST_F(ServicesTest, BadRequestsAreRejectedLoggedAndStoreNothing) {
          400, "missingfield", "backup: uploadfile rejected: no field userfile"},
         {"upload of an empty file", [&] { return upload(uploadItems(kUser, "", kUser)); }, 400, "emptyfile",
          "backup: uploadfile rejected: empty file"},
-        {"upload just over the limit", [&] { return upload(uploadItems(kUser, database(kMaxUploadBytes + 1, 'o'), kUser)); },
-         413, "toolarge", "backup: uploadfile rejected: upload larger than 2048 bytes"},
-        {"upload far over the limit", [&] { return upload(uploadItems(kUser, database(512 * 1024, 'O'), kUser)); }, 413,
-         "toolarge", "services: POST /backup/api.php rejected: toolarge"},
+        {"upload just over the limit",
+         [&] { return upload(uploadItems(kUser, database(kMaxUploadBytes + 1, 'o'), kUser)); }, 413,
+         "toolarge", "backup: uploadfile rejected: upload larger than 2048 bytes"},
+        {"upload far over the limit",
+         [&] { return upload(uploadItems(kUser, database(512 * 1024, 'O'), kUser)); }, 413, "toolarge",
+         "services: POST /backup/api.php rejected: toolarge"},
         {"truncated multipart body",
          [&] {
              return postRaw(std::string(kBackupPath) + "?action=uploadfile", truncatedMultipart(boundary),
@@ -180,7 +203,10 @@ TEST_F(ServicesTest, BadRequestsAreRejectedLoggedAndStoreNothing) {
          },
          400, "badrequest", "services: POST /backup/api.php rejected: badrequest"},
         {"code change with a wrong signature",
-         [&] { return postForm(kBackupPath, with(changeBackupForm("ORVK-AAAA-BBBB-CCCC", kUser), "code", "ORVK-X")); },
+         [&] {
+             return postForm(kBackupPath,
+                             with(changeBackupForm("ORVK-AAAA-BBBB-CCCC", kUser), "code", "ORVK-X"));
+         },
          403, "badsignature", "backup: changebackup rejected: bad signature"},
         {"code change without a code",
          [&] { return postForm(kBackupPath, without(changeBackupForm("ORVK-A", kUser), "code")); }, 400,
@@ -242,8 +268,10 @@ TEST(ServicesStart, BadConfigurationsStopTheServerWithAReason) {
     };
     const Case kCases[] = {
         {"not JSON", "{port: 1", "services.json"},
-        {"no backup key", R"({"services": {"postKey": "Tq3Wz8Lm1Nc5Vb7Xk2Jh4"}})", "has no services.backupKey"},
-        {"no post key", R"({"services": {"backupKey": "Pa9Sd3Fg7Hj1Kl5Zx2Cv8Bn4Mq6We0"}})", "has no services.postKey"},
+        {"no backup key", R"({"services": {"postKey": "Tq3Wz8Lm1Nc5Vb7Xk2Jh4"}})",
+         "has no services.backupKey"},
+        {"no post key", R"({"services": {"backupKey": "Pa9Sd3Fg7Hj1Kl5Zx2Cv8Bn4Mq6We0"}})",
+         "has no services.postKey"},
         {"upload limit out of range",
          R"({"maxUploadBytes": 0, "services": {"postKey": "Tq3Wz8Lm1Nc5Vb7Xk2Jh4", "backupKey": "Pa9Sd3Fg7Hj1Kl5Zx2Cv8Bn4Mq6We0"}})",
          "out of range"},
