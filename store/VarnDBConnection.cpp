@@ -23,7 +23,8 @@ bool bindValues(sqlite3_stmt* statement, std::initializer_list<VarnDBValue> valu
             code = sqlite3_bind_int64(statement, index, *number);
         } else {
             const auto& text = std::get<std::string_view>(value);
-            code = sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+            code = sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                                       SQLITE_UTF8);
         }
         if (code != SQLITE_OK) return false;
         ++index;
@@ -58,7 +59,8 @@ int VarnDBTable::column(std::string_view name) const {
     return -1;
 }
 
-bool VarnDBTable::columnsNamed(std::initializer_list<std::string_view> names, std::vector<int>& indexes) const {
+bool VarnDBTable::columnsNamed(std::initializer_list<std::string_view> names,
+                               std::vector<int>& indexes) const {
     indexes.clear();
     for (auto name : names) {
         int index = column(name);
@@ -164,8 +166,9 @@ VarnDBTable VarnDBConnection::query(std::string_view sql, std::initializer_list<
         row.reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), i));
-            row.emplace_back(text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement.get(), i)))
-                                  : std::string());
+            row.emplace_back(
+                text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement.get(), i)))
+                     : std::string());
         }
     }
     table.ok = _record(code);

@@ -34,8 +34,8 @@ constexpr std::array<SetInfo, 5> kSets = {{
      "UPDATE ShopBoosters SET BoosterCount = 0", Shape::kRows, "BoosterName", "BoosterCount"},
     {"ReservCards", "select * from ReservCards order by CardName", "delete from ReservCards", Shape::kRows,
      "CardName", "CardCount"},
-    {"DraftCards", "select CardName, CardCount from DraftCards", "delete from DraftCards", Shape::kRows, nullptr,
-     nullptr},
+    {"DraftCards", "select CardName, CardCount from DraftCards", "delete from DraftCards", Shape::kRows,
+     nullptr, nullptr},
     {"DraftSetting", "select Wins, Lives from DraftSetting where Id = 1",
      "UPDATE DraftSetting SET Wins = 0, Lives = 0 where Id = 1", Shape::kPair, nullptr, nullptr},
 }};
@@ -79,7 +79,8 @@ bool hasChainRow(VarnDBConnection& db, int set) {
 }
 
 bool updateCardCollected(VarnDBConnection& db, int count) {
-    if (db.run(VarnDBConnection::format("UPDATE PlayerProfile SET CardCollected = '%d' where Id = 1", count))) {
+    if (db.run(
+            VarnDBConnection::format("UPDATE PlayerProfile SET CardCollected = '%d' where Id = 1", count))) {
         return true;
     }
     engine::logLine(varn_db::kUpdateFailed);
@@ -133,7 +134,8 @@ bool seal(VarnDBConnection& db, int set) {
     const std::string param = SHA1::getString(body);
     const std::string link = SHA1::getString(param + key + param + key);
     if (!db.run(VarnDBConnection::format(
-                    "UPDATE GameCrypto SET CryptoParam = ?, CryptoCurrent = ?, CryptoNext = ? where Id = %d", set),
+                    "UPDATE GameCrypto SET CryptoParam = ?, CryptoCurrent = ?, CryptoNext = ? where Id = %d",
+                    set),
                 {param, next, link}) ||
         db.changes() != 1) {
         engine::logLine(varn_db::kUpdateFailed);

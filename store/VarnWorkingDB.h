@@ -41,7 +41,8 @@ public:
     // The smallest deck id left, 0 when none is left or the delete failed.
     int deleteDeckNameForBuilder(int deckId);
     bool updateDeckTime(int deckId);
-    int loadDeckNamesForBuilderWithBackAndBase(std::vector<std::string>& names, std::vector<std::string>& cardBacks,
+    int loadDeckNamesForBuilderWithBackAndBase(std::vector<std::string>& names,
+                                               std::vector<std::string>& cardBacks,
                                                std::vector<int>& cardCounts, std::vector<int>& deckIds,
                                                std::vector<bool>& isBase);
     int loadDeckNamesForBuilderWithBack(std::vector<std::string>& names, std::vector<std::string>& cardBacks,

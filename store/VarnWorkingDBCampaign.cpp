@@ -14,6 +14,10 @@ namespace {
 using namespace varn_records;
 using varn_db::kUpdateFailed;
 
+// A campaign has five missions; a count far beyond that is a caller's fault, not a reason to grow
+// the lists without bound.
+constexpr int kMaxMissionCount = 100;
+
 // The named columns of the campaign's row into the texts; false (texts unchanged) when there is none.
 bool readCampaign(VarnDBConnection& db, int campaignId, std::initializer_list<std::string_view> columns,
                   std::initializer_list<std::string*> texts) {
@@ -89,6 +93,10 @@ bool VarnWorkingDB::loadCampaingFolderName(std::string& name, int campaignId) {
 
 int VarnWorkingDB::loadMissions(std::vector<bool>& check, std::vector<bool>& normal, std::vector<bool>& hard,
                                 std::vector<bool>& veryHard, int count, int campaignId) {
+    if (count > kMaxMissionCount) {
+        engine::log("loadMissions: count %d cut to %d", count, kMaxMissionCount);
+        count = kMaxMissionCount;
+    }
     const size_t wanted = count > 0 ? static_cast<size_t>(count) : 0;
     std::vector<bool>* flags[] = {&check, &normal, &hard, &veryHard};
     for (auto* list : flags) {

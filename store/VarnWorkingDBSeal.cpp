@@ -55,7 +55,9 @@ bool VarnWorkingDB::updateAllCryptoParam() {
     return commitOrLog(transaction);
 }
 
-bool VarnWorkingDB::_updateCryptoParamTag(int set) { return _runSealed(set, SealCheck::kNone, true, nullptr).ok; }
+bool VarnWorkingDB::_updateCryptoParamTag(int set) {
+    return _runSealed(set, SealCheck::kNone, true, nullptr).ok;
+}
 
 bool VarnWorkingDB::_isCryptoParamTag(int set) {
     VarnDBConnection db;
@@ -86,7 +88,8 @@ bool VarnWorkingDB::_loadCryptoNext(std::string& link, int set) {
 bool VarnWorkingDB::_loadCryptoCurrent(std::string& link, int set) {
     VarnDBConnection db;
     if (!_open(db)) return false;
-    auto table = db.query(VarnDBConnection::format("select CryptoCurrent from GameCrypto where Id = %d", set));
+    auto table =
+        db.query(VarnDBConnection::format("select CryptoCurrent from GameCrypto where Id = %d", set));
     if (!table.ok || table.empty()) return false;
     link = table.text(0, 0);
     return true;
@@ -119,7 +122,8 @@ VarnWorkingDB::CardList VarnWorkingDB::_loadReserv() {
     auto table = db.query("select * from ReservCards order by CardName");
     std::vector<int> at;
     if (!table.ok || !table.columnsNamed({"CardName", "CardCount"}, at)) return cards;
-    for (size_t row = 0; row < table.size(); ++row) cards.emplace_back(table.text(row, at[0]), table.integer(row, at[1]));
+    for (size_t row = 0; row < table.size(); ++row)
+        cards.emplace_back(table.text(row, at[0]), table.integer(row, at[1]));
     return cards;
 }
 
@@ -140,14 +144,16 @@ int VarnWorkingDB::_loadDeckCardForDraft(CardList& cards) {
     if (!_open(db)) return 0;
     auto table = db.query("select CardName, CardCount from DraftCards");
     if (!table.ok || table.columns.size() < 2) return 0;
-    for (size_t row = 0; row < table.size(); ++row) cards.emplace_back(table.text(row, 0), table.integer(row, 1));
+    for (size_t row = 0; row < table.size(); ++row)
+        cards.emplace_back(table.text(row, 0), table.integer(row, 1));
     return static_cast<int>(table.size());
 }
 
 bool VarnWorkingDB::updateCardCollected(int count) {
     VarnDBConnection db;
     if (!_open(db)) return false;
-    if (!db.run(VarnDBConnection::format("UPDATE PlayerProfile SET CardCollected = '%d' where Id = 1", count))) {
+    if (!db.run(
+            VarnDBConnection::format("UPDATE PlayerProfile SET CardCollected = '%d' where Id = 1", count))) {
         engine::logLine(kUpdateFailed);
         return false;
     }

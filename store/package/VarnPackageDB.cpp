@@ -44,7 +44,8 @@ bool build(const std::string& path, int count, char** files) {
     }
     auto version = db.query("select VersionInfo from GameVersion where Id = 1");
     if (!version.ok || version.empty() || version.integer(0, 0) != VarnWorkingDB::kCurrentVersion) {
-        std::fprintf(stderr, "varn_package_db: the SQL does not set version %d\n", VarnWorkingDB::kCurrentVersion);
+        std::fprintf(stderr, "varn_package_db: the SQL does not set version %d\n",
+                     VarnWorkingDB::kCurrentVersion);
         return false;
     }
     VarnDBTransaction transaction(db);

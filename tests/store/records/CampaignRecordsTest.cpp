@@ -104,6 +104,12 @@ TEST_F(CampaignRecordsTest, MissionFlagsBeyondTheRowsAreCleared) {
     EXPECT_EQ(check, (std::vector<bool>{false, false, true, false, false, true, true}));
     EXPECT_EQ(veryHard, (std::vector<bool>{false, false, true, false, false}));
     EXPECT_EQ(normal, (std::vector<bool>{false, false, false, false, false, true, true}));
+
+    std::vector<bool> none;
+    EXPECT_EQ(store.loadMissions(none, normal, hard, veryHard, -3, 1), 0);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(store.loadMissions(none, normal, hard, veryHard, 2000000000, 1), 3);
+    EXPECT_EQ(none.size(), 100u);
 }
 
 }  // namespace
