@@ -1,5 +1,6 @@
 // Where the seal sends its anti-tamper report. The statistics sender lives in a higher layer, so it
 // registers itself here at launch; until then (and in the store's own tests) nothing is sent.
+// The launch sets it to a function that calls VarnSendRequestStatistic::sendRequestBreak(set, value).
 #pragma once
 
 #include <functional>

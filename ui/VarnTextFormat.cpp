@@ -61,7 +61,8 @@ std::optional<ParsedText> parse(const std::string& text) {
         }
         Conversion conversion;
         conversion.spec = "%";
-        while (at < text.size() && std::strchr("-+ #0", text[at]) && text[at] != '\0') conversion.spec += text[at++];
+        while (at < text.size() && std::strchr("-+ #0", text[at]) && text[at] != '\0')
+            conversion.spec += text[at++];
         if (!readNumber(text, at, conversion.spec)) return std::nullopt;
         if (at < text.size() && text[at] == '.') {
             conversion.spec += text[at++];
@@ -98,7 +99,8 @@ void appendFormatted(std::string& out, const std::string& spec, Value value) {
     out += piece;
 }
 
-void appendConversion(std::string& out, const Conversion& conversion, const VarnTextFormat::Argument& argument) {
+void appendConversion(std::string& out, const Conversion& conversion,
+                      const VarnTextFormat::Argument& argument) {
     switch (conversion.kind) {
         case Kind::Integer:
             if (conversion.conversion == 'c') {
@@ -126,8 +128,8 @@ bool VarnTextFormat::matches(const std::string& text, std::initializer_list<Argu
 std::string VarnTextFormat::format(const std::string& text, std::initializer_list<Argument> arguments) {
     auto parsed = parse(text);
     if (!parsed || !argumentsMatch(*parsed, arguments)) {
-        engine::log("VarnTextFormat: \"%s\" does not fit its %zu argument(s), shown unformatted", text.c_str(),
-                    arguments.size());
+        engine::log("VarnTextFormat: \"%s\" does not fit its %zu argument(s), shown unformatted",
+                    text.c_str(), arguments.size());
         return text;
     }
     std::string out = parsed->literals[0];

@@ -13,11 +13,11 @@ public:
     public:
         enum class Kind { Integer, Real, Text };
 
-        Argument(int value) : kind_(Kind::Integer), integer_(value) {}                 // NOLINT: implicit by design
-        Argument(long value) : kind_(Kind::Integer), integer_(value) {}                // NOLINT
-        Argument(long long value) : kind_(Kind::Integer), integer_(value) {}           // NOLINT
-        Argument(unsigned value) : kind_(Kind::Integer), integer_(value) {}            // NOLINT
-        Argument(double value) : kind_(Kind::Real), real_(value) {}                    // NOLINT
+        Argument(int value) : kind_(Kind::Integer), integer_(value) {}        // NOLINT: implicit by design
+        Argument(long value) : kind_(Kind::Integer), integer_(value) {}       // NOLINT
+        Argument(long long value) : kind_(Kind::Integer), integer_(value) {}  // NOLINT
+        Argument(unsigned value) : kind_(Kind::Integer), integer_(value) {}   // NOLINT
+        Argument(double value) : kind_(Kind::Real), real_(value) {}           // NOLINT
         Argument(const char* value) : kind_(Kind::Text), text_(value ? value : "") {}  // NOLINT
         Argument(const std::string& value) : kind_(Kind::Text), text_(value) {}        // NOLINT
 

@@ -100,7 +100,9 @@ void VarnTextInputKeyboard::setPositionTextKeyboard(engine::Vec2 point) {
     m_hintLabel->setPosition(engine::Vec2(point.x, point.y - below));
 }
 
-void VarnTextInputKeyboard::setPositionTextDiscribeKeyboard(engine::Vec2 point) { m_hintLabel->setPosition(point); }
+void VarnTextInputKeyboard::setPositionTextDiscribeKeyboard(engine::Vec2 point) {
+    m_hintLabel->setPosition(point);
+}
 
 void VarnTextInputKeyboard::setPositionKeyboard(engine::Vec2 closedPosition, engine::Vec2 openPosition) {
     m_keysLayer->stopActionByTag(kPanelMoveTag);
@@ -144,7 +146,8 @@ void VarnTextInputKeyboard::_movePanel(engine::Vec2 to) {
     m_keysLayer->stopActionByTag(kPanelMoveTag);
     auto* move = engine::Sequence::create(
         engine::MoveTo::create(kPanelMoveTime, to),
-        engine::CallFuncN::create(this, callfuncN_selector(VarnTextInputKeyboard::_callbackKeybordUpAction)), nullptr);
+        engine::CallFuncN::create(this, callfuncN_selector(VarnTextInputKeyboard::_callbackKeybordUpAction)),
+        nullptr);
     move->setTag(kPanelMoveTag);
     m_keysLayer->runAction(move);
 }
@@ -186,7 +189,8 @@ void VarnTextInputKeyboard::_onTextInsert(int code) {
     }
     engine::log("%s", character.c_str());
     const std::string text = m_textLabel->getString();
-    if (m_maximumLength <= 0 || VarnUtf8::characterCount(text) >= static_cast<size_t>(m_maximumLength)) return;
+    if (m_maximumLength <= 0 || VarnUtf8::characterCount(text) >= static_cast<size_t>(m_maximumLength))
+        return;
     m_textLabel->setText(text + character);
 
     const float scale = m_textLabel->getScale();
@@ -198,9 +202,11 @@ void VarnTextInputKeyboard::_onTextInsert(int code) {
     letter->setScale(kInsertLetterScale);
     addChild(letter);
     letter->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::MoveTo::create(kInsertTime, target), engine::ScaleTo::create(kInsertTime, scale),
+        engine::Spawn::create(engine::MoveTo::create(kInsertTime, target),
+                              engine::ScaleTo::create(kInsertTime, scale),
                               engine::FadeOut::create(kInsertTime), nullptr),
-        engine::CallFuncN::create(this, callfuncN_selector(VarnTextInputKeyboard::_callbackRemoveNodeWhenDidAction)),
+        engine::CallFuncN::create(
+            this, callfuncN_selector(VarnTextInputKeyboard::_callbackRemoveNodeWhenDidAction)),
         nullptr));
 }
 
@@ -224,9 +230,10 @@ void VarnTextInputKeyboard::_onTextDelete() {
     const float turn = engine::Random::next() % 2 == 1 ? 360.0f : -360.0f;
     const engine::Vec2 away(-window.width / 4, at.y + static_cast<float>(r - 0.5) * window.height / 3);
     letter->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::MoveTo::create(kDeleteTime, away), engine::FadeOut::create(kDeleteTime),
-                              engine::Repeat::create(engine::RotateBy::create(kDeleteTurnTime, turn), kDeleteTurns),
-                              nullptr),
-        engine::CallFuncN::create(this, callfuncN_selector(VarnTextInputKeyboard::_callbackRemoveNodeWhenDidAction)),
+        engine::Spawn::create(
+            engine::MoveTo::create(kDeleteTime, away), engine::FadeOut::create(kDeleteTime),
+            engine::Repeat::create(engine::RotateBy::create(kDeleteTurnTime, turn), kDeleteTurns), nullptr),
+        engine::CallFuncN::create(
+            this, callfuncN_selector(VarnTextInputKeyboard::_callbackRemoveNodeWhenDidAction)),
         nullptr));
 }

@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kSmallPanel = "PanelSmallKey";
 constexpr const char* kBigPanel = "PanelBigKey";
 constexpr const char* kShiftPicture = "keyboard/bgd2.png";
-constexpr std::array<const char*, 3> kKeyPictures = {"keyboard/bgd1.png", kShiftPicture, "keyboard/space.png"};
+constexpr std::array<const char*, 3> kKeyPictures = {"keyboard/bgd1.png", kShiftPicture,
+                                                     "keyboard/space.png"};
 constexpr uint8_t kKeyOpacity = 250;
 constexpr engine::Color3B kPressedColour{166, 166, 166};
 constexpr int kPressedZ = 100;

@@ -7,8 +7,8 @@
 #include "Classes/GameEffects/VarnArt.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
-#include "engine/render/LabelTTF.h"
 #include "engine/render/Create.h"
+#include "engine/render/LabelTTF.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -31,14 +31,22 @@ struct PartLevel {
     bool background;
 };
 constexpr PartLevel kParts[] = {
-    {VarnWindow::kTagBackground, false, true},        {VarnWindow::kTagCornerTopLeft, false, false},
-    {VarnWindow::kTagCornerTopRight, false, false},   {VarnWindow::kTagCornerBottomLeft, false, false},
-    {VarnWindow::kTagCornerBottomRight, false, false}, {VarnWindow::kTagTitle, false, false},
-    {VarnWindow::kTagText, false, false},              {VarnWindow::kTagSecondText, false, false},
-    {VarnWindow::kTagPicture, false, false},           {VarnWindow::kTagConcede, false, false},
-    {VarnWindow::kTagResume, false, false},            {VarnWindow::kTagShadow, true, false},
-    {VarnWindow::kTagShadowCornerTopLeft, true, false}, {VarnWindow::kTagShadowCornerTopRight, true, false},
-    {VarnWindow::kTagShadowCornerBottomLeft, true, false}, {VarnWindow::kTagShadowCornerBottomRight, true, false},
+    {VarnWindow::kTagBackground, false, true},
+    {VarnWindow::kTagCornerTopLeft, false, false},
+    {VarnWindow::kTagCornerTopRight, false, false},
+    {VarnWindow::kTagCornerBottomLeft, false, false},
+    {VarnWindow::kTagCornerBottomRight, false, false},
+    {VarnWindow::kTagTitle, false, false},
+    {VarnWindow::kTagText, false, false},
+    {VarnWindow::kTagSecondText, false, false},
+    {VarnWindow::kTagPicture, false, false},
+    {VarnWindow::kTagConcede, false, false},
+    {VarnWindow::kTagResume, false, false},
+    {VarnWindow::kTagShadow, true, false},
+    {VarnWindow::kTagShadowCornerTopLeft, true, false},
+    {VarnWindow::kTagShadowCornerTopRight, true, false},
+    {VarnWindow::kTagShadowCornerBottomLeft, true, false},
+    {VarnWindow::kTagShadowCornerBottomRight, true, false},
 };
 
 bool isButton(int tag) { return tag == VarnWindow::kTagConcede || tag == VarnWindow::kTagResume; }
@@ -131,7 +139,8 @@ void VarnWindow::initWindowWithImage(const char* text, const char* title, const 
     _addWindowShadowCorner();
 }
 
-void VarnWindow::initWindowWithIcon(const char* text, const char* title, const char* icon, engine::Size size) {
+void VarnWindow::initWindowWithIcon(const char* text, const char* title, const char* icon,
+                                    engine::Size size) {
     initWindowWithIcon(text, title, icon, size, true);
 }
 
@@ -162,7 +171,8 @@ void VarnWindow::updateWindow2Text(const char* text) {
     label->setText(text ? text : "");
     const float shown = label->getContentSize().width * label->getScale();
     const float available = _width() - 30;
-    if (shown > _width() - 35 && shown > 0 && available > 0) label->setScale(label->getScale() * available / shown);
+    if (shown > _width() - 35 && shown > 0 && available > 0)
+        label->setScale(label->getScale() * available / shown);
 }
 
 void VarnWindow::setWindowOpacity(float value) {
@@ -185,8 +195,8 @@ void VarnWindow::setWindowFadeTo(float duration, float value, bool removeAfter) 
         part->runAction(engine::FadeTo::create(duration, target));
     });
     if (removeAfter) {
-        runAction(engine::Sequence::create(engine::DelayTime::create(duration), engine::RemoveSelf::create(true),
-                                           nullptr));
+        runAction(engine::Sequence::create(engine::DelayTime::create(duration),
+                                           engine::RemoveSelf::create(true), nullptr));
     }
 }
 

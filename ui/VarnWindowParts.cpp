@@ -44,8 +44,9 @@ std::string str(const char* text) { return text ? text : ""; }
 
 }  // namespace
 
-engine::ui::ImageView* VarnWindow::_addPicture(const std::string& picture, int tag, int z, engine::Vec2 anchor,
-                                              engine::Vec2 position, engine::Vec2 mirror) {
+engine::ui::ImageView* VarnWindow::_addPicture(const std::string& picture, int tag, int z,
+                                               engine::Vec2 anchor, engine::Vec2 position,
+                                               engine::Vec2 mirror) {
     auto* part = engine::ui::ImageView::create();
     VarnArt::loadImage(part, picture);
     part->setAnchorPoint(anchor);
@@ -67,7 +68,8 @@ void VarnWindow::_setWindowSize(engine::Size size) {
 
 void VarnWindow::_addWindowCorners() {
     const float w = _width(), h = _height();
-    auto* background = _addPicture(kWhitePoint, kTagBackground, -1, kBottomLeft, engine::Vec2::ZERO, kNoMirror);
+    auto* background =
+        _addPicture(kWhitePoint, kTagBackground, -1, kBottomLeft, engine::Vec2::ZERO, kNoMirror);
     background->setScaleX(w);
     background->setScaleY(h);
     background->setColor(engine::Color3B::BLACK);
@@ -110,14 +112,16 @@ void VarnWindow::_addWindowTitleText(const char* title) {
 
     const float available = m_kind == kKindIcon ? w - 65 : w - 30;
     const float shown = label->getContentSize().width * label->getScale();
-    if (shown > available - 5 && shown > 0 && available > 0) label->setScale(label->getScale() * available / shown);
+    if (shown > available - 5 && shown > 0 && available > 0)
+        label->setScale(label->getScale() * available / shown);
 }
 
 void VarnWindow::_addWindowText(const char* text) {
     const float w = _width(), h = _height();
     const engine::Size box(std::max(w - 15, 0.0f), std::max(h - 43, 0.0f));
-    auto* label = engine::LabelTTF::create(str(text), kTextFont, m_kind == kKindDialog ? kDialogTextSize : kTextSize,
-                                           box, engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);
+    auto* label =
+        engine::LabelTTF::create(str(text), kTextFont, m_kind == kKindDialog ? kDialogTextSize : kTextSize,
+                                 box, engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);
     if (!label) return;
     label->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
     label->setPosition(engine::Vec2(w / 2 + 2, h / 2 - 18.5f));
@@ -174,7 +178,10 @@ void VarnWindow::_addWindowButtons() {
     };
     const Button buttons[] = {
         {kTagConcede, kConcedePicture, {concede.width / 2 + 35, concede.height / 2 + 15}, "MGWB_concede"},
-        {kTagResume, kResumePicture, {_width() - concede.width / 2 - 35, resume.height / 2 + 15}, "MGWB_resume"},
+        {kTagResume,
+         kResumePicture,
+         {_width() - concede.width / 2 - 35, resume.height / 2 + 15},
+         "MGWB_resume"},
     };
     for (const Button& b : buttons) {
         auto* button = _addPicture(b.picture, b.tag, 1, engine::Vec2::ANCHOR_MIDDLE, b.centre, kNoMirror);

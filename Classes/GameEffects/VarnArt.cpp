@@ -11,7 +11,9 @@ bool isFile(const std::string& picture) {
     return !picture.empty() && engine::FileUtils::getInstance()->isFileExist(picture);
 }
 
-void logMissing(const std::string& picture) { engine::log("VarnArt: picture \"%s\" not found", picture.c_str()); }
+void logMissing(const std::string& picture) {
+    engine::log("VarnArt: picture \"%s\" not found", picture.c_str());
+}
 
 }  // namespace
 

@@ -72,4 +72,6 @@ VarnNodeAminate* VarnNodeAminate::clone() const {
     return copy;
 }
 
-engine::ActionInstant* VarnNodeAminate::reverse() const { return engine::reverseNotSupported("VarnNodeAminate"); }
+engine::ActionInstant* VarnNodeAminate::reverse() const {
+    return engine::reverseNotSupported("VarnNodeAminate");
+}

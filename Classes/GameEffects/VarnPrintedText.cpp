@@ -74,4 +74,6 @@ void VarnPrintedText::_update() {
 
 void VarnPrintedText::_showText() { setTextOf(m_label, m_shownText); }
 
-size_t VarnPrintedText::_copyUtf8Word(std::string& out, std::string_view in) { return VarnUtf8::copyWord(out, in); }
+size_t VarnPrintedText::_copyUtf8Word(std::string& out, std::string_view in) {
+    return VarnUtf8::copyWord(out, in);
+}

@@ -18,7 +18,8 @@ engine::AudioEngine* audio() { return engine::AudioEngine::getInstance(); }
 VarnSoundPlayer* VarnSoundPlayer::__sharedInstance = nullptr;
 
 VarnSoundPlayer::VarnSoundPlayer()
-    : m_effectsToPreload(VarnSoundTable::effectPreloadList()), m_musicToPreload(VarnSoundTable::musicPreloadList()) {
+    : m_effectsToPreload(VarnSoundTable::effectPreloadList()),
+      m_musicToPreload(VarnSoundTable::musicPreloadList()) {
     engine::log("VarnSoundPlayer()");
     m_fileTotal = static_cast<int>(m_effectsToPreload.size() + m_musicToPreload.size());
 }
@@ -104,7 +105,8 @@ void VarnSoundPlayer::resumeMusic() {
 }
 
 void VarnSoundPlayer::_update(float /*dt*/) {
-    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(VarnSoundPlayer::_update), this);
+    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(VarnSoundPlayer::_update),
+                                                                this);
     if (!m_effectsToPreload.empty()) {
         _preloadSound();
         _scheduleUpdate();
@@ -115,8 +117,8 @@ void VarnSoundPlayer::_update(float /*dt*/) {
 }
 
 void VarnSoundPlayer::_scheduleUpdate() {
-    engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(VarnSoundPlayer::_update), this,
-                                                              kPreloadStepInterval, false);
+    engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(VarnSoundPlayer::_update),
+                                                              this, kPreloadStepInterval, false);
 }
 
 void VarnSoundPlayer::_preloadSound() {

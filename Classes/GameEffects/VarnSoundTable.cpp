@@ -45,12 +45,13 @@ constexpr std::array<SoundFile, 27> kEffects = {{
 
 // Indexed by music number minus one.
 constexpr std::array<const char*, 9> kMusic = {
-    "music/Varn_battle_1", "music/Varn_battle_2", "music/Varn_battle_3", "music/Varn_battle_4",
-    "music/Varn_battle_5", "music/Varn_lose",     "music/Varn_menu",     "music/Varn_win",
-    "music/orvanhale",
+    "music/Varn_battle_1", "music/Varn_battle_2", "music/Varn_battle_3",
+    "music/Varn_battle_4", "music/Varn_battle_5", "music/Varn_lose",
+    "music/Varn_menu",     "music/Varn_win",      "music/orvanhale",
 };
 
-constexpr int kEffectPreloadOrder[] = {5, 6, 4, 9, 10, 3, 7, 1, 0, 2, 11, 12, 22, 15, 18, 17, 20, 19, 21, 16, 23, 24, 25, 26};
+constexpr int kEffectPreloadOrder[] = {5,  6,  4,  9,  10, 3,  7,  1,  0,  2,  11, 12,
+                                       22, 15, 18, 17, 20, 19, 21, 16, 23, 24, 25, 26};
 
 }  // namespace
 

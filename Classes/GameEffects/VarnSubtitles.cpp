@@ -5,7 +5,9 @@
 #include "engine/platform/Log.h"
 #include "engine/scheduler/Scheduler.h"
 
-VarnSubtitles::VarnSubtitles() { engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false); }
+VarnSubtitles::VarnSubtitles() {
+    engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false);
+}
 
 // The scheduler forgets an object it updates when that object is destroyed, so the destructor needs no
 // director (which may already be gone when a screen is torn down).
@@ -57,12 +59,15 @@ bool VarnSubtitles::nextDialogue() {
 }
 
 bool VarnSubtitles::jumpToDialogue(int index) {
-    if (index < 0 || m_dialogueList.empty() || static_cast<size_t>(index) >= m_dialogueList.size()) return false;
+    if (index < 0 || m_dialogueList.empty() || static_cast<size_t>(index) >= m_dialogueList.size())
+        return false;
     _startLine(static_cast<size_t>(index));
     return true;
 }
 
-size_t VarnSubtitles::copyUtf8Word(std::string& out, std::string_view in) { return VarnUtf8::copyWord(out, in); }
+size_t VarnSubtitles::copyUtf8Word(std::string& out, std::string_view in) {
+    return VarnUtf8::copyWord(out, in);
+}
 
 void VarnSubtitles::_notifyText() {
     if (!m_textChangedTarget || !m_onTextChanged || m_currentIndex >= m_dialogueList.size()) return;

@@ -44,7 +44,8 @@ size_t VarnUtf8::lastCharacterStart(std::string_view text) {
 
 std::string VarnUtf8::encode(long codePoint) {
     std::string out;
-    if (codePoint < 0x20 || codePoint == 0x7F || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
+    if (codePoint < 0x20 || codePoint == 0x7F || (codePoint >= 0xD800 && codePoint <= 0xDFFF) ||
+        codePoint > 0x10FFFF) {
         return out;
     }
     auto cp = static_cast<unsigned long>(codePoint);

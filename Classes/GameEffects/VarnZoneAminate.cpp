@@ -60,7 +60,8 @@ using P = Piece;
 const std::array<PointMode, 4> kPointModes = {{
     {{P::Start, P::Lower, P::FadeOut, P::Rest, P::Start, P::Upper, P::FadeOut, P::Rest},
      {P::Start, P::Upper, P::FadeOut, P::Rest, P::Start, P::Lower, P::FadeOut, P::Rest}},
-    {{P::Start, P::Lower, P::Upper, P::FadeOut, P::Rest}, {P::Start, P::Upper, P::Lower, P::FadeOut, P::Rest}},
+    {{P::Start, P::Lower, P::Upper, P::FadeOut, P::Rest},
+     {P::Start, P::Upper, P::Lower, P::FadeOut, P::Rest}},
     {{P::Start, P::Lower, P::FadeOut, P::Rest, P::Start, P::LowerBack, P::FadeOut, P::Rest},
      {P::Start, P::Upper, P::FadeOut, P::Rest, P::Start, P::UpperBack, P::FadeOut, P::Rest}},
     {{P::Start, P::Lower, P::Upper, P::FadeOut}, {P::Start, P::Upper, P::Lower, P::FadeOut}},
@@ -90,12 +91,24 @@ engine::Sequence* pointScript(const Script& script, const PointTiming& timing) {
                 actions.push_back(engine::DelayTime::create(timing.startDelay));
                 actions.push_back(engine::FadeTo::create(0, timing.opacity));
                 break;
-            case P::Lower: appendLeg(actions, kLowerHalf, timing); break;
-            case P::Upper: appendLeg(actions, kUpperHalf, timing); break;
-            case P::LowerBack: appendLeg(actions, kLowerHalfBack, timing); break;
-            case P::UpperBack: appendLeg(actions, kUpperHalfBack, timing); break;
-            case P::FadeOut: actions.push_back(engine::FadeTo::create(0, 0)); break;
-            case P::Rest: actions.push_back(engine::DelayTime::create(timing.rest)); break;
+            case P::Lower:
+                appendLeg(actions, kLowerHalf, timing);
+                break;
+            case P::Upper:
+                appendLeg(actions, kUpperHalf, timing);
+                break;
+            case P::LowerBack:
+                appendLeg(actions, kLowerHalfBack, timing);
+                break;
+            case P::UpperBack:
+                appendLeg(actions, kUpperHalfBack, timing);
+                break;
+            case P::FadeOut:
+                actions.push_back(engine::FadeTo::create(0, 0));
+                break;
+            case P::Rest:
+                actions.push_back(engine::DelayTime::create(timing.rest));
+                break;
         }
     }
     return engine::Sequence::create(actions);
@@ -109,19 +122,22 @@ VarnZoneAminate::VarnZoneAminate() { engine::log("VarnZoneAminate()"); }
 VarnZoneAminate::~VarnZoneAminate() { engine::log("~VarnZoneAminate()"); }
 
 VarnZoneAminate* VarnZoneAminate::create() {
-    return engine::finishCreate(new (std::nothrow) VarnZoneAminate(), [](VarnZoneAminate* z) { return z->init(); });
+    return engine::finishCreate(new (std::nothrow) VarnZoneAminate(),
+                                [](VarnZoneAminate* z) { return z->init(); });
 }
 
-void VarnZoneAminate::getAllocatedArea2(engine::Vec2 position, engine::Size zone, int n, engine::Color3B colour,
-                                        float period, float maxOpacity, int mode) {
+void VarnZoneAminate::getAllocatedArea2(engine::Vec2 position, engine::Size zone, int n,
+                                        engine::Color3B colour, float period, float maxOpacity, int mode) {
     getAllocatedArea2(position, zone, n, colour, period, 0, maxOpacity, mode);
 }
 
-void VarnZoneAminate::getAllocatedArea2(engine::Vec2 position, engine::Size zone, int n, engine::Color3B colour,
-                                        float period, float pause, float maxOpacity, int mode) {
+void VarnZoneAminate::getAllocatedArea2(engine::Vec2 position, engine::Size zone, int n,
+                                        engine::Color3B colour, float period, float pause, float maxOpacity,
+                                        int mode) {
     if (n <= 0) engine::log("VarnZoneAminate: no bars for a count of %d", n);
     for (int i = 0; i < n; ++i) {
-        float level = std::clamp(maxOpacity, 0.0f, 255.0f) / static_cast<float>(n) * static_cast<float>(n - i);
+        float level =
+            std::clamp(maxOpacity, 0.0f, 255.0f) / static_cast<float>(n) * static_cast<float>(n - i);
         auto opacity = static_cast<uint8_t>(level);
         engine::Sprite* bar = VarnArt::createSprite(kBarPicture);
         bar->setOpacity(0);
@@ -141,20 +157,21 @@ void VarnZoneAminate::getAllocatedArea2(engine::Vec2 position, engine::Size zone
     setPosition(position);
 }
 
-void VarnZoneAminate::getAllocatedArea(engine::Vec2 position, engine::Size zone, int n, engine::Color3B colour,
-                                       float period, float stepDelay, int mode) {
+void VarnZoneAminate::getAllocatedArea(engine::Vec2 position, engine::Size zone, int n,
+                                       engine::Color3B colour, float period, float stepDelay, int mode) {
     const float perimeter = 2 * (zone.width + zone.height);
     if (n <= 0 || mode < 0 || mode >= static_cast<int>(kPointModes.size()) || perimeter <= 0) {
         engine::log("VarnZoneAminate: no points for a count of %d in mode %d", n, mode);
     } else {
         const PointMode& scripts = kPointModes[static_cast<size_t>(mode)];
         for (int i = 0; i < n; ++i) {
-            PointTiming timing{zone,
-                               zone.height / 2 / perimeter * period,
-                               zone.width / perimeter * period,
-                               static_cast<float>(i) * stepDelay,
-                               static_cast<uint8_t>(static_cast<float>(n - i) * (255.0f / static_cast<float>(n))),
-                               static_cast<float>(n - i) * stepDelay};
+            PointTiming timing{
+                zone,
+                zone.height / 2 / perimeter * period,
+                zone.width / perimeter * period,
+                static_cast<float>(i) * stepDelay,
+                static_cast<uint8_t>(static_cast<float>(n - i) * (255.0f / static_cast<float>(n))),
+                static_cast<float>(n - i) * stepDelay};
             float scale = static_cast<float>(n - i) * 0.5f / static_cast<float>(n) + 0.5f;
             const std::array<std::pair<engine::Vec2, const Script*>, 2> points = {
                 {{{zone.width, zone.height / 2}, &scripts.a}, {{0, zone.height / 2}, &scripts.b}}};

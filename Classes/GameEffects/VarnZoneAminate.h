@@ -15,13 +15,13 @@ public:
 
     // n bars of the zone's height, the first at maxOpacity and each next one dimmer by maxOpacity / n,
     // trailing period / n behind; each sweep lasts period, followed by pause. Places the node at position.
-    void getAllocatedArea2(engine::Vec2 position, engine::Size zone, int n, engine::Color3B colour, float period,
-                           float pause, float maxOpacity, int mode);
-    void getAllocatedArea2(engine::Vec2 position, engine::Size zone, int n, engine::Color3B colour, float period,
-                           float maxOpacity, int mode);
+    void getAllocatedArea2(engine::Vec2 position, engine::Size zone, int n, engine::Color3B colour,
+                           float period, float pause, float maxOpacity, int mode);
+    void getAllocatedArea2(engine::Vec2 position, engine::Size zone, int n, engine::Color3B colour,
+                           float period, float maxOpacity, int mode);
     // n pairs of points running round the zone's edge (modes 0 to 3; another mode adds none).
-    void getAllocatedArea(engine::Vec2 position, engine::Size zone, int n, engine::Color3B colour, float period,
-                          float stepDelay, int mode);
+    void getAllocatedArea(engine::Vec2 position, engine::Size zone, int n, engine::Color3B colour,
+                          float period, float stepDelay, int mode);
 
 protected:
     VarnZoneAminate();

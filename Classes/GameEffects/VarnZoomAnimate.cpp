@@ -89,7 +89,8 @@ void VarnZoomAnimate::_zoomChangeScale() {
 void VarnZoomAnimate::_zoomChangeShift(int direction) {
     engine::Node* picture = _picture();
     if (!picture) return;
-    Drift drift = direction >= 0 && direction < static_cast<int>(kDrifts.size()) ? kDrifts[direction] : kDrifts[0];
+    Drift drift =
+        direction >= 0 && direction < static_cast<int>(kDrifts.size()) ? kDrifts[direction] : kDrifts[0];
     const engine::Size& size = picture->getContentSize();
     engine::Vec2 delta(drift.x * (size.width / 2 * kDrift), drift.y * (size.height / 2 * kDrift));
     picture->runAction(engine::RepeatForever::create(

@@ -4,6 +4,7 @@
 // credit change (check, change and seal in one transaction).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -36,7 +37,7 @@ private:
     SampleDataBase() {
         engine::LogSink::setStderrEnabled(false);
         engine::Config::shared().loadFile(VARN_BUILD_DIR "/varn.json");
-        dir_ = fs::temp_directory_path() / "varn-bench-store";
+        dir_ = fs::temp_directory_path() / ("varn-bench-store-" + std::to_string(getpid()));
         fs::create_directories(dir_);
         engine::FileUtils::getInstance()->setResourcesRoot(VARN_PACKAGE_DIR);
         engine::FileUtils::getInstance()->setWritablePath(dir_.string());

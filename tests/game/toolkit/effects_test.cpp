@@ -72,7 +72,7 @@ TEST_F(EffectsTest, ZoneBarSweepsOneWayOrBothWays) {
     // One bar over a 100-wide zone, period 1: across in 2 s, dark for 1 s, then again.
     struct Case {
         int mode;
-        float xHalfwayIn;  // where the bar is half a second into its first crossing
+        float xHalfwayIn;    // where the bar is half a second into its first crossing
         float xSecondSweep;  // half a second into the second cycle
     };
     const Case kCases[] = {{0, 25, 25}, {1, 75, 75}, {2, 25, 75}};

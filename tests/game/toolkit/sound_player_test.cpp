@@ -34,9 +34,12 @@ TEST_F(SoundPlayerTest, EffectsFollowTheSwitchAndTheTable) {
         const char* path;  // nullptr: nothing plays
     };
     const Case kCases[] = {
-        {13, "sounds/event/eventpress.wav"},  {14, "sounds/event/eventunpress.wav"},
-        {0, "sounds/card/card_take.mp3"},     {8, "sounds/card/card_healimpact.mp3"},
-        {26, "sounds/emote/emote2.mp3"},      {27, nullptr},
+        {13, "sounds/event/eventpress.wav"},
+        {14, "sounds/event/eventunpress.wav"},
+        {0, "sounds/card/card_take.mp3"},
+        {8, "sounds/card/card_healimpact.mp3"},
+        {26, "sounds/emote/emote2.mp3"},
+        {27, nullptr},
         {-1, nullptr},
     };
     for (const Case& c : kCases) {

@@ -39,7 +39,8 @@ TEST(TextFormatTest, FormatsOnlyTextsThatFitTheirArguments) {
         EXPECT_EQ(VarnTextFormat::format(c.text, {3}), c.expected);
         EXPECT_EQ(engine::LogCapture::contains("shown unformatted"), c.logged);
     }
-    EXPECT_EQ(VarnTextFormat::format("%s wins %d credits (%.1f)", {"Anna", 10, 2.5}), "Anna wins 10 credits (2.5)");
+    EXPECT_EQ(VarnTextFormat::format("%s wins %d credits (%.1f)", {"Anna", 10, 2.5}),
+              "Anna wins 10 credits (2.5)");
     EXPECT_EQ(VarnTextFormat::format("%s", {std::string("\xD0\x96")}), "\xD0\x96");
     EXPECT_FALSE(VarnTextFormat::matches("%d", {"text"}));
     EXPECT_TRUE(VarnTextFormat::matches("no values", {}));

@@ -132,12 +132,18 @@ protected:
 
 TEST_F(SubtitlesTest, LongFramesStillAddOneCharacterEach) {
     int marker = 0;
-    subtitles_->setDialogueList({{"Guide", "\xD0\x96\xE2\x82\xAC" "a\xF0\x9F\x98\x80", &marker}});
+    subtitles_->setDialogueList({{"Guide",
+                                  "\xD0\x96\xE2\x82\xAC"
+                                  "a\xF0\x9F\x98\x80",
+                                  &marker}});
     subtitles_->m_running = true;
     subtitles_->m_interval = 0.03f;
     longFrames(6, 0.1f);
-    EXPECT_EQ(receiver_.texts, (std::vector<std::string>{"\xD0\x96", "\xD0\x96\xE2\x82\xAC", "\xD0\x96\xE2\x82\xAC" "a",
-                                                         "\xD0\x96\xE2\x82\xAC" "a\xF0\x9F\x98\x80"}));
+    EXPECT_EQ(receiver_.texts, (std::vector<std::string>{"\xD0\x96", "\xD0\x96\xE2\x82\xAC",
+                                                         "\xD0\x96\xE2\x82\xAC"
+                                                         "a",
+                                                         "\xD0\x96\xE2\x82\xAC"
+                                                         "a\xF0\x9F\x98\x80"}));
     EXPECT_EQ(receiver_.names.front(), "Guide");
     EXPECT_EQ(receiver_.data, &marker);
     ASSERT_EQ(receiver_.finished.size(), 1u);

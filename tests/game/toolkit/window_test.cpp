@@ -126,7 +126,8 @@ TEST_F(WindowTest, IconWindowsUseTheirOwnCorner) {
          "demotutorial/windowcorner1.png"},
         {"dialog", [](VarnWindow* w) { w->initWindowWithDialog("Text", "Title", Size(310, 170)); },
          "demotutorial/windowcorner1.png"},
-        {"image", [](VarnWindow* w) { w->initWindowWithImage("Text", "Title", "demotutorial/widowresume.png"); },
+        {"image",
+         [](VarnWindow* w) { w->initWindowWithImage("Text", "Title", "demotutorial/widowresume.png"); },
          "demotutorial/windowcorner1.png"},
     };
     for (const Case& c : kCases) {
@@ -178,16 +179,19 @@ TEST_F(WindowTest, OpacityIsClampedPerPart) {
         float value;
         uint8_t face, background, shadow;
     };
-    const Case kCases[] = {{300, 255, 200, 130}, {-5, 0, 0, 0}, {150, 150, 150, 130}, {199.7f, 199, 199, 130}};
+    const Case kCases[] = {
+        {300, 255, 200, 130}, {-5, 0, 0, 0}, {150, 150, 150, 130}, {199.7f, 199, 199, 130}};
     VarnWindow* window = makeWindow();
     window->initWindowWithDialog("Leave the battle?", "Pause", Size(600, 300));
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.value);
         window->setWindowOpacity(c.value);
         EXPECT_EQ(window->getBackgroundWindow()->getOpacity(), c.background);
-        for (int tag : {4, 5, 6, 7, 12, 13, 17, 18}) EXPECT_EQ(window->getChildByTag(tag)->getOpacity(), c.face) << tag;
+        for (int tag : {4, 5, 6, 7, 12, 13, 17, 18})
+            EXPECT_EQ(window->getChildByTag(tag)->getOpacity(), c.face) << tag;
         EXPECT_EQ(window->getChildByTag(17)->getChildByTag(19)->getOpacity(), c.face);
-        for (int tag : {8, 9, 10, 11, 16}) EXPECT_EQ(window->getChildByTag(tag)->getOpacity(), c.shadow) << tag;
+        for (int tag : {8, 9, 10, 11, 16})
+            EXPECT_EQ(window->getChildByTag(tag)->getOpacity(), c.shadow) << tag;
     }
 }
 

@@ -139,12 +139,35 @@ TEST_F(CreationTest, FileAt370IsNotTouched) {
     EXPECT_EQ(readFile(dbPath()), before);
 }
 
-TEST_F(CreationTest, FileOlderThan280IsReplacedAndKeptBeside) {
-    ASSERT_TRUE(buildOldVersionFile(dbPath(), 279));
-    const std::string old = readFile(dbPath());
-    EXPECT_EQ(start(), CopyResult::kReplaced);
-    EXPECT_EQ(readFile(dbPath()), readFile(packagedPath()));
-    EXPECT_EQ(readFile(dbPath() + ".bak"), old);
+// Files that hold no version the chain can start from: version 279, an empty file, a data base
+// without the version table.
+TEST_F(CreationTest, FileWithoutAnUpgradableVersionIsReplacedAndKeptBeside) {
+    struct Case {
+        const char* name;
+        int version;  // 0: the file is written by sql
+        const char* sql;
+    };
+    const Case kCases[] = {
+        {"version 279", 279, nullptr},
+        {"empty file", 0, nullptr},
+        {"no version table", 0, "CREATE TABLE [Other] ([Id] INTEGER)"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dbPath());
+        fs::remove(dbPath() + ".bak");
+        if (c.version > 0) {
+            ASSERT_TRUE(buildOldVersionFile(dbPath(), c.version));
+        } else {
+            writable().write("Varn.db3", "");
+            if (c.sql) sql(c.sql);
+        }
+        const std::string old = readFile(dbPath());
+        EXPECT_EQ(start(), CopyResult::kReplaced);
+        EXPECT_EQ(readFile(dbPath()), readFile(packagedPath()));
+        EXPECT_TRUE(fs::exists(dbPath() + ".bak"));
+        EXPECT_EQ(readFile(dbPath() + ".bak"), old);
+    }
 }
 
 TEST_F(CreationTest, FailureInTheMiddleOfTheChainIsCompletedByTheNextStart) {
