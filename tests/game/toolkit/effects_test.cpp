@@ -35,6 +35,8 @@ TEST_F(EffectsTest, MovingBackgroundBreathesAndDriftsByDirection) {
         EXPECT_EQ(zoom->getContentSize(), Size(kPictureWidth - 2, kPictureHeight));
         EXPECT_EQ(zoom->getInnerContainerSize(), Size(kPictureWidth - 2, kPictureHeight));
         EXPECT_EQ(zoom->getDirection(), engine::ui::SCROLLVIEW_DIR_NONE);
+        EXPECT_TRUE(zoom->isTouchEnabled());
+        EXPECT_TRUE(zoom->isBounceEnabled());
         engine::Node* picture = zoom->getChildByTag(VarnZoomAnimate::kTagPicture);
         ASSERT_NE(picture, nullptr);
         const Vec2 start(kPictureWidth / 2, kPictureHeight / 2);
@@ -164,6 +166,11 @@ TEST_F(EffectsTest, ShadowedLabelCopiesItsText) {
     EXPECT_EQ(shadow->getColor(), engine::Color3B::BLACK);
     EXPECT_EQ(shadow->getPosition(), Vec2(5, -5));
     EXPECT_EQ(shadow->getLocalZOrder(), -1);
+
+    // A missing font is logged; both labels keep their text.
+    label->setFntFileLS("fonts/no_such_font.fnt");
+    EXPECT_TRUE(logContains("no_such_font.fnt"));
+    EXPECT_EQ(shadow->getString(), "Victory");
 }
 
 }  // namespace

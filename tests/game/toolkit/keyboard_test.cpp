@@ -83,6 +83,14 @@ TEST_F(KeyboardTest, TouchingTheTextOpensAndClosesThePanel) {
     EXPECT_EQ(keysLayer()->getPosition(), Vec2(294, -400));
     EXPECT_EQ(soundsPlayed("sounds/event/eventpress.wav"), 1u);
     EXPECT_EQ(soundsPlayed("sounds/event/eventunpress.wav"), 1u);
+    EXPECT_EQ(textLabel()->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(textLabel()->getOpacity(), 255);
+
+    // The cursor blinks again on every opening.
+    open();
+    EXPECT_EQ(keyboard_->getKeyboardStatus(), Keyboard::kStatusOpened);
+    EXPECT_EQ(textLabel()->getNumberOfRunningActions(), 1u);
+    EXPECT_LT(textLabel()->getOpacity(), 255);
 }
 
 TEST_F(KeyboardTest, KeysInsertDeleteShiftAndClose) {

@@ -264,6 +264,10 @@ TEST_F(WindowTest, BadInputStillMakesAWindow) {
     EXPECT_TRUE(logContains("VarnWindow: size"));
     negative->setWindowOpacity(128);
 
+    VarnWindow* zero = makeWindow();
+    zero->initWindowHint("Text", "Title", Size(0, 0));
+    EXPECT_GT(zero->getContentSize().width, 15);
+
     // Texts are shown as they stand, never used as formats.
     VarnWindow* specifiers = makeWindow();
     specifiers->initWindowHint("%s%n%d", "%s %x", Size(200, 0));
