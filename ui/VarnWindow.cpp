@@ -20,6 +20,9 @@ constexpr float kPressedScale = 1.05f;
 constexpr float kFullOpacity = 255;
 constexpr float kBackgroundMax = 200;
 constexpr float kShadowMax = 130;
+// A free-height hint is this much wider and taller than its body text.
+constexpr float kFreeTextMarginX = 15;
+constexpr float kFreeTextMarginY = 45;
 // An image window is this much wider and taller than its picture.
 constexpr float kImageMarginX = 45;
 constexpr float kImageMarginY = 81;
@@ -98,12 +101,12 @@ void VarnWindow::initWindowHint(const char* text, const char* title, float width
     m_kind = kKindHint;
     engine::LabelTTF* label = _getWindowText(text, width);
     const engine::Size textSize = label ? label->getContentSize() : engine::Size::ZERO;
-    _setWindowSize(engine::Size(textSize.width + 15, textSize.height + 45));
+    _setWindowSize(engine::Size(textSize.width + kFreeTextMarginX, textSize.height + kFreeTextMarginY));
     _addWindowCorners();
     _addWindowTitleText(title);
     if (label) {
         label->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-        label->setPosition(engine::Vec2(textSize.width / 2 + 7.5f, textSize.height / 2 + 7));
+        label->setPosition(engine::Vec2(textSize.width / 2 + kFreeTextMarginX / 2, textSize.height / 2 + 7));
         addChild(label, 1, kTagText);
     }
     if (withShadow) {

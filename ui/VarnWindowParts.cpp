@@ -29,9 +29,8 @@ constexpr float kDialogTextSize = 28;
 // The title line sits this far under the top edge; the body box leaves the top 40 pixels to it.
 constexpr float kTitleFromTop = 23;
 constexpr float kIconTitleX = 55;
-// Free-height hints: the window is this much wider and taller than its body text.
+// Free-height hints: the body text is this much narrower than the width asked for.
 constexpr float kFreeTextMarginX = 15;
-constexpr float kFreeTextMarginY = 45;
 
 const engine::Vec2 kNoMirror{1, 1};
 const engine::Vec2 kMirrorX{-1, 1};

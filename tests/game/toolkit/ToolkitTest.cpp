@@ -2,23 +2,15 @@
 
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "data/VarnLocalized.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
-#include "engine/render/FontCache.h"
-#include "engine/render/MediaManifest.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 
 namespace varn::test {
 
+// The game's own singletons; the harness empties the engine's media caches.
 void ToolkitTest::resetShared() {
     VarnSoundPlayer::purge();
     VarnLocalized::purge();
-    engine::AudioEngine::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::FontCache::destroyInstance();
-    engine::MediaManifest::destroyInstance();
 }
 
 void ToolkitTest::SetUp() {
@@ -31,6 +23,7 @@ void ToolkitTest::SetUp() {
     ASSERT_EQ(runningScene(), scene_);
 }
 
+// The sound player goes before the audio engine it stops.
 void ToolkitTest::TearDown() {
     resetShared();
     EngineTest::TearDown();

@@ -1,4 +1,4 @@
-// The toolkit's fixture: the engine harness with a running scene, fresh media caches and the start
+// The toolkit's fixture: the engine harness with a running scene and the start
 // scene's window sheet loaded, and the shared text table and sound player purged around each test.
 #pragma once
 
