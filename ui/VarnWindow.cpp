@@ -27,34 +27,61 @@ constexpr float kFreeTextMarginY = 45;
 constexpr float kImageMarginX = 45;
 constexpr float kImageMarginY = 81;
 
-// Which parts follow which level; captions (children of the buttons) follow the face.
-struct PartLevel {
+// How bright a part gets when the window's opacity is set.
+enum class Level { Face, Background, Shadow };
+
+// Every part that fades with the window; the captions (children of the buttons) follow the face.
+struct Part {
     int tag;
-    bool shadow;
-    bool background;
+    Level level;
 };
-constexpr PartLevel kParts[] = {
-    {VarnWindow::kTagBackground, false, true},
-    {VarnWindow::kTagCornerTopLeft, false, false},
-    {VarnWindow::kTagCornerTopRight, false, false},
-    {VarnWindow::kTagCornerBottomLeft, false, false},
-    {VarnWindow::kTagCornerBottomRight, false, false},
-    {VarnWindow::kTagTitle, false, false},
-    {VarnWindow::kTagText, false, false},
-    {VarnWindow::kTagSecondText, false, false},
-    {VarnWindow::kTagPicture, false, false},
-    {VarnWindow::kTagConcede, false, false},
-    {VarnWindow::kTagResume, false, false},
-    {VarnWindow::kTagShadow, true, false},
-    {VarnWindow::kTagShadowCornerTopLeft, true, false},
-    {VarnWindow::kTagShadowCornerTopRight, true, false},
-    {VarnWindow::kTagShadowCornerBottomLeft, true, false},
-    {VarnWindow::kTagShadowCornerBottomRight, true, false},
+constexpr Part kParts[] = {
+    {VarnWindow::kTagBackground, Level::Background},
+    {VarnWindow::kTagCornerTopLeft, Level::Face},
+    {VarnWindow::kTagCornerTopRight, Level::Face},
+    {VarnWindow::kTagCornerBottomLeft, Level::Face},
+    {VarnWindow::kTagCornerBottomRight, Level::Face},
+    {VarnWindow::kTagTitle, Level::Face},
+    {VarnWindow::kTagText, Level::Face},
+    {VarnWindow::kTagSecondText, Level::Face},
+    {VarnWindow::kTagPicture, Level::Face},
+    {VarnWindow::kTagConcede, Level::Face},
+    {VarnWindow::kTagResume, Level::Face},
+    {VarnWindow::kTagShadow, Level::Shadow},
+    {VarnWindow::kTagShadowCornerTopLeft, Level::Shadow},
+    {VarnWindow::kTagShadowCornerTopRight, Level::Shadow},
+    {VarnWindow::kTagShadowCornerBottomLeft, Level::Shadow},
+    {VarnWindow::kTagShadowCornerBottomRight, Level::Shadow},
 };
 
 bool isButton(int tag) { return tag == VarnWindow::kTagConcede || tag == VarnWindow::kTagResume; }
 
-float clampOpacity(float value) { return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, kFullOpacity); }
+// Calls visit on every present part with the level its opacity follows.
+template <typename Visit>
+void forEachPart(VarnWindow* window, Visit visit) {
+    for (const Part& part : kParts) {
+        engine::Node* node = window->getChildByTag(part.tag);
+        if (!node) continue;
+        visit(node, part.level);
+        if (!isButton(part.tag)) continue;
+        if (engine::Node* caption = node->getChildByTag(VarnWindow::kTagCaption)) visit(caption, Level::Face);
+    }
+}
+
+// The opacity of each level for one window opacity: clamped to 0..255, the background capped at
+// 200 and the shadow at 130.
+uint8_t opacityFor(float value, Level level) {
+    const float clamped = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, kFullOpacity);
+    switch (level) {
+        case Level::Background:
+            return static_cast<uint8_t>(std::min(clamped, kBackgroundMax));
+        case Level::Shadow:
+            return static_cast<uint8_t>(std::min(clamped, kShadowMax));
+        case Level::Face:
+            break;
+    }
+    return static_cast<uint8_t>(clamped);
+}
 
 }  // namespace
 
@@ -64,17 +91,6 @@ VarnWindow::~VarnWindow() { engine::log("~VarnWindow()"); }
 
 VarnWindow* VarnWindow::create() {
     return engine::finishCreate(new (std::nothrow) VarnWindow(), [](VarnWindow* w) { return w->init(); });
-}
-
-template <typename Visit>
-void VarnWindow::_forEachPart(Visit visit) {
-    for (const PartLevel& part : kParts) {
-        engine::Node* node = getChildByTag(part.tag);
-        if (!node) continue;
-        visit(node, part.shadow ? Level::Shadow : part.background ? Level::Background : Level::Face);
-        if (!isButton(part.tag)) continue;
-        if (engine::Node* caption = node->getChildByTag(kTagCaption)) visit(caption, Level::Face);
-    }
 }
 
 void VarnWindow::initWindowHint(const char* text, const char* title, engine::Size size) {
@@ -179,23 +195,12 @@ void VarnWindow::updateWindow2Text(const char* text) {
 }
 
 void VarnWindow::setWindowOpacity(float value) {
-    const float clamped = clampOpacity(value);
-    const auto face = static_cast<uint8_t>(clamped);
-    const auto background = clamped > kBackgroundMax ? static_cast<uint8_t>(kBackgroundMax) : face;
-    const auto shadow = static_cast<uint8_t>(std::min(clamped, kShadowMax));
-    _forEachPart([&](engine::Node* part, Level level) {
-        part->setOpacity(level == Level::Shadow ? shadow : level == Level::Background ? background : face);
-    });
+    forEachPart(this, [&](engine::Node* part, Level level) { part->setOpacity(opacityFor(value, level)); });
 }
 
 void VarnWindow::setWindowFadeTo(float duration, float value, bool removeAfter) {
-    const float clamped = clampOpacity(value);
-    const auto face = static_cast<uint8_t>(clamped);
-    const auto background = clamped > kBackgroundMax ? static_cast<uint8_t>(kBackgroundMax) : face;
-    const auto shadow = static_cast<uint8_t>(std::min(clamped, kShadowMax));
-    _forEachPart([&](engine::Node* part, Level level) {
-        uint8_t target = level == Level::Shadow ? shadow : level == Level::Background ? background : face;
-        part->runAction(engine::FadeTo::create(duration, target));
+    forEachPart(this, [&](engine::Node* part, Level level) {
+        part->runAction(engine::FadeTo::create(duration, opacityFor(value, level)));
     });
     if (removeAfter) {
         runAction(engine::Sequence::create(engine::DelayTime::create(duration),
@@ -203,8 +208,9 @@ void VarnWindow::setWindowFadeTo(float duration, float value, bool removeAfter) 
     }
 }
 
+// The background blinks up to full opacity too; only the shadows stay at their 130.
 void VarnWindow::setWindowFlashing(float period) {
-    _forEachPart([&](engine::Node* part, Level level) {
+    forEachPart(this, [&](engine::Node* part, Level level) {
         if (isButton(part->getTag()) || part->getTag() == kTagCaption) return;
         const auto peak = static_cast<uint8_t>(level == Level::Shadow ? kShadowMax : kFullOpacity);
         part->runAction(engine::RepeatForever::create(engine::Sequence::create(

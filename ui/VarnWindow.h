@@ -75,9 +75,6 @@ protected:
     VarnWindow();
 
 private:
-    // How bright a part gets when the window's opacity is set.
-    enum class Level { Face, Background, Shadow };
-
     void _setWindowSize(engine::Size size);
     void _addWindowCorners();
     void _addWindowTitleText(const char* title);
@@ -91,10 +88,6 @@ private:
     engine::ui::ImageView* _addPicture(const std::string& picture, int tag, int z, engine::Vec2 anchor,
                                        engine::Vec2 position, engine::Vec2 mirror);
     engine::ui::TextBMFont* _createTitleLabel(const std::string& text, float scale);
-    // Calls visit on every present part with the level its opacity follows.
-    template <typename Visit>
-    void _forEachPart(Visit visit);
-
     float _width() const { return getContentSize().width; }
     float _height() const { return getContentSize().height; }
 };
