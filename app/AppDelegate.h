@@ -1,6 +1,7 @@
 // The game's side of the app object: what the game does when the engine launches it, sends it to the
 // background, brings it back and destroys it. The owner (the runner, a test) creates one and lets
-// the engine drive it through engine::Application.
+// the engine drive it through engine::Application. Destroying it ends the session: the shared
+// singletons of the game are purged, in a fixed order, whether or not they were ever created.
 #pragma once
 
 #include "engine/application/Application.h"
@@ -10,12 +11,11 @@ public:
     AppDelegate();
     ~AppDelegate() override;
 
-    // Sets the frame interval and runs the first scene (VarnFirstScene).
+    // Connects the upward calls, sets the frame interval and runs the start scene.
     bool applicationDidFinishLaunching() override;
-    // Stops the frame loop. Pausing the music and effects and stamping the time in the running
-    // scene's settings record belong here too.
+    // Stops the frame loop, pauses the music and effects and stamps the running scene's settings
+    // record.
     void applicationDidEnterBackground() override;
-    // Restarts the frame loop. Resuming the music and effects, telling a running battle and stamping
-    // the time belong here too.
+    // Restarts the frame loop, resumes the music and effects and stamps the settings record again.
     void applicationWillEnterForeground() override;
 };

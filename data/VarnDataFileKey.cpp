@@ -21,6 +21,19 @@ std::optional<VarnDataFileKey> VarnDataFileKey::fromConfig() {
     return key;
 }
 
+const VarnDataFileKey* VarnDataFileKey::configured() {
+    // Every data file is read through here, so the key is not parsed again for each one; the text is
+    // still compared on every call so that a changed configuration takes effect at once.
+    static std::string cachedText;
+    static std::optional<VarnDataFileKey> cachedKey;
+    std::string text = engine::Config::shared().getString(kConfigKey);
+    if (!cachedKey || text != cachedText) {
+        cachedKey = fromConfig();
+        cachedText = cachedKey ? std::move(text) : std::string();
+    }
+    return cachedKey ? &*cachedKey : nullptr;
+}
+
 namespace {
 
 // Everything from a pattern boundary on. Built for AVX2 as well where the CPU has it, since this

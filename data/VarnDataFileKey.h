@@ -19,6 +19,9 @@ public:
     static std::optional<VarnDataFileKey> fromText(std::string_view text);
     // The configured key; logs one line (without the value) when it is missing or malformed.
     static std::optional<VarnDataFileKey> fromConfig();
+    // The configured key for the data-file reader, parsed once and kept while the configured text
+    // stays the same; nullptr (logged as fromConfig does) when it is missing or malformed.
+    static const VarnDataFileKey* configured();
 
     // Applies the transform to bytes that start at file offset `offset`.
     void apply(unsigned char* data, size_t size, size_t offset = 0) const;

@@ -19,8 +19,7 @@ std::string VarnWorkingCrypto::getFileData(const std::string& path, unsigned lon
     engine::log("filename - %s", path.c_str());
     std::string data = bytes ? std::move(*bytes) : std::string();
     if (!data.empty() && !VarnCryptoPath::sharedCryptoPath()->isDesableCrypto()) {
-        auto key = VarnDataFileKey::fromConfig();
-        if (key) {
+        if (const VarnDataFileKey* key = VarnDataFileKey::configured()) {
             key->apply(data);
         } else {
             // A wrong key would hand the caller garbage that looks like a bad file; refuse instead.

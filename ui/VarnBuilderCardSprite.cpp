@@ -27,7 +27,6 @@ constexpr float kNumberScale = 0.3f;
 constexpr const char* kErrorFont = "fonts/play_100_0.fnt";
 constexpr float kErrorScale = 0.5f;
 constexpr uint8_t kShadowOpacity = 130;
-constexpr engine::Vec2 kShadowLifted{35, -35};
 // Gem and badge, as fractions of the face's half size from its centre.
 constexpr float kRateX = 0.72f, kRateY = 0.78f;
 constexpr float kCountX = 0.65f, kCountY = -0.8f;
@@ -186,8 +185,8 @@ engine::Vec2 VarnBuilderCardSprite::_centre() const {
     return {size.width / 2, size.height / 2};
 }
 
-engine::ui::ImageView* VarnBuilderCardSprite::_addPart(engine::Node* parent, const std::string& picture, int tag,
-                                                        int z, const engine::Vec2& offset) {
+engine::ui::ImageView* VarnBuilderCardSprite::_addPart(engine::Node* parent, const std::string& picture,
+                                                       int tag, int z, const engine::Vec2& offset) {
     auto* part = engine::ui::ImageView::create();
     VarnArt::loadImage(part, picture);
     part->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);

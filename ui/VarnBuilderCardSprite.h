@@ -38,6 +38,8 @@ public:
         kTagDemoHandShadow = 37,  // a child of the shadow
     };
     static constexpr const char* kErrorText = "error";
+    // Where the shadow lies under a lifted tile, from the face's centre.
+    static constexpr engine::Vec2 kShadowLifted{35, -35};
 
     // Autoreleased; null when the widget cannot be initialised.
     static VarnBuilderCardSprite* create(const char* name, int count);
@@ -114,7 +116,8 @@ public:
     // Actions for the screen to run. Lifting (or dropping) adds the shadow on first use and records
     // the tile's position then as its start-move position.
     engine::ActionInterval* getActionChangeCard(bool lift, float duration);
-    engine::ActionInterval* getActionCardMoveWithShadow(float duration, const engine::Vec2& target, int xOffset);
+    engine::ActionInterval* getActionCardMoveWithShadow(float duration, const engine::Vec2& target,
+                                                        int xOffset);
     engine::ActionInterval* addCardDemoHand();
     engine::ActionInterval* setRemoveCardDemoHand();
 

@@ -26,7 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kBenchKey = "73915208466203917584";
+// A key of the benchmark's own: it enciphers its own package, so it need not be the configured one.
+constexpr const char* kBenchKey = "28461937057381920465";
 constexpr int kGeneratedCards = 2000;
 constexpr unsigned kLoaderParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
 

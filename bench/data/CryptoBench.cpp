@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr const char* kBenchKey = "73915208466203917584";
+// A key of the benchmark's own: it enciphers its own package, so it need not be the configured one.
+constexpr const char* kBenchKey = "28461937057381920465";
 
 std::string sampleBytes(size_t length) {
     std::string bytes(length, '\0');

@@ -126,4 +126,3 @@ void CallFuncO::execute() {
 }
 
 }  // namespace engine
-

@@ -241,7 +241,9 @@ void Repeat::step(float dt) {
     advanceTo(isDone() || cycle <= 0 ? kToTheEnd : elapsed_ / cycle);
 }
 
-void Repeat::update(float t) { advanceTo(t >= 1 ? kToTheEnd : std::max(0.0f, t) * static_cast<double>(times_)); }
+void Repeat::update(float t) {
+    advanceTo(t >= 1 ? kToTheEnd : std::max(0.0f, t) * static_cast<double>(times_));
+}
 
 void Repeat::advanceTo(double cycles) {
     if (isStopped()) return;

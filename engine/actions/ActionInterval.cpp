@@ -14,7 +14,9 @@ constexpr int kChannelMax = 255;
 
 // Exact at the end so that "To" actions land on their value; easings may pass t outside 0..1.
 float lerp(float from, float to, float t) { return t == 1 ? to : from + (to - from) * t; }
-Vec2 lerp(const Vec2& from, const Vec2& to, float t) { return {lerp(from.x, to.x, t), lerp(from.y, to.y, t)}; }
+Vec2 lerp(const Vec2& from, const Vec2& to, float t) {
+    return {lerp(from.x, to.x, t), lerp(from.y, to.y, t)};
+}
 
 uint8_t toChannel(float value) {
     return static_cast<uint8_t>(std::clamp(std::lround(value), 0L, static_cast<long>(kChannelMax)));
@@ -311,7 +313,8 @@ void TintBy::update(float t) {
 // JumpBy
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
-    return createAction<JumpBy>([&](JumpBy& a) { return a.initWithDuration(duration, delta, height, jumps); });
+    return createAction<JumpBy>(
+        [&](JumpBy& a) { return a.initWithDuration(duration, delta, height, jumps); });
 }
 
 bool JumpBy::initWithDuration(float duration, const Vec2& delta, float height, int jumps) {
@@ -339,7 +342,8 @@ void JumpBy::update(float t) {
 // JumpTo
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
-    return createAction<JumpTo>([&](JumpTo& a) { return a.initWithDuration(duration, position, height, jumps); });
+    return createAction<JumpTo>(
+        [&](JumpTo& a) { return a.initWithDuration(duration, position, height, jumps); });
 }
 
 bool JumpTo::initWithDuration(float duration, const Vec2& position, float height, int jumps) {

@@ -35,7 +35,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         entry = created.get();
         entries_.push_back(std::move(created));
         byTarget_.emplace(target, entry);
-    } else if (std::none_of(entry->slots.begin(), entry->slots.end(), [](const Slot& s) { return s.action.get() != nullptr; })) {
+    } else if (std::none_of(entry->slots.begin(), entry->slots.end(),
+                            [](const Slot& s) { return s.action.get() != nullptr; })) {
         // Its last actions were removed during this update: the node starts afresh.
         entry->paused = paused;
     }
@@ -79,27 +80,29 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
-    // Taken out first: stopping and releasing may come back here.
     std::vector<RefPtr<Action>> removed;
-    for (Slot& slot : entry->slots) {
-        if (slot.action) removed.push_back(std::move(slot.action));
-        slot.action = nullptr;
-    }
-    for (const auto& action : removed) action->stop();
-    removed.clear();
-    if (!updating_) compact();
+    takeActions(*entry, removed);
+    stopTaken(removed);
 }
 
 void ActionManager::removeAllActions() {
     std::vector<RefPtr<Action>> removed;
-    for (const auto& entry : entries_) {
-        for (Slot& slot : entry->slots) {
-            if (slot.action) removed.push_back(std::move(slot.action));
-            slot.action = nullptr;
-        }
+    for (const auto& entry : entries_) takeActions(*entry, removed);
+    stopTaken(removed);
+}
+
+// Actions are taken out of their slots before any is stopped: stopping and releasing may come back
+// into the manager.
+void ActionManager::takeActions(Entry& entry, std::vector<RefPtr<Action>>& taken) {
+    for (Slot& slot : entry.slots) {
+        if (slot.action) taken.push_back(std::move(slot.action));
+        slot.action = nullptr;
     }
-    for (const auto& action : removed) action->stop();
-    removed.clear();
+}
+
+void ActionManager::stopTaken(std::vector<RefPtr<Action>>& taken) {
+    for (const auto& action : taken) action->stop();
+    taken.clear();
     if (!updating_) compact();
 }
 
@@ -115,8 +118,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const Entry* entry = find(target);
     if (!entry) return 0;
-    return static_cast<size_t>(
-        std::count_if(entry->slots.begin(), entry->slots.end(), [](const Slot& s) { return s.action.get() != nullptr; }));
+    return static_cast<size_t>(std::count_if(entry->slots.begin(), entry->slots.end(),
+                                             [](const Slot& s) { return s.action.get() != nullptr; }));
 }
 
 void ActionManager::pauseTarget(Node* target) {

@@ -60,6 +60,8 @@ private:
     void removeSlot(Entry& entry, size_t index);
     // Drops empty slots and entries without actions (releasing their targets) once no update runs.
     void compact();
+    static void takeActions(Entry& entry, std::vector<RefPtr<Action>>& taken);
+    void stopTaken(std::vector<RefPtr<Action>>& taken);
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Node*, Entry*> byTarget_;

@@ -40,8 +40,8 @@ void BezierBy::startWithTarget(Node* target) {
 
 void BezierBy::update(float t) {
     if (!target_) return;
-    const Vec2 offset = bezierPoint(Vec2::ZERO, config_.controlPoint_1, config_.controlPoint_2,
-                                    config_.endPosition, t);
+    const Vec2 offset =
+        bezierPoint(Vec2::ZERO, config_.controlPoint_1, config_.controlPoint_2, config_.endPosition, t);
     const Vec2 next = position_.follow(target_->getPosition()) + offset;
     target_->setPosition(next);
     position_.previous = next;
@@ -68,9 +68,9 @@ void BezierTo::startWithTarget(Node* target) {
 
 void BezierTo::update(float t) {
     if (!target_) return;
-    target_->setPosition(t == 1 ? config_.endPosition
-                                : bezierPoint(start_, config_.controlPoint_1, config_.controlPoint_2,
-                                              config_.endPosition, t));
+    target_->setPosition(
+        t == 1 ? config_.endPosition
+               : bezierPoint(start_, config_.controlPoint_1, config_.controlPoint_2, config_.endPosition, t));
 }
 
 // PointArray
@@ -108,7 +108,8 @@ Vec2 cardinalSplinePoint(const std::vector<Vec2>& points, float tension, float t
     const float scaled = t * static_cast<float>(last);
     // Easings may overshoot: such t stays on the first or last segment, extrapolated.
     const size_t segment =
-        t >= 1 ? last - 1 : static_cast<size_t>(std::clamp(std::floor(scaled), 0.0f, static_cast<float>(last - 1)));
+        t >= 1 ? last - 1
+               : static_cast<size_t>(std::clamp(std::floor(scaled), 0.0f, static_cast<float>(last - 1)));
     const float u = t >= 1 ? 1 : scaled - static_cast<float>(segment);
 
     const Vec2& before = points[segment == 0 ? 0 : segment - 1];
@@ -132,7 +133,8 @@ CardinalSplineBy* CardinalSplineBy::create(float duration, PointArray* points, f
         [&](CardinalSplineBy& a) { return a.initWithDuration(duration, points, tension); });
 }
 
-CardinalSplineBy* CardinalSplineBy::createWithPoints(float duration, std::vector<Vec2> points, float tension) {
+CardinalSplineBy* CardinalSplineBy::createWithPoints(float duration, std::vector<Vec2> points,
+                                                     float tension) {
     return createAction<CardinalSplineBy>(
         [&](CardinalSplineBy& a) { return a.initWithPoints(duration, std::move(points), tension); });
 }
@@ -151,7 +153,9 @@ bool CardinalSplineBy::initWithPoints(float duration, std::vector<Vec2> points, 
     return ActionInterval::initWithDuration(duration);
 }
 
-CardinalSplineBy* CardinalSplineBy::clone() const { return createWithPoints(getDuration(), points_, tension_); }
+CardinalSplineBy* CardinalSplineBy::clone() const {
+    return createWithPoints(getDuration(), points_, tension_);
+}
 
 CardinalSplineBy* CardinalSplineBy::reverse() const {
     // Walks the points backwards, offset so that it ends where this path began (before its first point):

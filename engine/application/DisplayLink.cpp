@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/director/Director.h"
 #include "engine/platform/WallClock.h"
@@ -37,7 +38,11 @@ double DisplayLink::interval() { return Director::getInstance()->getAnimationInt
 long DisplayLink::ticksFor(double seconds) {
     double step = interval();
     if (!(seconds > 0) || !(step > 0)) return 0;
-    return static_cast<long>(std::ceil(seconds / step - kTickSlack));
+    // A span longer than a long can count runs for as long as a long counts, not for no time at all.
+    double ticks = std::ceil(seconds / step - kTickSlack);
+    constexpr auto kMostTicks = std::numeric_limits<long>::max();
+    if (!(ticks < static_cast<double>(kMostTicks))) return kMostTicks;
+    return static_cast<long>(ticks);
 }
 
 bool DisplayLink::tick() {

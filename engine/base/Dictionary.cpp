@@ -44,7 +44,8 @@ Ref* Dictionary::objectForKey(const std::string& key) const {
 const String* Dictionary::valueForKey(const std::string& key) const {
     Ref* value = objectForKey(key);
     if (auto* text = dynamic_cast<String*>(value)) return text;
-    if (auto* number = dynamic_cast<Double*>(value)) return String::createWithFormat("%g", number->getValue());
+    if (auto* number = dynamic_cast<Double*>(value))
+        return String::createWithFormat("%g", number->getValue());
     return String::create("");
 }
 

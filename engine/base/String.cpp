@@ -37,8 +37,6 @@ float String::floatValue() const { return std::strtof(text_.c_str(), nullptr); }
 
 double String::doubleValue() const { return std::strtod(text_.c_str(), nullptr); }
 
-bool String::boolValue() const {
-    return !(text_.empty() || text_ == "0" || text_ == "false");
-}
+bool String::boolValue() const { return !(text_.empty() || text_ == "0" || text_ == "false"); }
 
 }  // namespace engine

@@ -98,9 +98,13 @@ AffineTransform Node::getNodeToWorldTransform() const {
 
 AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
@@ -112,7 +116,8 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
 
 Rect Node::getBoundingBox() const {
     AffineTransform t = getNodeToParentTransform();
-    const Vec2 corners[] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}), t.apply({0, contentSize_.height}),
+    const Vec2 corners[] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}),
+                            t.apply({0, contentSize_.height}),
                             t.apply({contentSize_.width, contentSize_.height})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2& p : corners) {
@@ -160,32 +165,32 @@ Color3B Node::getDisplayedColor() const {
 
 void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
 
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->tag_ : kInvalidTag); }
+void Node::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->tag_ : kInvalidTag);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (!child) {
-        log("Node::addChild: child is null");
-        return;
-    }
-    if (child->parent_ || child == this) {
-        log("Node::addChild: child already added");
-        return;
-    }
+    if (!canAdopt(child)) return;
     child->tag_ = tag;
     insertChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!canAdopt(child)) return;
+    child->name_ = name;
+    insertChild(child, localZOrder);
+}
+
+bool Node::canAdopt(const Node* child) const {
     if (!child) {
         log("Node::addChild: child is null");
-        return;
+        return false;
     }
     if (child->parent_ || child == this) {
         log("Node::addChild: child already added");
-        return;
+        return false;
     }
-    child->name_ = name;
-    insertChild(child, localZOrder);
+    return true;
 }
 
 void Node::insertChild(Node* child, int localZOrder) {

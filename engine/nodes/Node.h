@@ -164,6 +164,7 @@ protected:
     virtual void childrenChanged() {}
 
 private:
+    bool canAdopt(const Node* child) const;
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, size_t index, bool cleanup);
     void sortChildren();

@@ -126,8 +126,8 @@ bool Config::getBool(std::string_view path, bool fallback) const {
 }
 
 void Config::setString(std::string_view path, const std::string& value) {
-    findOrCreate(doc_->json, path).SetString(value.c_str(), static_cast<rapidjson::SizeType>(value.size()),
-                                             doc_->json.GetAllocator());
+    findOrCreate(doc_->json, path)
+        .SetString(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), doc_->json.GetAllocator());
 }
 
 void Config::setInt(std::string_view path, int value) { findOrCreate(doc_->json, path).SetInt(value); }

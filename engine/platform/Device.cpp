@@ -21,7 +21,8 @@ DeviceState& state() {
 int Device::getLanguage() { return state().language; }
 
 void Device::setLanguage(int code) {
-    bool known = code >= static_cast<int>(LanguageType::ENGLISH) && code <= static_cast<int>(LanguageType::ARABIC);
+    bool known =
+        code >= static_cast<int>(LanguageType::ENGLISH) && code <= static_cast<int>(LanguageType::ARABIC);
     state().language = known ? code : static_cast<int>(LanguageType::ENGLISH);
 }
 

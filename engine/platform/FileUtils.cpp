@@ -105,7 +105,9 @@ std::optional<std::string> FileUtils::readFile(const std::string& name) const {
     return std::move(bytes).str();
 }
 
-std::string FileUtils::getStringFromFile(const std::string& name) const { return readFile(name).value_or(""); }
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    return readFile(name).value_or("");
+}
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
     std::string temporary = fullPath + ".tmp";

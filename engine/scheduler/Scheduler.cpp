@@ -27,6 +27,14 @@ struct Scheduler::Timer {
     unsigned timesExecuted = 0;
     double elapsed = 0;
     bool dead = false;
+
+    void setTiming(float newInterval, unsigned newRepeat, float newDelay) {
+        interval = std::max(0.0f, newInterval);
+        delay = std::max(0.0f, newDelay);
+        useDelay = newDelay > 0;
+        forever = newRepeat == kRepeatForever;
+        repeat = newRepeat;
+    }
 };
 
 Scheduler::Scheduler() { RefDestructionObserver::add(this); }
@@ -39,7 +47,8 @@ Scheduler::TargetEntry& Scheduler::entryFor(const void* target, bool paused) {
     return it->second;
 }
 
-Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector, const std::string* key) const {
+Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector,
+                                       const std::string* key) const {
     auto it = targets_.find(target);
     if (it == targets_.end()) return nullptr;
     for (Timer* timer : it->second.timers) {
@@ -53,8 +62,9 @@ void Scheduler::addTimer(std::unique_ptr<Timer> timer, bool paused) {
     if (timer->ref) timer->ref->watchDestruction();
     if (timer->isUpdate) {
         entry.update = timer.get();
-        auto at = std::upper_bound(updates_.begin(), updates_.end(), timer->priority,
-                                   [](int priority, const std::unique_ptr<Timer>& t) { return priority < t->priority; });
+        auto at = std::upper_bound(
+            updates_.begin(), updates_.end(), timer->priority,
+            [](int priority, const std::unique_ptr<Timer>& t) { return priority < t->priority; });
         updates_.insert(at, std::move(timer));
     } else {
         entry.timers.push_back(timer.get());
@@ -73,11 +83,7 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, uns
     timer->target = target;
     timer->ref = target;
     timer->selector = selector;
-    timer->interval = std::max(0.0f, interval);
-    timer->delay = std::max(0.0f, delay);
-    timer->useDelay = delay > 0;
-    timer->forever = repeat == kRepeatForever;
-    timer->repeat = repeat;
+    timer->setTiming(interval, repeat, delay);
     addTimer(std::move(timer), paused);
 }
 
@@ -96,11 +102,7 @@ void Scheduler::schedule(std::function<void(float)> callback, void* target, floa
     timer->target = target;
     timer->callback = std::move(callback);
     timer->key = key;
-    timer->interval = std::max(0.0f, interval);
-    timer->delay = std::max(0.0f, delay);
-    timer->useDelay = delay > 0;
-    timer->forever = repeat == kRepeatForever;
-    timer->repeat = repeat;
+    timer->setTiming(interval, repeat, delay);
     addTimer(std::move(timer), paused);
 }
 

@@ -32,7 +32,8 @@ public:
 
     // Scheduling a selector that is already scheduled for the target only changes its interval.
     // `paused` applies when the target has no timers yet; otherwise the target keeps its state.
-    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat, float delay, bool paused);
+    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat, float delay,
+                  bool paused);
     void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused);
     void schedule(std::function<void(float)> callback, void* target, float interval, unsigned repeat,
                   float delay, bool paused, const std::string& key);

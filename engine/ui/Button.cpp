@@ -38,7 +38,9 @@ bool Button::loadTextureNormal(const std::string& image, TextureResType type) {
     return ok;
 }
 
-bool Button::loadTexturePressed(const std::string& image, TextureResType type) { return pressed_.load(image, type); }
+bool Button::loadTexturePressed(const std::string& image, TextureResType type) {
+    return pressed_.load(image, type);
+}
 
 bool Button::loadTextureDisabled(const std::string& image, TextureResType type) {
     return disabled_.load(image, type);

@@ -35,7 +35,8 @@ void CheckBox::onTouchEnded(const Vec2& point) {
     if (!inside) return;
     selected_ = !selected_;
     if (target_ && selector_) {
-        (target_->*selector_)(this, selected_ ? CHECKBOX_STATE_EVENT_SELECTED : CHECKBOX_STATE_EVENT_UNSELECTED);
+        (target_->*selector_)(this,
+                              selected_ ? CHECKBOX_STATE_EVENT_SELECTED : CHECKBOX_STATE_EVENT_UNSELECTED);
     }
 }
 

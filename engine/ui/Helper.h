@@ -14,7 +14,9 @@ Widget* seekWidgetByTag(Node* root, int tag);
 
 // The same under the names the game's toolkit uses.
 struct UIHelper {
-    static Widget* seekWidgetByName(Node* root, const std::string& name) { return ui::seekWidgetByName(root, name); }
+    static Widget* seekWidgetByName(Node* root, const std::string& name) {
+        return ui::seekWidgetByName(root, name);
+    }
     static Widget* seekWidgetByTag(Node* root, int tag) { return ui::seekWidgetByTag(root, tag); }
 };
 

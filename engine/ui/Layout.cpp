@@ -15,7 +15,9 @@ bool Layout::init() {
     return true;
 }
 
-bool Layout::setBackGroundImage(const std::string& image, TextureResType type) { return bgImage_.load(image, type); }
+bool Layout::setBackGroundImage(const std::string& image, TextureResType type) {
+    return bgImage_.load(image, type);
+}
 
 void Layout::copySpecialProperties(Widget* model) {
     auto* m = dynamic_cast<Layout*>(model);

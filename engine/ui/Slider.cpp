@@ -28,7 +28,9 @@ void Slider::loadSlidBallTextures(const std::string& normal, const std::string&,
     ball_.load(normal, type);
 }
 
-void Slider::loadProgressBarTexture(const std::string& image, TextureResType type) { progress_.load(image, type); }
+void Slider::loadProgressBarTexture(const std::string& image, TextureResType type) {
+    progress_.load(image, type);
+}
 
 void Slider::setPercent(int percent) { percent_ = std::clamp(percent, 0, 100); }
 

@@ -14,8 +14,8 @@ public:
     bool init() override;
 
     void loadBarTexture(const std::string& image, TextureResType type = TextureResType::LOCAL);
-    void loadSlidBallTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
-                              TextureResType type = TextureResType::LOCAL);
+    void loadSlidBallTextures(const std::string& normal, const std::string& pressed,
+                              const std::string& disabled, TextureResType type = TextureResType::LOCAL);
     void loadProgressBarTexture(const std::string& image, TextureResType type = TextureResType::LOCAL);
     void setPercent(int percent);
     int getPercent() const { return percent_; }

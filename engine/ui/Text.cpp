@@ -108,8 +108,8 @@ bool TextAtlas::init() {
     return true;
 }
 
-void TextAtlas::setProperty(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
-                            const std::string& startChar) {
+void TextAtlas::setProperty(const std::string& text, const std::string& charMapFile, int itemWidth,
+                            int itemHeight, const std::string& startChar) {
     int start = startChar.empty() ? 0 : static_cast<unsigned char>(startChar[0]);
     atlas()->initWithString(text, charMapFile, itemWidth, itemHeight, start);
     refresh();

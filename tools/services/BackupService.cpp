@@ -47,23 +47,15 @@ bool BackupService::createSchema() { return store_.prepare() && db_.exec(kSchema
 bool BackupService::handles(std::string_view action) const { return findAction(kActions, action) != nullptr; }
 
 ServiceReply BackupService::handle(std::string_view action, const ServiceForm& form) {
-    const auto* entry = findAction(kActions, action);
-    if (!entry) return ServiceReply::rejection(ServiceReply::kBadRequest, "unknownaction");
-    return (this->*entry->handler)(form);
+    return dispatchAction(*this, kActions, action, form);
 }
 
 std::optional<ServiceReply> BackupService::_checkSigned(const char* action, const ServiceForm& form,
                                                         const std::string& userHash) {
-    std::string missing =
-        form.firstMissing({"gameid", "platformid", "languageid", "postkey", "developerkey"});
-    if (!missing.empty()) {
-        engine::log("backup: %s rejected: no field %s", action, missing.c_str());
-        return ServiceReply::rejection(ServiceReply::kBadRequest, "missingfield");
-    }
-    std::string notInteger = form.firstNotInteger({"gameid", "platformid", "languageid"});
-    if (!notInteger.empty()) {
-        engine::log("backup: %s rejected: field %s is not a number", action, notInteger.c_str());
-        return ServiceReply::rejection(ServiceReply::kBadRequest, "badfield");
+    if (auto rejected = checkRequestFields(name(), action, form,
+                                           {"gameid", "platformid", "languageid", "postkey", "developerkey"},
+                                           {"gameid", "platformid", "languageid"})) {
+        return rejected;
     }
     if (!isUserHash(userHash)) {
         engine::log("backup: %s rejected: not a user hash", action);

@@ -56,23 +56,15 @@ bool LaunchService::createSchema() { return db_.exec(kSchema); }
 bool LaunchService::handles(std::string_view action) const { return findAction(kActions, action) != nullptr; }
 
 ServiceReply LaunchService::handle(std::string_view action, const ServiceForm& form) {
-    const auto* entry = findAction(kActions, action);
-    if (!entry) return ServiceReply::rejection(ServiceReply::kBadRequest, "unknownaction");
-    return (this->*entry->handler)(form);
+    return dispatchAction(*this, kActions, action, form);
 }
 
 std::optional<ServiceReply> LaunchService::_checkSigned(const char* action, const char* subjectField,
                                                         const ServiceForm& form) {
-    std::string missing = form.firstMissing({"gameid", "platformid", "languageid", "md5", "postkey"});
-    if (missing.empty() && !form.field(subjectField)) missing = subjectField;
-    if (!missing.empty()) {
-        engine::log("launch: %s rejected: no field %s", action, missing.c_str());
-        return ServiceReply::rejection(ServiceReply::kBadRequest, "missingfield");
-    }
-    std::string notInteger = form.firstNotInteger({"gameid", "platformid", "languageid"});
-    if (!notInteger.empty()) {
-        engine::log("launch: %s rejected: field %s is not a number", action, notInteger.c_str());
-        return ServiceReply::rejection(ServiceReply::kBadRequest, "badfield");
+    if (auto rejected = checkRequestFields(
+            name(), action, form, {"gameid", "platformid", "languageid", "md5", "postkey", subjectField},
+            {"gameid", "platformid", "languageid"})) {
+        return rejected;
     }
     std::string postKey = form.fieldOr("postkey");
     std::string expected = statisticsSignature(postKey, form.fieldOr("platformid"), form.fieldOr("gameid"),

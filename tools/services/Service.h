@@ -3,6 +3,8 @@
 // the codes and lobby services join as further classes of this kind.
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,5 +39,22 @@ const ServiceAction<S>* findAction(const ServiceAction<S> (&table)[N], std::stri
     }
     return nullptr;
 }
+
+// Runs the action's handler from the table, or rejects an action the table lacks.
+template <typename S, size_t N>
+ServiceReply dispatchAction(S& service, const ServiceAction<S> (&table)[N], std::string_view action,
+                            const ServiceForm& form) {
+    const auto* entry = findAction(table, action);
+    if (!entry) return ServiceReply::rejection(ServiceReply::kBadRequest, "unknownaction");
+    return (service.*entry->handler)(form);
+}
+
+// The checks every signed request passes before its signature is looked at: each required field
+// present, each numeric one a decimal integer. A rejection, logged under the service's name, when
+// one is not.
+std::optional<ServiceReply> checkRequestFields(const char* service, const char* action,
+                                               const ServiceForm& form,
+                                               std::initializer_list<const char*> required,
+                                               std::initializer_list<const char*> integers);
 
 }  // namespace services

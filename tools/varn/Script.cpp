@@ -45,25 +45,25 @@ bool tokenize(std::string_view line, std::vector<Token>& tokens) {
     return true;
 }
 
-std::optional<double> toNumber(const Token& token) {
+// The whole token as a number of type T; quoted text is never a number.
+template <typename T>
+std::optional<T> parseWhole(const Token& token) {
     if (token.quoted) return std::nullopt;
-    double value = 0;
-    const char* first = token.text.data();
-    const char* last = first + token.text.size();
-    auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || ptr != last || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-std::optional<int> toInt(const Token& token) {
-    if (token.quoted) return std::nullopt;
-    int value = 0;
+    T value{};
     const char* first = token.text.data();
     const char* last = first + token.text.size();
     auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec != std::errc() || ptr != last) return std::nullopt;
     return value;
 }
+
+std::optional<double> toNumber(const Token& token) {
+    auto value = parseWhole<double>(token);
+    if (value && !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+std::optional<int> toInt(const Token& token) { return parseWhole<int>(token); }
 
 std::optional<double> toSeconds(const Token& token) {
     auto value = toNumber(token);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "CoreTestSupport.h"
 #include "engine/actions/Actions.h"
+#include "engine/application/DisplayLink.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/touch/EventDispatcher.h"
@@ -258,6 +261,29 @@ TEST_F(CoreTest, TheVisibleSizeComesFromTheConfigurationWhenTheDirectorIsMade) {
     EXPECT_EQ(engine::Layer::create()->getContentSize(), engine::Size(1024, 600));
     director->setVisibleSize(engine::Size(0, 10));  // refused
     EXPECT_EQ(director->getWinSize(), engine::Size(1024, 600));
+}
+
+TEST_F(CoreTest, TicksCoverTheSecondsAtTheFrameRate) {
+    struct Case {
+        const char* name;
+        double seconds;
+        long ticks;
+    };
+    const Case kCases[] = {
+        {"none", 0, 0},
+        {"negative", -1, 0},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), 0},
+        {"a tenth is six frames, not seven", 0.1, 6},
+        {"part of a frame is a whole one", 0.001, 1},
+        {"five seconds", 5, 300},
+        {"more than can be counted", 1e300, std::numeric_limits<long>::max()},
+        {"endless", std::numeric_limits<double>::infinity(), std::numeric_limits<long>::max()},
+    };
+    director->setAnimationInterval(1.0 / 60);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(engine::DisplayLink::ticksFor(c.seconds), c.ticks);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "engine/platform/Config.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
 #include "tests/support/TempDir.h"
 

@@ -1,7 +1,6 @@
-#include "engine/platform/FileUtils.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/platform/FileUtils.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -44,7 +43,7 @@ TEST_F(FileUtilsTest, InsideDirectory) {
         const char* path;
         bool inside;
     };
-    const Case kCases[] = {{"/data/u/file", true}, {"/data/u", true},       {"/data/u/../v", false},
+    const Case kCases[] = {{"/data/u/file", true}, {"/data/u", true},          {"/data/u/../v", false},
                            {"/data/uv", false},    {"/data/u/./x/../y", true}, {"/etc/passwd", false}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.path);

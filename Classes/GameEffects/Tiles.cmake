@@ -1,0 +1,5 @@
+# The effects of the tiles and the table: faction lamps and the force field.
+target_sources(varn_game PRIVATE
+    VarnForceField.cpp
+    VarnLampContainer.cpp
+)

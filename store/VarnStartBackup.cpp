@@ -1,0 +1,241 @@
+// The backup search of a first start: ask the backup service whether this device's user hash has a
+// backup, offer to restore it or to start afresh, and download it when asked. Every outcome ends in
+// the preload, exactly once.
+#include <cstdio>
+
+#include "data/SHA1.h"
+#include "data/VarnLocalized.h"
+#include "data/VarnWorkingPlatform.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/HttpResponse.h"
+#include "engine/network/ServiceConfig.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Log.h"
+#include "engine/render/LabelTTF.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchGroup.h"
+#include "store/VarnStart.h"
+
+namespace {
+
+constexpr int kGameId = 17;
+constexpr int kPlatformId = 2;
+constexpr const char* kBackupPath = "/backup/api.php";
+constexpr const char* kActionExists = "existsfile";
+constexpr const char* kActionDownload = "downloadfile";
+constexpr const char* kTagExists = "POST exists file";
+constexpr const char* kTagDownload = "POST download file";
+constexpr const char* kBackupExists = "0";
+constexpr int kStatusOk = 200;
+
+constexpr const char* kTextBackupFound = "SS_backupFound";
+constexpr const char* kTextBackupNotFound = "SS_backupNotFound";
+constexpr const char* kTextDownload = "SS_download";
+constexpr const char* kTextServerError = "CSWT_errorServer";
+// A download arrived but is no data base this game can use.
+constexpr const char* kTextRestoreFailed = "SS_restoreFailed";
+
+constexpr const char* kButtonFont = "fonts/play_48_0.fnt";
+constexpr float kButtonTitleScale = 0.8f;
+constexpr float kPressedScale = 1.05f;
+
+struct BackupButton {
+    const char* frame;
+    engine::Vec2 position;
+    int tag;
+    const char* captionKey;
+};
+const BackupButton kButtons[] = {
+    {"images/ss_buttonblue.png", {520, 110}, VarnStart::kTagButtonRestore, "SS_restore"},
+    {"images/ss_buttongray.png", {760, 110}, VarnStart::kTagButtonAfresh, "SS_resume"},
+};
+
+std::string postKey(int language, const std::string& developerKey, const std::string& userHash) {
+    return SHA1::getString(std::to_string(kGameId) + std::to_string(kPlatformId) + std::to_string(language) +
+                           developerKey + userHash);
+}
+
+void logCompleted(engine::HttpResponse* response) {
+    const std::string& tag = response->getHttpRequest()->getTag();
+    if (!tag.empty()) engine::log("%s completed", tag.c_str());
+    engine::log("response code: %d", static_cast<int>(response->getResponseCode()));
+}
+
+void logFailure(engine::HttpResponse* response) {
+    engine::log("response failed");
+    engine::log("error buffer: %s", response->getErrorBuffer().c_str());
+}
+
+bool bracketed(const std::string& body) {
+    const char first = body.front();
+    const char last = body.back();
+    return (first == '[' && last == ']') || (first == '{' && last == '}');
+}
+
+}  // namespace
+
+void VarnStart::_sendBackupRequest(const char* action, const char* tag, engine::SEL_HttpResponse handler) {
+    const std::string userHash = VarnWorkingPlatform::getUserHash();
+    const std::string developerKey = engine::ServiceConfig::backupKey();
+    const int language = engine::Device::getLanguage();
+
+    auto* request = engine::HttpRequest::create();
+    request->setUrl(engine::ServiceConfig::host(engine::ServiceHost::kBackup) + kBackupPath);
+    request->setRequestType(engine::HttpRequest::Type::POST);
+    request->addFormField("action", action);
+    request->addFormField("gameid", std::to_string(kGameId));
+    request->addFormField("platformid", std::to_string(kPlatformId));
+    request->addFormField("languageid", std::to_string(language));
+    request->addFormField("postkey", postKey(language, developerKey, userHash));
+    request->addFormField("developerkey", developerKey, true);
+    request->addFormField("userhash", userHash);
+    request->setTag(tag);
+    request->setResponseCallback(this, handler);
+    engine::HttpClient::getInstance()->send(request);
+    engine::log("%s", request->getRequestDataForLog().c_str());
+}
+
+void VarnStart::_existsBaseToServer() {
+    _sendBackupRequest(kActionExists, kTagExists, httpresponse_selector(VarnStart::_onHttpRequestExistsBase));
+}
+
+std::optional<std::vector<engine::JsonObject>> VarnStart::_getArrayOnHttpResponse(
+    engine::HttpResponse* response) {
+    if (!response) return std::nullopt;
+    logCompleted(response);
+    if (!response->isSucceed()) {
+        logFailure(response);
+        engine::log("the server is temporarily unavailable");
+        return std::nullopt;
+    }
+    const std::string& body = response->getResponseData();
+    if (body.empty()) return std::nullopt;
+    if (!bracketed(body)) {
+        engine::log("server error");
+        return std::nullopt;
+    }
+    auto objects = engine::JsonReader::parse(body);
+    if (!objects) engine::log("server error");
+    return objects;
+}
+
+void VarnStart::_onHttpRequestExistsBase(engine::HttpClient*, engine::HttpResponse* response) {
+    auto objects = _getArrayOnHttpResponse(response);
+    if (!objects) {
+        _changeSearchTextLabel(VarnLocalized::getString(kTextServerError));
+        _dataBaseCopy();
+        return;
+    }
+    const std::string* error = nullptr;
+    for (const auto& object : *objects) {
+        if (const std::string* text = object.findString("error")) error = text;
+    }
+    if (error && *error == kBackupExists) {
+        engine::log("database exists");
+        if (engine::Node* logo = _logo()) {
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(logo->getChildByTag(kTagSearchLabel)))
+                label->setString(VarnLocalized::getString(kTextBackupFound));
+        }
+        _showButtonRestoreNext();
+        return;
+    }
+    engine::log("database dos not exists");
+    _changeSearchTextLabel(VarnLocalized::getString(kTextBackupNotFound));
+    _dataBaseCopy();
+}
+
+void VarnStart::_showButtonRestoreNext() {
+    engine::Node* logo = _logo();
+    if (!logo) {
+        _dataBaseCopy();
+        return;
+    }
+    auto* layer = engine::ui::TouchGroup::create();
+    for (const BackupButton& spec : kButtons) {
+        auto* button = engine::ui::Button::create(spec.frame, "", "", engine::ui::TextureResType::PLIST);
+        button->setPosition(spec.position);
+        button->setTag(spec.tag);
+        button->setTouchEnabled(true);
+        button->addTouchEventListener(this, toucheventselector(VarnStart::_onTouchButton));
+        if (auto* caption =
+                engine::ui::TextBMFont::create(VarnLocalized::getString(spec.captionKey), kButtonFont)) {
+            caption->setScale(kButtonTitleScale);
+            const engine::Size size = button->getContentSize();
+            caption->setPosition(size.width / 2, size.height / 2);
+            button->addChild(caption);
+        }
+        layer->addWidget(button);
+    }
+    logo->addChild(layer, kZButtonLayer, kTagButtonLayer);
+}
+
+void VarnStart::_onTouchButton(engine::Ref* sender, engine::ui::TouchEventType event) {
+    auto* button = dynamic_cast<engine::ui::Widget*>(sender);
+    if (!button) return;
+    switch (event) {
+        case engine::ui::TOUCH_EVENT_BEGAN:
+            button->setScale(kPressedScale);
+            return;
+        case engine::ui::TOUCH_EVENT_MOVED:
+            return;
+        case engine::ui::TOUCH_EVENT_CANCELED:
+            // A touch let go outside the button chooses nothing; the choice stays open.
+            button->setScale(1);
+            return;
+        case engine::ui::TOUCH_EVENT_ENDED:
+            break;
+    }
+    button->setScale(1);
+    const int tag = button->getTag();
+    engine::log("TAG = %d", tag);
+    engine::Node* buttons = button->getParent();
+    // Both buttons go before either choice runs, so no second request can start.
+    if (buttons) buttons->removeAllChildren();
+    if (tag == kTagButtonAfresh) {
+        _changeSearchTextLabel("");
+        _dataBaseCopy();
+    } else if (tag == kTagButtonRestore) {
+        _downloadBaseToServer();
+    }
+}
+
+void VarnStart::_downloadBaseToServer() {
+    if (engine::Node* logo = _logo()) {
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(logo->getChildByTag(kTagSearchLabel)))
+            label->setString(VarnLocalized::getString(kTextDownload));
+    }
+    _sendBackupRequest(kActionDownload, kTagDownload,
+                       httpresponse_selector(VarnStart::_onHttpRequestDownloadBase));
+}
+
+void VarnStart::_onHttpRequestDownloadBase(engine::HttpClient*, engine::HttpResponse* response) {
+    if (!response) {
+        _startAfresh(kTextServerError);
+        return;
+    }
+    logCompleted(response);
+    if (!response->isSucceed()) {
+        logFailure(response);
+        _startAfresh(kTextServerError);
+        return;
+    }
+    const std::string& body = response->getResponseData();
+    if (response->getResponseCode() != kStatusOk) {
+        engine::log("backup not restored: the service answered %d",
+                    static_cast<int>(response->getResponseCode()));
+        _startAfresh(kTextServerError);
+        return;
+    }
+    if (body.size() < kMinBackupBytes) {
+        engine::log("backup not restored: %zu bytes are no data base", body.size());
+        _startAfresh(kTextServerError);
+        return;
+    }
+    if (!_restoreDataBase(body)) _startAfresh(kTextRestoreFailed);
+}
+
+void VarnStart::_startAfresh(const char* textKey) {
+    _changeSearchTextLabel(VarnLocalized::getString(textKey));
+    _dataBaseCopy();
+}

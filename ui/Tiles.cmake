@@ -1,0 +1,10 @@
+# The card and deck tiles of the collection screens: card tile, ability hint, deck tile and
+# command-point curve. The deck tile reads a deck's factions from the data store.
+target_sources(varn_game PRIVATE
+    VarnBuilderCardHint.cpp
+    VarnBuilderCardSprite.cpp
+    VarnBuilderCardSpriteActions.cpp
+    VarnBuilderDeckConteiner.cpp
+    VarnBuilderManaCurve.cpp
+)
+target_link_libraries(varn_game PUBLIC varn_store)
