@@ -1,5 +1,7 @@
 #include "Classes/GameEffects/VarnUtf8.h"
 
+#include "engine/render/Utf8.h"
+
 namespace {
 
 size_t lengthFromFirstByte(unsigned char first) {
@@ -48,21 +50,6 @@ std::string VarnUtf8::encode(long codePoint) {
         codePoint > 0x10FFFF) {
         return out;
     }
-    auto cp = static_cast<unsigned long>(codePoint);
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    engine::appendUtf8(out, static_cast<char32_t>(codePoint));
     return out;
 }
