@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include <vector>
+
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "app/VarnLaunchSeams.h"
 #include "data/VarnAllCardData.h"
@@ -9,6 +11,7 @@
 #include "data/VarnLocalized.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
+#include "engine/director/TransitionScene.h"
 #include "engine/nodes/Scene.h"
 #include "online/VarnSendRequestStatistic.h"
 #include "store/VarnStart.h"
@@ -28,11 +31,31 @@ VarnGameSetting* runningSetting() {
     return scene ? static_cast<VarnGameSetting*>(scene->getUserData()) : nullptr;
 }
 
+// The session ends with the app: the one settings record goes, taken from every scene that still
+// holds it (both sides of a fade hold the same record).
+void deleteSessionSetting() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!running) return;
+    std::vector<engine::Scene*> holders = {running};
+    if (auto* fade = dynamic_cast<engine::TransitionScene*>(running)) {
+        holders.push_back(fade->getInScene());
+        holders.push_back(fade->getOutScene());
+    }
+    VarnGameSetting* setting = nullptr;
+    for (engine::Scene* scene : holders) {
+        if (!scene || !scene->getUserData()) continue;
+        setting = static_cast<VarnGameSetting*>(scene->getUserData());
+        scene->setUserData(nullptr);
+    }
+    delete setting;
+}
+
 }  // namespace
 
 AppDelegate::AppDelegate() = default;
 
 AppDelegate::~AppDelegate() {
+    deleteSessionSetting();
     for (Purge purge : kPurges) purge();
     VarnLaunchSeams::disconnect();
 }

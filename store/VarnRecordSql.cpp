@@ -38,6 +38,34 @@ bool appendPairs(const VarnDBTable& table, std::string_view nameColumn, std::str
     return true;
 }
 
+int loadSealedRow(VarnWorkingDB& store, int set, const char* query, std::string_view firstColumn,
+                  std::string_view secondColumn, int& first, int& second) {
+    int rows = 0;
+    int readFirst = 0;
+    int readSecond = 0;
+    const auto result =
+        store._runSealed(set, VarnWorkingDB::SealCheck::kResetAndStop, false, [&](VarnDBConnection& db) {
+            auto table = db.query(query);
+            std::vector<int> at;
+            if (!table.ok || !table.columnsNamed({firstColumn, secondColumn}, at)) return false;
+            rows = static_cast<int>(table.size());
+            if (rows > 0) {
+                readFirst = table.integer(0, at[0]);
+                readSecond = table.integer(0, at[1]);
+            }
+            return true;
+        });
+    if (result.broken) {
+        first = 0;
+        second = 0;
+        return 0;
+    }
+    if (!result.ok || rows == 0) return 0;
+    first = readFirst;
+    second = readSecond;
+    return rows;
+}
+
 void setFlagAt(std::vector<bool>& flags, size_t index, bool value) {
     if (flags.size() <= index) flags.resize(index + 1, false);
     flags[index] = value;

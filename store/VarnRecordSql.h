@@ -37,6 +37,12 @@ int singleInt(const VarnDBTable& table, int fallback);
 bool appendPairs(const VarnDBTable& table, std::string_view nameColumn, std::string_view countColumn,
                  VarnWorkingDB::CardList& out);
 
+// Reads two integer columns of a sealed set's single row after checking the set: a broken set is
+// reset and gives 0 with both outputs zeroed; a failed read or no row gives 0 and leaves them.
+// Returns the number of rows.
+int loadSealedRow(VarnWorkingDB& store, int set, const char* query, std::string_view firstColumn,
+                  std::string_view secondColumn, int& first, int& second);
+
 // flags[index] = value, growing the list with false when it is shorter.
 void setFlagAt(std::vector<bool>& flags, size_t index, bool value);
 

@@ -3,6 +3,7 @@
 #include "engine/platform/WallClock.h"
 #include "store/VarnDBConnection.h"
 #include "store/VarnDBMessages.h"
+#include "store/VarnRecordSql.h"
 #include "store/VarnWorkingDB.h"
 
 namespace {
@@ -14,16 +15,10 @@ using varn_db::kDeleteFailed;
 using varn_db::kInsertFailed;
 using varn_db::kUpdateFailed;
 
-void setAt(std::vector<bool>& flags, size_t index, bool value) {
-    if (flags.size() <= index) flags.resize(index + 1, false);
-    flags[index] = value;
-}
+using varn_records::setFlagAt;
 
 // The single value of a one-row query, 0 when it gave no row or NULL.
-int singleInt(const VarnDBTable& table) {
-    if (!table.ok || table.empty() || table.columns.empty()) return 0;
-    return table.integer(0, 0);
-}
+int singleInt(const VarnDBTable& table) { return varn_records::singleInt(table, 0); }
 
 int loadDeckList(VarnDBConnection& db, const char* view, bool withBack, bool withBase,
                  std::vector<std::string>& names, std::vector<std::string>* cardBacks,
@@ -226,7 +221,7 @@ int VarnWorkingDB::loadFilterForBuilder(int deckId, std::vector<bool>& flags) {
         "select FractionFilter from GetPlayerFilter where PlayerDeckId = %d", deckId));
     int filter = table.ok ? table.column("FractionFilter") : -1;
     if (filter < 0) return 0;
-    for (size_t row = 0; row < table.size(); ++row) setAt(flags, row, table.flag(row, filter));
+    for (size_t row = 0; row < table.size(); ++row) setFlagAt(flags, row, table.flag(row, filter));
     return static_cast<int>(table.size());
 }
 
@@ -240,17 +235,17 @@ int VarnWorkingDB::loadFilterForBuilderFilter(int deckId, std::vector<bool>& act
     if (!table.ok || !table.columnsNamed({"FractionFilter", "DefaulFraction", "CardBackName"}, at)) return 0;
     bool anyDefault = false;
     for (size_t row = 0; row < table.size(); ++row) {
-        setAt(active, row, table.flag(row, at[0]));
+        setFlagAt(active, row, table.flag(row, at[0]));
         const bool rowDefault = table.flag(row, at[1]);
-        setAt(isDefault, row, rowDefault);
+        setFlagAt(isDefault, row, rowDefault);
         if (rowDefault) {
             cardBack = table.text(row, at[2]);
             anyDefault = true;
         }
     }
     if (!anyDefault) {
-        setAt(active, 0, true);
-        setAt(isDefault, 0, true);
+        setFlagAt(active, 0, true);
+        setFlagAt(isDefault, 0, true);
     }
     return static_cast<int>(table.size());
 }

@@ -74,30 +74,8 @@ int VarnWorkingDB::loadDeckCardForDraftChallenge(CardList& cards) {
 }
 
 int VarnWorkingDB::loadDraftSetting(int& wins, int& lives) {
-    int rows = 0;
-    int readWins = 0;
-    int readLives = 0;
-    const auto result =
-        _runSealed(kDraftSettingSet, SealCheck::kResetAndStop, false, [&](VarnDBConnection& db) {
-            auto table = db.query("select Wins, Lives from DraftSetting where Id = 1");
-            std::vector<int> at;
-            if (!table.ok || !table.columnsNamed({"Wins", "Lives"}, at)) return false;
-            rows = static_cast<int>(table.size());
-            if (rows > 0) {
-                readWins = table.integer(0, at[0]);
-                readLives = table.integer(0, at[1]);
-            }
-            return true;
-        });
-    if (result.broken) {
-        wins = 0;
-        lives = 0;
-        return 0;
-    }
-    if (!result.ok || rows == 0) return 0;
-    wins = readWins;
-    lives = readLives;
-    return rows;
+    return loadSealedRow(*this, kDraftSettingSet, "select Wins, Lives from DraftSetting where Id = 1", "Wins",
+                         "Lives", wins, lives);
 }
 
 bool VarnWorkingDB::updateDraftSetting(int wins, int lives) {

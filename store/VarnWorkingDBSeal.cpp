@@ -15,6 +15,15 @@ bool commitOrLog(VarnDBTransaction& transaction) {
     return false;
 }
 
+// The two values of a single-row query by position; the row count.
+int loadPair(VarnDBConnection& db, const char* query, int& first, int& second) {
+    auto table = db.query(query);
+    if (!table.ok || table.empty() || table.columns.size() < 2) return 0;
+    first = table.integer(0, 0);
+    second = table.integer(0, 1);
+    return static_cast<int>(table.size());
+}
+
 }  // namespace
 
 VarnWorkingDB::SealedResult VarnWorkingDB::_runSealed(int set, SealCheck check, bool sealAfter,
@@ -98,21 +107,13 @@ bool VarnWorkingDB::_loadCryptoCurrent(std::string& link, int set) {
 int VarnWorkingDB::_loadPlayerSetting(int& credits, int& raiting) {
     VarnDBConnection db;
     if (!_open(db)) return 0;
-    auto table = db.query("select Credits, Raiting from PlayerSetting where Id = 1");
-    if (!table.ok || table.empty()) return 0;
-    credits = table.integer(0, 0);
-    raiting = table.integer(0, 1);
-    return static_cast<int>(table.size());
+    return loadPair(db, "select Credits, Raiting from PlayerSetting where Id = 1", credits, raiting);
 }
 
 int VarnWorkingDB::_loadDraftSetting(int& wins, int& lives) {
     VarnDBConnection db;
     if (!_open(db)) return 0;
-    auto table = db.query("select Wins, Lives from DraftSetting where Id = 1");
-    if (!table.ok || table.empty()) return 0;
-    wins = table.integer(0, 0);
-    lives = table.integer(0, 1);
-    return static_cast<int>(table.size());
+    return loadPair(db, "select Wins, Lives from DraftSetting where Id = 1", wins, lives);
 }
 
 VarnWorkingDB::CardList VarnWorkingDB::_loadReserv() {

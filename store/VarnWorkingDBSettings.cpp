@@ -54,29 +54,8 @@ bool VarnWorkingDB::savePlayerAvatar2(int avatarId) {
 }
 
 int VarnWorkingDB::loadPlayerSetting(int& credits, int& raiting) {
-    int rows = 0;
-    int readCredits = 0;
-    int readRaiting = 0;
-    const auto result = _runSealed(kCreditsSet, SealCheck::kResetAndStop, false, [&](VarnDBConnection& db) {
-        auto table = db.query("select Credits, Raiting from PlayerSetting where Id = 1");
-        std::vector<int> at;
-        if (!table.ok || !table.columnsNamed({"Credits", "Raiting"}, at)) return false;
-        rows = static_cast<int>(table.size());
-        if (rows > 0) {
-            readCredits = table.integer(0, at[0]);
-            readRaiting = table.integer(0, at[1]);
-        }
-        return true;
-    });
-    if (result.broken) {
-        credits = 0;
-        raiting = 0;
-        return 0;
-    }
-    if (!result.ok || rows == 0) return 0;
-    credits = readCredits;
-    raiting = readRaiting;
-    return rows;
+    return loadSealedRow(*this, kCreditsSet, "select Credits, Raiting from PlayerSetting where Id = 1",
+                         "Credits", "Raiting", credits, raiting);
 }
 
 bool VarnWorkingDB::updatePlayerSetting(int credits, int raiting) {

@@ -1,14 +1,53 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the release runner and runs the game headless for 30 simulated
-# seconds, printing the log and the summary. Extra arguments go to the runner (e.g. --script FILE).
+# Sets up the machine, builds the release runner and the local services, starts varn-services on a
+# free port with a fresh data directory, and launches the game headless on a fresh writable
+# directory up to the main menu, printing the log and what happened; the server is stopped at the end.
+# Extra arguments go to the runner (e.g. --script FILE, --seconds N).
 # Usage: bash tools/run.sh [runner options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARN_BUILD_TESTS=OFF -DVARN_BUILD_BENCH=OFF
-cmake --build "$build" --target varn varn_package --parallel "$(nproc)"
+cmake --build "$build" --target varn varn-services varn_package --parallel "$(nproc)"
 
-# Local services the game talks to start here, before the runner, once they exist.
+run_dir=$(mktemp -d)
+server_pid=""
+stop_server() {
+    if [ -n "$server_pid" ] && kill -0 "$server_pid" 2>/dev/null; then
+        kill -TERM "$server_pid"
+        wait "$server_pid" 2>/dev/null || true
+    fi
+    rm -rf "$run_dir"
+}
+trap stop_server EXIT
 
-"$build/bin/varn" --seconds 30 "$@"
+# The server prints "listening on 127.0.0.1:PORT" once it accepts requests.
+"$build/bin/varn-services" --port 0 --data "$run_dir/services" >"$run_dir/services.out" 2>"$run_dir/services.log" &
+server_pid=$!
+port=""
+for _ in $(seq 300); do
+    line=$(grep -m1 "^listening on " "$run_dir/services.out" || true)
+    if [ -n "$line" ]; then
+        port=${line##*:}
+        break
+    fi
+    kill -0 "$server_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if ! [[ "$port" =~ ^[0-9]+$ ]]; then
+    echo "run.sh: varn-services did not start:" >&2
+    cat "$run_dir/services.log" >&2
+    exit 1
+fi
+echo "run.sh: varn-services listening on port $port"
+
+# The game's configuration with every service host pointed at this server.
+sed "s#http://127.0.0.1:[0-9]*#http://127.0.0.1:$port#g" "$build/varn.json" >"$run_dir/varn.json"
+
+status=0
+VARN_CONFIG="$run_dir/varn.json" "$build/bin/varn" --writable "$run_dir/writable" "$@" || status=$?
+
+echo "run.sh: what the services recorded:"
+grep -E "^(launch|backup):" "$run_dir/services.log" || echo "  nothing"
+exit "$status"

@@ -12,15 +12,13 @@
 
 #include <string>
 
+#include "engine/actions/Action.h"
 #include "engine/base/Types.h"
 #include "engine/ui/ImageView.h"
 
-namespace engine {
-class ActionInterval;
-namespace ui {
+namespace engine::ui {
 class TextAtlas;
 }
-}  // namespace engine
 
 class VarnCardData;
 

@@ -79,7 +79,7 @@ void VarnBuilderDeckConteiner::_addCardBack(const char* cardBack) {
 
 void VarnBuilderDeckConteiner::_addDeckName(const char* name) {
     auto* plate = _addPart(kNamePlate, kTagNamePlate, kZPlate, engine::Vec2::ZERO);
-    // The plate sits on top of the container, one plate height above its upper edge's centre line.
+    // Plate and name stand a plate's height above the container's top edge.
     const engine::Vec2 above(0, _centre().y + plate->getContentSize().height);
     plate->setPosition(_centre() + above);
     auto* label = engine::ui::TextBMFont::create(str(name), kNameFont);

@@ -106,7 +106,7 @@ const char* usageText() {
            "  --writable DIR    the writable directory (default: the configured one, else "
            "<bin>/../writable)\n"
            "  --config FILE     the configuration ($VARN_CONFIG wins; default <bin>/../varn.json)\n"
-           "  --seconds N       simulated seconds to run at least (default 10 without a script)\n"
+           "  --seconds N       simulated seconds to run at least (without a script: after the main menu)\n"
            "  --script FILE     commands to drive the app, one a line\n"
            "  --log FILE        also write the log to FILE\n"
            "  --seed N          seed of the random source\n"

@@ -8,6 +8,7 @@
 #include "engine/application/TouchInput.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
+#include "engine/network/HttpClient.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
 
@@ -72,6 +73,26 @@ std::optional<std::string> Runner::run(const std::vector<Command>& commands, dou
     double left = minimumSeconds - static_cast<double>(ticks_) * engine::DisplayLink::interval();
     frames(engine::DisplayLink::ticksFor(left));
     return std::nullopt;
+}
+
+bool Runner::untilWithNetwork(const std::function<bool()>& predicate, double seconds, double networkSeconds) {
+    if (predicate()) return true;
+    for (long i = engine::DisplayLink::ticksFor(seconds); i > 0 && !ended(); --i) {
+        settleNetwork(networkSeconds);
+        tick();
+        if (predicate()) return true;
+    }
+    return false;
+}
+
+bool Runner::settleNetwork(double networkSeconds) {
+    engine::HttpClient* http = engine::HttpClient::getInstance();
+    if (http->getPendingCount() == 0) return true;
+    return http->waitForResponses(networkSeconds);
+}
+
+double Runner::simulatedSeconds() const {
+    return static_cast<double>(ticks_) * engine::DisplayLink::interval();
 }
 
 Summary Runner::summary() const {

@@ -37,6 +37,14 @@ public:
 
     Summary summary() const;
 
+    // Frames until the predicate holds or the simulated seconds are spent. While requests are in
+    // flight, each frame first waits (real time, at most networkSeconds) for their replies, so a
+    // reply lands at the same simulated moment however slowly the service answers.
+    bool untilWithNetwork(const std::function<bool()>& predicate, double seconds, double networkSeconds);
+    // Waits (real time, bounded) for the requests in flight; true when none is left.
+    bool settleNetwork(double networkSeconds);
+    double simulatedSeconds() const;
+
 private:
     using Step = std::optional<std::string> (Runner::*)(const Command&);
     struct Handler {

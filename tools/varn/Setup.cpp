@@ -5,6 +5,7 @@
 #include "engine/application/Application.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformSetup.h"
@@ -84,6 +85,7 @@ std::optional<std::string> setUpRun(const Options& options, const fs::path& binD
 }
 
 void tearDownRun() {
+    engine::HttpClient::destroyInstance();
     engine::Director::destroyInstance();
     engine::AutoreleasePool::drain();
     engine::resetPlatform();

@@ -1,4 +1,5 @@
-// varn: launches the app headless as a device would, drives it from a script and prints a summary.
+// varn: launches the app headless as a device would, drives it from a script (without one: to the
+// main menu) and prints a summary.
 // Exit status: 0 when the run went through, 1 when a check failed or the app did not launch, 2 for
 // bad input (options, configuration, resources, script).
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "app/AppDelegate.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "tools/varn/MainJob.h"
 #include "tools/varn/Options.h"
 #include "tools/varn/Runner.h"
 #include "tools/varn/Script.h"
@@ -23,8 +25,6 @@ using namespace varn::runner;
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitBadInput = 2;
-// How long a run without a script lasts when --seconds is not given.
-constexpr double kDefaultSeconds = 10.0;
 
 int fail(const std::string& message, int status) {
     std::fprintf(stderr, "varn: %s\n", message.c_str());
@@ -59,8 +59,10 @@ int run(const Options& options) {
         } else {
             engine::log("varn: app launched");
             Runner runner(*app, options.script, options.realtime);
-            double seconds = options.seconds.value_or(options.script.empty() ? kDefaultSeconds : 0.0);
-            if (auto failure = runner.run(script.commands, seconds)) status = fail(*failure, kExitFailed);
+            std::optional<std::string> failure;
+            if (options.script.empty()) failure = runLaunchToMenu(runner);
+            if (!failure) failure = runner.run(script.commands, options.seconds.value_or(0.0));
+            if (failure) status = fail(*failure, kExitFailed);
             std::printf("varn: %s\n", formatSummary(runner.summary()).c_str());
         }
     }

@@ -122,9 +122,9 @@ TEST(DataFileKeyTest, AcceptsOnlyTwentyDigits) {
         bool valid;
     };
     const Case kCases[] = {
-        {"twenty digits", "73915208466203917584", true}, {"nineteen", "7391520846620391758", false},
-        {"twenty-one", "739152084662039175841", false},  {"letter", "7391520846620391758a", false},
-        {"space", "7391520846620391758 ", false},        {"empty", "", false},
+        {"twenty digits", "40827153960418273651", true}, {"nineteen", "4082715396041827365", false},
+        {"twenty-one", "408271539604182736511", false},  {"letter", "4082715396041827365a", false},
+        {"space", "4082715396041827365 ", false},        {"empty", "", false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -133,7 +133,7 @@ TEST(DataFileKeyTest, AcceptsOnlyTwentyDigits) {
 }
 
 TEST(DataFileKeyTest, TransformMatchesItsDefinitionAndUndoesItself) {
-    const std::string keyText = "73915208466203917584";
+    const std::string keyText = "40827153960418273651";
     auto key = VarnDataFileKey::fromText(keyText);
     ASSERT_TRUE(key);
     for (size_t length : {0u, 1u, 19u, 20u, 21u, 41u, 320u, 1000u}) {
@@ -149,11 +149,11 @@ TEST(DataFileKeyTest, TransformMatchesItsDefinitionAndUndoesItself) {
     key->apply(zeros);
     EXPECT_EQ(zeros[0], zeros[20]);
     EXPECT_EQ(zeros[0], zeros[40]);
-    EXPECT_EQ(zeros[0], 7);
+    EXPECT_EQ(zeros[0], 4);
 }
 
 TEST(DataFileKeyTest, PiecesAtAnyOffsetMatchOneWholePass) {
-    auto key = VarnDataFileKey::fromText("73915208466203917584");
+    auto key = VarnDataFileKey::fromText("40827153960418273651");
     ASSERT_TRUE(key);
     const std::string plain = sampleBytes(777);
     std::string whole = plain;
@@ -218,7 +218,7 @@ TEST_F(WorkingCryptoTest, MalformedKeyRefusesToDecipher) {
     varn::test::TempDir package;
     package.write("cryptodatacard/listcard.cvarn", "some bytes");
     engine::FileUtils::getInstance()->setResourcesRoot(package.str());
-    for (const char* bad : {"1234", "7391520846620391758x"}) {
+    for (const char* bad : {"1234", "4082715396041827365x"}) {
         SCOPED_TRACE(bad);
         engine::Config::shared().setString("dataFileKey", bad);
         engine::LogCapture::clear();
@@ -228,6 +228,21 @@ TEST_F(WorkingCryptoTest, MalformedKeyRefusesToDecipher) {
         EXPECT_TRUE(engine::LogCapture::contains("must be exactly 20 decimal digits"));
         EXPECT_FALSE(engine::LogCapture::contains(bad));  // the key is never logged
     }
+}
+
+TEST_F(WorkingCryptoTest, AChangedKeyTakesEffectOnTheNextRead) {
+    const std::string plain = sampleBytes(45);
+    const char* keys[] = {"40827153960418273651", "11111111112222222222", "40827153960418273651"};
+    varn::test::TempDir package;
+    engine::FileUtils::getInstance()->setResourcesRoot(package.str());
+    for (const char* keyText : keys) {
+        SCOPED_TRACE(keyText);
+        package.write("cryptodatacard/listcard.cvarn", cipherByDefinition(plain, keyText));
+        engine::Config::shared().setString("dataFileKey", keyText);
+        EXPECT_EQ(VarnWorkingCrypto::create()->getFileData(kCryptoPathListCard), plain);
+    }
+    engine::Config::shared().setString("dataFileKey", "1234");
+    EXPECT_TRUE(VarnWorkingCrypto::create()->getFileData(kCryptoPathListCard).empty());
 }
 
 using CryptoPackageTest = DataTest;

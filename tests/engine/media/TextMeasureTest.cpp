@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/LabelAtlas.h"
@@ -65,6 +68,49 @@ TEST_F(TextMeasureTest, AtlasLabelsAreAGridAndMissingFontsStillMeasure) {
     ASSERT_NE(missing, nullptr);
     EXPECT_TRUE(logContains("fonts/none.fnt"));
     EXPECT_GT(missing->getContentSize().width, 0);
+}
+
+// Big-endian bytes of a font file: a table directory of `count` records, then the records given.
+std::string fontDirectory(uint16_t count,
+                          const std::vector<std::pair<std::string, std::pair<uint32_t, uint32_t>>>& tables) {
+    std::string bytes;
+    auto put = [&bytes](uint32_t value, int width) {
+        for (int shift = (width - 1) * 8; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((value >> shift) & 0xff);
+    };
+    put(0x00010000, 4);
+    put(count, 2);
+    bytes.append(6, '\0');  // search range, entry selector, range shift
+    for (const auto& [tag, extent] : tables) {
+        bytes += tag;
+        put(0, 4);
+        put(extent.first, 4);
+        put(extent.second, 4);
+    }
+    bytes.resize(std::max<size_t>(bytes.size(), 128), '\0');
+    return bytes;
+}
+
+// A damaged font file is no font: its labels are measured with the fixed metrics (advance 10 at
+// size 20), and nothing is read past its bytes.
+TEST_F(TextMeasureTest, ADamagedFontFileIsMeasuredWithFixedMetrics) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case kCases[] = {
+        {"directory longer than the file", fontDirectory(0xffff, {})},
+        {"table past the end", fontDirectory(1, {{"cmap", {0x7ffffff0, 64}}})},
+        {"table running over the end", fontDirectory(1, {{"cmap", {100, 1000}}})},
+        {"head too short for its fields", fontDirectory(1, {{"head", {32, 8}}})},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::string path = writableDir().write(std::string("damaged-") + c.name + ".ttf", c.bytes);
+        auto* label = engine::LabelTTF::create("Hello", path, 20);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getTextSize(), engine::Size(50, 24));
+    }
 }
 
 }  // namespace

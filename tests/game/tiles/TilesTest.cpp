@@ -59,7 +59,8 @@ void TilesTest::resetShared() {
 }
 
 void TilesTest::writeTestCards() {
-    for (const TestCard& card : kTestCards) cards_.write(std::string("datacard/") + card.id + ".json", card.json);
+    for (const TestCard& card : kTestCards)
+        cards_.write(std::string("datacard/") + card.id + ".json", card.json);
     engine::FileUtils::getInstance()->addSearchPath(cards_.str(), true);
 }
 
@@ -72,7 +73,8 @@ void TilesTest::SetUp() {
     writeTestCards();
     VarnCryptoPath::sharedCryptoPath()->setDesableCrypto(true);
     VarnAllCardData::setCardListSource([] {
-        auto ids = VarnLineList::split(engine::FileUtils::getInstance()->getStringFromFile("datacard/listcard"));
+        auto ids =
+            VarnLineList::split(engine::FileUtils::getInstance()->getStringFromFile("datacard/listcard"));
         for (const TestCard& card : kTestCards) ids.emplace_back(card.id);
         return ids;
     });
@@ -107,7 +109,8 @@ engine::ui::TextBMFont* TilesTest::errorMark(const VarnBuilderCardSprite* tile) 
 std::string TilesTest::numberOn(const VarnBuilderCardSprite* tile, int partTag) {
     engine::Node* part = tile->getChildByTag(partTag);
     auto* label =
-        part ? dynamic_cast<engine::ui::TextAtlas*>(part->getChildByTag(VarnBuilderCardSprite::kTagNumber)) : nullptr;
+        part ? dynamic_cast<engine::ui::TextAtlas*>(part->getChildByTag(VarnBuilderCardSprite::kTagNumber))
+             : nullptr;
     return label ? label->getString() : "<no label>";
 }
 

@@ -41,8 +41,10 @@ TEST_F(CardTileTest, CachesTheCatalogueRecordAndBuildsItsParts) {
     EXPECT_EQ(frame->getImage().name, "images/cardframe/Cardframe_UEF.png");
     EXPECT_EQ(frame->getPosition(), centre(tile));
     // Gem top right, badge bottom right, from the face's centre.
-    EXPECT_EQ(tile->getChildByTag(Tile::kTagRate)->getPosition(), centre(tile) + engine::Vec2(120 * 0.72f, 170 * 0.78f));
-    EXPECT_EQ(tile->getChildByTag(Tile::kTagCount)->getPosition(), centre(tile) + engine::Vec2(120 * 0.65f, -170 * 0.8f));
+    EXPECT_EQ(tile->getChildByTag(Tile::kTagRate)->getPosition(),
+              centre(tile) + engine::Vec2(120 * 0.72f, 170 * 0.78f));
+    EXPECT_EQ(tile->getChildByTag(Tile::kTagCount)->getPosition(),
+              centre(tile) + engine::Vec2(120 * 0.65f, -170 * 0.8f));
 
     EXPECT_FALSE(tile->getChildByTag(Tile::kTagGreenLight)->isVisible());
     EXPECT_FALSE(tile->getChildByTag(Tile::kTagRedLight)->isVisible());
@@ -232,8 +234,8 @@ TEST_F(CardTileTest, CloneAnswersLikeTheOriginal) {
     EXPECT_NE(copy->getTypeRegeneration(), 0);
     EXPECT_EQ(copy->getTypeSplashDamage(), tile->getTypeSplashDamage());
     EXPECT_EQ(copy->getTypeExplosive(), tile->getTypeExplosive());
-    for (int tag : {Tile::kTagGreenLight, Tile::kTagRedLight, Tile::kTagFrame, Tile::kTagRate, Tile::kTagCount,
-                    Tile::kTagShadow}) {
+    for (int tag : {Tile::kTagGreenLight, Tile::kTagRedLight, Tile::kTagFrame, Tile::kTagRate,
+                    Tile::kTagCount, Tile::kTagShadow}) {
         EXPECT_NE(copy->getChildByTag(tag), nullptr) << tag;
     }
     EXPECT_EQ(numberOn(copy, Tile::kTagCount), "3");

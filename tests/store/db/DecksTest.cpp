@@ -9,6 +9,7 @@
 #include "FullDisk.h"
 #include "StoreTestEnvironment.h"
 #include "data/VarnAllCardData.h"
+#include "data/VarnLineList.h"
 #include "engine/platform/WallClock.h"
 
 namespace varn::test {
@@ -204,6 +205,41 @@ TEST_F(DecksTest, PackagedDecksAreLegalWithTheCardSet) {
         EXPECT_LE(total, 60);
     }
     EXPECT_GE(store_.loadDeckIdForDemoGame().size(), 2u);
+}
+
+// What a new player owns, and each kind of booster the data base counts, is an element of the shop
+// lists of the package; every campaign of the list has its folder of missions.
+TEST_F(DecksTest, PackagedRowsAgreeWithTheShopLists) {
+    struct Case {
+        const char* list;
+        const char* owned;   // names of the packaged data base that the list must hold
+        bool listedAreRows;  // every name of the list is also a row of the same query
+    };
+    const Case kCases[] = {
+        {"datashop/listboosters", "SELECT BoosterName FROM ShopBoosters", true},
+        {"datashop/listcardback", "SELECT BackName FROM ReservBack", false},
+        {"datashop/listavatars", "SELECT AvatarName FROM PlayerAvatars", false},
+        {"datashop/listcampaign", "SELECT CampaignName FROM Campaigns", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.list);
+        const auto listed = VarnLineList::split(readFile(fs::path(VARN_PACKAGE_DIR) / c.list));
+        ASSERT_FALSE(listed.empty());
+        const auto rows = query(c.owned);
+        ASSERT_TRUE(rows.ok);
+        std::vector<std::string> owned;
+        for (size_t row = 0; row < rows.size(); ++row) owned.push_back(rows.text(row, 0));
+        for (const auto& name : owned)
+            EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << name;
+        if (c.listedAreRows) {
+            for (const auto& name : listed)
+                EXPECT_NE(std::find(owned.begin(), owned.end(), name), owned.end()) << name;
+        }
+    }
+    for (const auto& name :
+         VarnLineList::split(readFile(fs::path(VARN_PACKAGE_DIR) / "datashop/listcampaign"))) {
+        EXPECT_TRUE(fs::is_directory(fs::path(VARN_PACKAGE_DIR) / "campaign" / name / "mission1")) << name;
+    }
 }
 
 TEST_F(DecksTest, CardListLines) {

@@ -1,65 +1,32 @@
-// The app object as the runner drives it: launch into the registered first scene, background and
-// foreground around the frame loop.
+// The app object as the runner drives it: launch into the start scene, background and foreground
+// around the frame loop.
 #include <gtest/gtest.h>
 
 #include "app/AppDelegate.h"
-#include "app/VarnFirstScene.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Config.h"
+#include "store/VarnStart.h"
 #include "tests/support/EngineTest.h"
 
 namespace varn::test {
 namespace {
 
-constexpr int kFirstSceneTag = 42;
-
 class AppDelegateTest : public EngineTest {
 protected:
-    void TearDown() override {
-        VarnFirstScene::reset();
-        EngineTest::TearDown();
-    }
     engine::Director* director() { return engine::Director::getInstance(); }
 };
 
-TEST_F(AppDelegateTest, LaunchRunsTheRegisteredFirstScene) {
-    int built = 0;
-    VarnFirstScene::setFactory([&] {
-        ++built;
-        auto* scene = engine::Scene::create();
-        scene->setTag(kFirstSceneTag);
-        return scene;
-    });
+TEST_F(AppDelegateTest, LaunchRunsTheStartScene) {
     AppDelegate app;
     EXPECT_EQ(engine::Application::getInstance(), &app);
     director()->setAnimationInterval(0.5);
     ASSERT_TRUE(app.launch());
     step(0.1);
-    EXPECT_EQ(built, 1);
     ASSERT_NE(runningScene(), nullptr);
-    EXPECT_EQ(runningScene()->getTag(), kFirstSceneTag);
+    EXPECT_EQ(runningScene()->getTag(), VarnStart::kSceneTag);
+    EXPECT_NE(dynamic_cast<VarnStart*>(runningScene()->getChildByTag(VarnStart::kLayerTag)), nullptr);
     EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), 1.0 / 60);
-}
-
-TEST_F(AppDelegateTest, LaunchRunsAnEmptySceneWhenNoneIsRegistered) {
-    struct Case {
-        const char* name;
-        bool registerNull;
-    };
-    for (const Case& c : {Case{"nothing registered", false}, Case{"factory gives no scene", true}}) {
-        SCOPED_TRACE(c.name);
-        if (c.registerNull) VarnFirstScene::setFactory([] { return static_cast<engine::Scene*>(nullptr); });
-        {
-            AppDelegate app;
-            ASSERT_TRUE(app.launch());
-            step(0.1);
-            ASSERT_NE(runningScene(), nullptr);
-            EXPECT_EQ(runningScene()->getChildrenCount(), 0u);
-        }
-        EXPECT_EQ(engine::Application::getInstance(), nullptr);
-        engine::Director::destroyInstance();
-    }
 }
 
 TEST_F(AppDelegateTest, BackgroundStopsTheFrameLoopUntilForeground) {
