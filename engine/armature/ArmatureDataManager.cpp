@@ -12,11 +12,6 @@ namespace {
 
 constexpr const char* kWhat = "ArmatureDataManager";
 
-std::unique_ptr<ArmatureDataManager>& instance() {
-    static std::unique_ptr<ArmatureDataManager> manager;
-    return manager;
-}
-
 bool readMovement(const rapidjson::Value& v, const media::JsonReader& reader, MovementData& out) {
     if (!v.IsObject()) {
         reader.badField("animations", "a list of objects");
@@ -89,13 +84,9 @@ bool readArmature(const rapidjson::Value& v, const media::JsonReader& reader, Ar
 
 }  // namespace
 
-ArmatureDataManager* ArmatureDataManager::getInstance() {
-    auto& m = instance();
-    if (!m) m.reset(new ArmatureDataManager());
-    return m.get();
-}
+ArmatureDataManager* ArmatureDataManager::getInstance() { return SharedInstance<ArmatureDataManager>::get(); }
 
-void ArmatureDataManager::destroyInstance() { instance().reset(); }
+void ArmatureDataManager::destroyInstance() { SharedInstance<ArmatureDataManager>::destroy(); }
 
 bool ArmatureDataManager::addArmatureFileInfo(const std::string& file) {
     if (isFileRegistered(file)) return true;

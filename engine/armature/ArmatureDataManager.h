@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/armature/ArmatureData.h"
+#include "engine/base/SharedInstance.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ public:
     bool isFileRegistered(const std::string& file) const { return files_.count(file) != 0; }
 
 private:
+    friend class SharedInstance<ArmatureDataManager>;
     ArmatureDataManager() = default;
     std::map<std::string, ArmatureData> armatures_;
     std::set<std::string> files_;

@@ -10,11 +10,6 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<AudioEngine>& instance() {
-    static std::unique_ptr<AudioEngine> engine;
-    return engine;
-}
-
 float clampVolume(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 }  // namespace
@@ -37,13 +32,9 @@ void AudioEngine::Voice::resume(double now) {
     startedAt = now;
 }
 
-AudioEngine* AudioEngine::getInstance() {
-    auto& e = instance();
-    if (!e) e.reset(new AudioEngine());
-    return e.get();
-}
+AudioEngine* AudioEngine::getInstance() { return SharedInstance<AudioEngine>::get(); }
 
-void AudioEngine::destroyInstance() { instance().reset(); }
+void AudioEngine::destroyInstance() { SharedInstance<AudioEngine>::destroy(); }
 
 AudioEngine::AudioEngine() : clock_(audioSimulatedTime) {}
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/SharedInstance.h"
+
 namespace engine {
 
 class AudioEngine {
@@ -77,6 +79,8 @@ private:
         void pause(double now);
         void resume(double now);
     };
+
+    friend class SharedInstance<AudioEngine>;
 
     AudioEngine();
     double now() const { return clock_ ? clock_() : 0; }

@@ -13,11 +13,6 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
-std::unique_ptr<FileUtils>& instanceSlot() {
-    static std::unique_ptr<FileUtils> instance;
-    return instance;
-}
-
 std::string withSlash(std::string dir) {
     if (!dir.empty() && dir.back() != '/') dir.push_back('/');
     return dir;
@@ -30,13 +25,9 @@ bool exists(const std::string& path) {
 
 }  // namespace
 
-FileUtils* FileUtils::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new FileUtils());
-    return slot.get();
-}
+FileUtils* FileUtils::getInstance() { return SharedInstance<FileUtils>::get(); }
 
-void FileUtils::destroyInstance() { instanceSlot().reset(); }
+void FileUtils::destroyInstance() { SharedInstance<FileUtils>::destroy(); }
 
 void FileUtils::setResourcesRoot(const std::string& dir) { resourcesRoot_ = withSlash(dir); }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/SharedInstance.h"
+
 namespace engine {
 
 class FileUtils {
@@ -46,6 +48,7 @@ public:
     static bool isInsideDirectory(const std::string& dir, const std::string& path);
 
 private:
+    friend class SharedInstance<FileUtils>;
     FileUtils() = default;
 
     std::string resourcesRoot_;

@@ -11,11 +11,6 @@ namespace {
 
 constexpr const char* kWhat = "FontCache";
 
-std::unique_ptr<FontCache>& instance() {
-    static std::unique_ptr<FontCache> cache;
-    return cache;
-}
-
 }  // namespace
 
 float BitmapFontMetrics::advance(char32_t cp) const {
@@ -23,13 +18,9 @@ float BitmapFontMetrics::advance(char32_t cp) const {
     return it == advances_.end() ? defaultAdvance_ : it->second;
 }
 
-FontCache* FontCache::getInstance() {
-    auto& c = instance();
-    if (!c) c.reset(new FontCache());
-    return c.get();
-}
+FontCache* FontCache::getInstance() { return SharedInstance<FontCache>::get(); }
 
-void FontCache::destroyInstance() { instance().reset(); }
+void FontCache::destroyInstance() { SharedInstance<FontCache>::destroy(); }
 
 const BitmapFontMetrics* FontCache::bitmapFont(const std::string& fntFile) {
     auto found = bitmapFonts_.find(fntFile);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/SharedInstance.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ public:
     std::shared_ptr<const FontMetrics> trueTypeFont(const std::string& ttfFile, float size);
 
 private:
+    friend class SharedInstance<FontCache>;
     FontCache() = default;
     std::map<std::string, std::unique_ptr<BitmapFontMetrics>> bitmapFonts_;
     // File bytes, shared with the metrics made from them (labels may outlive the cache).

@@ -10,20 +10,11 @@ namespace {
 
 constexpr const char* kWhat = "MediaManifest";
 
-std::unique_ptr<MediaManifest>& instance() {
-    static std::unique_ptr<MediaManifest> manifest;
-    return manifest;
-}
-
 }  // namespace
 
-MediaManifest* MediaManifest::getInstance() {
-    auto& m = instance();
-    if (!m) m.reset(new MediaManifest());
-    return m.get();
-}
+MediaManifest* MediaManifest::getInstance() { return SharedInstance<MediaManifest>::get(); }
 
-void MediaManifest::destroyInstance() { instance().reset(); }
+void MediaManifest::destroyInstance() { SharedInstance<MediaManifest>::destroy(); }
 
 MediaManifest::MediaManifest() { load(); }
 

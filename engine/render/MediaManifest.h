@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/SharedInstance.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ public:
     std::optional<float> soundDuration(const std::string& path);
 
 private:
+    friend class SharedInstance<MediaManifest>;
     MediaManifest();
     void load();
 

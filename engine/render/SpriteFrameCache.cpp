@@ -10,20 +10,11 @@ namespace {
 
 constexpr const char* kWhat = "SpriteFrameCache";
 
-std::unique_ptr<SpriteFrameCache>& instance() {
-    static std::unique_ptr<SpriteFrameCache> cache;
-    return cache;
-}
-
 }  // namespace
 
-SpriteFrameCache* SpriteFrameCache::getInstance() {
-    auto& c = instance();
-    if (!c) c.reset(new SpriteFrameCache());
-    return c.get();
-}
+SpriteFrameCache* SpriteFrameCache::getInstance() { return SharedInstance<SpriteFrameCache>::get(); }
 
-void SpriteFrameCache::destroyInstance() { instance().reset(); }
+void SpriteFrameCache::destroyInstance() { SharedInstance<SpriteFrameCache>::destroy(); }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile) {
     if (isSheetLoaded(sheetFile)) return true;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/base/SharedInstance.h"
 #include "engine/render/SpriteFrame.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ public:
     void removeSpriteFrames();
 
 private:
+    friend class SharedInstance<SpriteFrameCache>;
     SpriteFrameCache() = default;
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::set<std::string> sheets_;

@@ -7,22 +7,10 @@
 #include "engine/render/MediaManifest.h"
 
 namespace engine {
-namespace {
 
-std::unique_ptr<TextureCache>& instance() {
-    static std::unique_ptr<TextureCache> cache;
-    return cache;
-}
+TextureCache* TextureCache::getInstance() { return SharedInstance<TextureCache>::get(); }
 
-}  // namespace
-
-TextureCache* TextureCache::getInstance() {
-    auto& c = instance();
-    if (!c) c.reset(new TextureCache());
-    return c.get();
-}
-
-void TextureCache::destroyInstance() { instance().reset(); }
+void TextureCache::destroyInstance() { SharedInstance<TextureCache>::destroy(); }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (auto* existing = getTextureForKey(path)) return existing;

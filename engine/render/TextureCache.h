@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/base/SharedInstance.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ public:
     void removeAllTextures() { textures_.clear(); }
 
 private:
+    friend class SharedInstance<TextureCache>;
     TextureCache() = default;
     std::map<std::string, RefPtr<Texture2D>> textures_;
 };

@@ -26,7 +26,8 @@ ServicesFuzzServer::ServicesFuzzServer() {
     auto& environment = FuzzEnvironment::get();
     auto settings = services::ServicesSettings::load(VARN_SOURCE_DIR "/tools/services/varn-services.json");
     if (!settings) std::abort();
-    server_ = std::make_unique<services::ServicesServer>(*settings, environment.writableDir().str() + "services");
+    server_ =
+        std::make_unique<services::ServicesServer>(*settings, environment.writableDir().str() + "services");
     int port = server_->open() ? server_->bind(0) : -1;
     if (port < 0) {
         std::fprintf(stderr, "fuzz: the services server did not come up\n");

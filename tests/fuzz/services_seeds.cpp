@@ -49,13 +49,14 @@ std::string multipart(const Form& parts, const std::string& fileName, const std:
         body += std::string("--") + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + name +
                 "\"\r\n\r\n" + value + "\r\n";
     }
-    body += std::string("--") + kBoundary + "\r\nContent-Disposition: form-data; name=\"userfile\"; filename=\"" +
-            fileName + "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + bytes + "\r\n--" + kBoundary +
-            "--\r\n";
+    body += std::string("--") + kBoundary +
+            "\r\nContent-Disposition: form-data; name=\"userfile\"; filename=\"" + fileName +
+            "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + bytes + "\r\n--" + kBoundary + "--\r\n";
     return body;
 }
 
-void writeSeed(const std::filesystem::path& dir, const std::string& name, char route, const std::string& body) {
+void writeSeed(const std::filesystem::path& dir, const std::string& name, char route,
+               const std::string& body) {
     std::filesystem::create_directories(dir);
     std::ofstream out(dir / name, std::ios::binary);
     out << route << body;
@@ -136,10 +137,12 @@ int main(int argc, char** argv) {
                       {"userhash", kUserHash}}));
 
     const std::filesystem::path multipartDir = argv[2];
-    const Form uploadParts = {{"gameid", gameId},     {"languageid", language}, {"platformid", platformId},
-                              {"developerkey", keyDigest}, {"type", "0"},       {"postkey", backupKey}};
-    writeSeed(multipartDir, "upload", kUploadRoute,
-              multipart(uploadParts, kUserHash, std::string("SQLite format 3\0", 16) + std::string(200, 'x')));
+    const Form uploadParts = {
+        {"gameid", gameId}, {"languageid", language}, {"platformid", platformId}, {"developerkey", keyDigest},
+        {"type", "0"},      {"postkey", backupKey}};
+    writeSeed(
+        multipartDir, "upload", kUploadRoute,
+        multipart(uploadParts, kUserHash, std::string("SQLite format 3\0", 16) + std::string(200, 'x')));
     writeSeed(multipartDir, "upload-empty", kUploadRoute, multipart(uploadParts, kUserHash, ""));
     return 0;
 }

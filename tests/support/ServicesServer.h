@@ -28,6 +28,8 @@ public:
     // SIGTERM, then the exit status (0 after a clean stop; -1 when it had to be killed or never ran).
     int stop();
     bool isRunning() const { return pid_ > 0; }
+    // The server process, for tests that watch or signal it; -1 when none runs.
+    int pid() const { return pid_; }
 
     int port() const { return port_; }
     // "http://127.0.0.1:PORT"

@@ -24,6 +24,8 @@ void StartupTest::SetUp() {
 }
 
 void StartupTest::TearDown() {
+    // The singletons a test made without the app go the way the app's end takes them.
+    if (!app_) app_ = std::make_unique<AppDelegate>();
     closeApp();
     EngineTest::TearDown();
 }
@@ -62,10 +64,14 @@ bool StartupTest::runToMenu() {
 
 void StartupTest::settleRequests() {
     engine::HttpClient* http = engine::HttpClient::getInstance();
-    if (http->getPendingCount() > 0) EXPECT_TRUE(http->waitForResponses(kNetworkWaitSeconds));
+    if (http->getPendingCount() > 0) {
+        EXPECT_TRUE(http->waitForResponses(kNetworkWaitSeconds));
+    }
 }
 
-engine::Node* StartupTest::startLogo() const { return findByTags({VarnStart::kLayerTag, VarnStart::kTagLogo}); }
+engine::Node* StartupTest::startLogo() const {
+    return findByTags({VarnStart::kLayerTag, VarnStart::kTagLogo});
+}
 
 engine::Node* StartupTest::logoChild(int tag) const {
     engine::Node* logo = startLogo();
@@ -90,7 +96,8 @@ void StartupTest::createDataBase() {
 std::string StartupTest::dataBasePath() const { return VarnWorkingDB::dataBasePath(); }
 
 std::string StartupTest::backupPath() const {
-    return (std::filesystem::path(server_.dataDir()) / "backups" / (VarnWorkingPlatform::getUserHash() + ".db3"))
+    return (std::filesystem::path(server_.dataDir()) / "backups" /
+            (VarnWorkingPlatform::getUserHash() + ".db3"))
         .string();
 }
 

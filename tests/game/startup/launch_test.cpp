@@ -34,8 +34,9 @@ class LaunchTest : public StartupTest {
 protected:
     std::string percentText() const {
         engine::Node* back = logoChild(VarnStart::kTagProgressBack);
-        auto* label = back ? dynamic_cast<engine::ui::TextBase*>(back->getChildByTag(VarnStart::kTagPercentLabel))
-                           : nullptr;
+        auto* label =
+            back ? dynamic_cast<engine::ui::TextBase*>(back->getChildByTag(VarnStart::kTagPercentLabel))
+                 : nullptr;
         return label ? label->getString() : "";
     }
     double now() const { return engine::Director::getInstance()->getSimulatedTime(); }
@@ -148,7 +149,8 @@ TEST_F(LaunchTest, ABadCardFileKeepsTheRedListButStillReports) {
     EXPECT_EQ(percentText(), "100%");
     auto* list = dynamic_cast<engine::Label*>(logoChild(VarnStart::kTagCardError));
     ASSERT_NE(list, nullptr);
-    EXPECT_NE(list->getString().find("bae_drone.json - bad format file\r\n"), std::string::npos) << list->getString();
+    EXPECT_NE(list->getString().find("bae_drone.json - bad format file\r\n"), std::string::npos)
+        << list->getString();
     EXPECT_EQ(list->getColor(), (engine::Color3B{255, 0, 0}));
     EXPECT_EQ(runningScene()->getUserData(), nullptr);
 
@@ -210,9 +212,10 @@ TEST_F(LaunchTest, ClosingTheAppPurgesTheSixSingletonsInOrder) {
         app.reset();
         std::vector<std::string> purged(logLines().begin() + static_cast<long>(before), logLines().end());
         const std::vector<std::string> expected =
-            c.created ? std::vector<std::string>{"~VarnLocalized()", "~VarnCamLocalized()", "~VarnSoundPlayer()",
-                                                 "~VarnAllCardData()", "~VarnSendRequestStatistic()"}
-                      : std::vector<std::string>{};
+            c.created
+                ? std::vector<std::string>{"~VarnLocalized()", "~VarnCamLocalized()", "~VarnSoundPlayer()",
+                                           "~VarnAllCardData()", "~VarnSendRequestStatistic()"}
+                : std::vector<std::string>{};
         EXPECT_EQ(purged, expected);
         EXPECT_EQ(VarnSoundPlayer::__sharedInstance, nullptr);
     }

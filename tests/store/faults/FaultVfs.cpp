@@ -48,11 +48,15 @@ int fileTruncate(sqlite3_file* f, sqlite3_int64 size) {
     if (nextWriteFails()) return SQLITE_IOERR_TRUNCATE;
     return fileOf(f)->real()->pMethods->xTruncate(fileOf(f)->real(), size);
 }
-int fileSync(sqlite3_file* f, int flags) { return fileOf(f)->real()->pMethods->xSync(fileOf(f)->real(), flags); }
+int fileSync(sqlite3_file* f, int flags) {
+    return fileOf(f)->real()->pMethods->xSync(fileOf(f)->real(), flags);
+}
 int fileSize(sqlite3_file* f, sqlite3_int64* size) {
     return fileOf(f)->real()->pMethods->xFileSize(fileOf(f)->real(), size);
 }
-int fileLock(sqlite3_file* f, int level) { return fileOf(f)->real()->pMethods->xLock(fileOf(f)->real(), level); }
+int fileLock(sqlite3_file* f, int level) {
+    return fileOf(f)->real()->pMethods->xLock(fileOf(f)->real(), level);
+}
 int fileUnlock(sqlite3_file* f, int level) {
     return fileOf(f)->real()->pMethods->xUnlock(fileOf(f)->real(), level);
 }
@@ -70,9 +74,26 @@ int fileDeviceCharacteristics(sqlite3_file* f) {
 // Version 1 methods only: SQLite then keeps to rollback journals and plain reads, which is how
 // the store opens its files.
 const sqlite3_io_methods kFileMethods = {
-    1,         fileClose,    fileRead,        fileWrite,     fileTruncate,
-    fileSync,  fileSize,     fileLock,        fileUnlock,    fileCheckLock,
-    fileControl, fileSectorSize, fileDeviceCharacteristics,
+    1,
+    fileClose,
+    fileRead,
+    fileWrite,
+    fileTruncate,
+    fileSync,
+    fileSize,
+    fileLock,
+    fileUnlock,
+    fileCheckLock,
+    fileControl,
+    fileSectorSize,
+    fileDeviceCharacteristics,
+    // Shared memory and memory mapping are version 2 and 3 methods, unused at version 1.
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
@@ -98,7 +119,9 @@ void (*vfsDlSym(sqlite3_vfs*, void* handle, const char* name))(void) {
     return state.real->xDlSym(state.real, handle, name);
 }
 void vfsDlClose(sqlite3_vfs*, void* handle) { state.real->xDlClose(state.real, handle); }
-int vfsRandomness(sqlite3_vfs*, int size, char* out) { return state.real->xRandomness(state.real, size, out); }
+int vfsRandomness(sqlite3_vfs*, int size, char* out) {
+    return state.real->xRandomness(state.real, size, out);
+}
 int vfsSleep(sqlite3_vfs*, int micros) { return state.real->xSleep(state.real, micros); }
 int vfsCurrentTime(sqlite3_vfs*, double* out) { return state.real->xCurrentTime(state.real, out); }
 int vfsGetLastError(sqlite3_vfs*, int size, char* out) {
@@ -106,9 +129,29 @@ int vfsGetLastError(sqlite3_vfs*, int size, char* out) {
 }
 
 sqlite3_vfs faultVfs = {
-    1,       0,       0,           nullptr,       "varn-fault", nullptr,  vfsOpen,     vfsDelete,
-    vfsAccess, vfsFullPathname, vfsDlOpen, vfsDlError, vfsDlSym,     vfsDlClose, vfsRandomness,
-    vfsSleep,  vfsCurrentTime,  vfsGetLastError,
+    1,
+    0,
+    0,
+    nullptr,
+    "varn-fault",
+    nullptr,
+    vfsOpen,
+    vfsDelete,
+    vfsAccess,
+    vfsFullPathname,
+    vfsDlOpen,
+    vfsDlError,
+    vfsDlSym,
+    vfsDlClose,
+    vfsRandomness,
+    vfsSleep,
+    vfsCurrentTime,
+    vfsGetLastError,
+    // Version 2 and 3 members, unused at version 1.
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 }  // namespace

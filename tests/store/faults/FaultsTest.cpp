@@ -61,6 +61,20 @@ protected:
         return lines;
     }
 
+    // The lines only one side has, for a failure message of a readable size.
+    static std::string difference(const std::vector<std::string>& now,
+                                  const std::vector<std::string>& expected) {
+        std::string text;
+        for (const auto& line : now) {
+            if (std::find(expected.begin(), expected.end(), line) == expected.end())
+                text += "+ " + line + "\n";
+        }
+        for (const auto& line : expected) {
+            if (std::find(now.begin(), now.end(), line) == now.end()) text += "- " + line + "\n";
+        }
+        return text;
+    }
+
     // Runs the operation with the Nth write stopping the process, in a child; true when it stopped.
     static bool runStoppedAt(const Operation& op, size_t at) {
         pid_t child = fork();
@@ -90,9 +104,10 @@ protected:
         EXPECT_NE(VarnWorkingDB()._dataBaseCopy(), CopyResult::kFailed);
         const auto now = dump();
         if (op.completedByNextStart) {
-            EXPECT_EQ(now, after);
+            EXPECT_TRUE(now == after) << difference(now, after);
         } else {
-            EXPECT_TRUE(now == before || now == after) << "neither the data before nor after the change";
+            EXPECT_TRUE(now == before || now == after) << "neither the data before nor after the change:\n"
+                                                       << difference(now, after);
         }
         VarnWorkingDB store;
         for (int set = 1; set <= VarnWorkingDB::kSealSetCount; ++set) {
@@ -142,13 +157,17 @@ protected:
         std::filesystem::remove(path + "-journal");
         installPackaged();
         ASSERT_EQ(VarnWorkingDB()._dataBaseCopy(), CopyResult::kCurrent);
-        (void)path;
     }
 
-    static void buildOld(const std::string& path, int version) {
-        std::filesystem::remove(path);
+    // The old file is built once and copied for every run, so every run starts from the same bytes
+    // (its rows carry the time they were made).
+    void installOld(const std::string& path, int version) {
+        const std::string made = (writable() / ("old-" + std::to_string(version) + ".db3")).string();
+        if (!std::filesystem::exists(made)) {
+            ASSERT_TRUE(buildOldVersionFile(made, version));
+        }
         std::filesystem::remove(path + "-journal");
-        ASSERT_TRUE(buildOldVersionFile(path, version));
+        std::filesystem::copy_file(made, path, std::filesystem::copy_options::overwrite_existing);
     }
 
     static int firstDeckId() {
@@ -162,7 +181,7 @@ protected:
 
 TEST_F(FaultsTest, UpgradeChainSurvivesEveryFault) {
     walkEveryWrite({"upgrade chain from the oldest upgradable version",
-                    [](const std::string& path) { buildOld(path, kOldestUpgradable); },
+                    [this](const std::string& path) { installOld(path, kOldestUpgradable); },
                     [] { VarnWorkingDB()._dataBaseCopy(); }, true});
 }
 
@@ -170,17 +189,17 @@ TEST_F(FaultsTest, RestoredBackupUpgradeSurvivesEveryFault) {
     // A restore moves the downloaded file into place and runs the chain on it; the chain is where
     // the data base is written.
     walkEveryWrite({"restore of a backup saved at an older version",
-                    [](const std::string& path) { buildOld(path, kBackupVersion); },
+                    [this](const std::string& path) { installOld(path, kBackupVersion); },
                     [] { VarnWorkingDB()._updateDatabaseParametrs(); }, true});
 }
 
 TEST_F(FaultsTest, DeckSaveSurvivesEveryFault) {
-    walkEveryWrite({"deck save", [this](const std::string& path) { installCurrent(path); },
-                    [] {
-                        VarnWorkingDB().saveDeckCardForBuilder(firstDeckId(),
-                                                               {{"bae_drone", 3}, {"dna_larva", 2}});
-                    },
-                    false});
+    walkEveryWrite(
+        {"deck save", [this](const std::string& path) { installCurrent(path); },
+         [] {
+             VarnWorkingDB().saveDeckCardForBuilder(firstDeckId(), {{"bae_drone", 3}, {"dna_larva", 2}});
+         },
+         false});
 }
 
 TEST_F(FaultsTest, SealedChangesSurviveEveryFault) {
@@ -188,7 +207,10 @@ TEST_F(FaultsTest, SealedChangesSurviveEveryFault) {
         {"credits and rating", [this](const std::string& path) { installCurrent(path); },
          [] { VarnWorkingDB().updatePlayerSetting(50, 7); }, false},
         {"cards from a booster", [this](const std::string& path) { installCurrent(path); },
-         [] { VarnWorkingDB().addCardToReservFromBooster({{"bae_drone", 1}, {"dna_larva", 2}}); }, false},
+         [] {
+             VarnWorkingDB().addCardToReservFromBooster({{"bae_drone", 1}, {"dna_larva", 2}});
+         },
+         false},
     };
     for (const auto& change : kChanges) walkEveryWrite(change);
 }
