@@ -47,7 +47,7 @@ echo "run.sh: varn-services listening on port $port"
 sed "s#http://127.0.0.1:[0-9]*#http://127.0.0.1:$port#g" "$build/varn.json" >"$run_dir/varn.json"
 
 status=0
-VARN_CONFIG="$run_dir/varn.json" "$build/bin/varn" --writable "$run_dir/writable" "$@" || status=$?
+VARN_CONFIG="$run_dir/varn.json" "$build/bin/varn" --resources "$PWD/$build/resources" --writable "$run_dir/writable" "$@" || status=$?
 
 echo "run.sh: what the services recorded:"
 grep -E "^(launch|backup):" "$run_dir/services.log" || echo "  nothing"

@@ -16,7 +16,6 @@ class VarnGameSetting;
 
 namespace engine {
 class Node;
-class Label;
 }  // namespace engine
 
 namespace varn::test {
