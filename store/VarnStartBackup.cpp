@@ -77,7 +77,8 @@ bool bracketed(const std::string& body) {
 
 void VarnStart::_sendBackupRequest(const char* action, const char* tag, engine::SEL_HttpResponse handler) {
     const std::string userHash = VarnWorkingPlatform::getUserHash();
-    const std::string developerKey = engine::ServiceConfig::backupKey();
+    // The key itself never travels: like the progress upload, the search sends and signs its digest.
+    const std::string developerKey = SHA1::getString(engine::ServiceConfig::backupKey());
     const int language = engine::Device::getLanguage();
 
     auto* request = engine::HttpRequest::create();

@@ -36,6 +36,7 @@ ServicesFuzzServer::ServicesFuzzServer() {
     thread_ = std::thread([this] { server_->run(); });
     client_ = std::make_unique<httplib::Client>(services::ServicesServer::kLoopback, port);
     client_->set_keep_alive(true);
+    client_->set_tcp_nodelay(true);
     client_->set_read_timeout(kReplySeconds, 0);
     client_->set_write_timeout(kReplySeconds, 0);
 }
