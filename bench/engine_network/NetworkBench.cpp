@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr const char* kPostKey = "Rk4Vb8Nq2Zt6Wm1Xc9Hp3";
+// Any key will do: the benchmark measures the client's own cost, not the service's check.
+constexpr const char* kPostKey = "bench-post-key";
 constexpr const char* kSignature = "3f0a9c1e5b7d2f4a6c8e0b1d3f5a7c9e";
 
 // A setbattle reply confirming twenty rows, the largest the game sends.
