@@ -43,7 +43,14 @@ void VarnSoundPlayer::purge() {
 
 void VarnSoundPlayer::preloadMedia() {
     load();
-    __sharedInstance->_update(0);
+    VarnSoundPlayer* player = __sharedInstance;
+    // A start scene built again later in the same run (after a restore) waits for 100 % once more:
+    // a player that has preloaded everything goes through its lists again rather than never report.
+    if (player->m_effectsToPreload.empty() && player->m_musicToPreload.empty()) {
+        player->m_effectsToPreload = VarnSoundTable::effectPreloadList();
+        player->m_musicToPreload = VarnSoundTable::musicPreloadList();
+    }
+    player->_update(0);
 }
 
 void VarnSoundPlayer::setPlaySound(bool on) {

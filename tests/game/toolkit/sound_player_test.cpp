@@ -127,9 +127,11 @@ TEST_F(SoundPlayerTest, PreloadReportsEachFileOncePerFrameEndingInOneHundred) {
     EXPECT_FALSE(audio()->isPreloaded("sounds/event/eventpress.wav"));
     EXPECT_FALSE(audio()->isPreloaded("sounds/card/card_healimpact.mp3"));
 
+    // A second start scene in the same run waits for 100 % again, so the lists run once more.
     VarnSoundPlayer::preloadMedia();
-    stepFrames(3);
-    EXPECT_EQ(receiver.reports.size(), 33u);
+    stepFrames(40);
+    ASSERT_EQ(receiver.reports.size(), 66u);
+    EXPECT_EQ(receiver.reports.back(), 100);
 }
 
 TEST_F(SoundPlayerTest, PurgeStopsEverythingAndTheNextUseStartsAfresh) {
