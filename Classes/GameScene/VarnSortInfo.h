@@ -28,7 +28,9 @@ public:
     void updateArea(int area, engine::Node* card);
     void updateArea(int area) { updateArea(area, m_currentCardId); }
     void updateCardPositions(const engine::Point& position, engine::Node* card);
-    void updateCardPositions(const engine::Point& position) { updateCardPositions(position, m_currentCardId); }
+    void updateCardPositions(const engine::Point& position) {
+        updateCardPositions(position, m_currentCardId);
+    }
     void removeCardId(engine::Node* card);
 
     // 0 when the card has no slot.

@@ -130,7 +130,7 @@ TEST_F(SortInfoBoardTest, NeighboursStayInTheirArea) {
         int right;
     };
     const Case kCases[] = {
-        {0, 2, 1, 3, -1, 1}, {1, 2, 2, 3, 0, 2}, {2, 2, 3, 3, 1, -1},
+        {0, 2, 1, 3, -1, 1}, {1, 2, 2, 3, 0, 2},  {2, 2, 3, 3, 1, -1},
         {3, 3, 1, 2, -1, 4}, {4, 3, 2, 2, 3, -1}, {5, 4, 1, 1, -1, -1},
     };
     auto expected = [this](int index) { return index < 0 ? nullptr : card(static_cast<size_t>(index)); };

@@ -18,7 +18,7 @@ TEST_F(StatisticValueTest, OnlyChangesFloorAtZero) {
         int expected;
     };
     const Case kCases[] = {
-        {5, 3, 8},  {5, -5, 0}, {5, -7, 0}, {0, -1, 0}, {-4, 2, 0}, {-4, -1, 0},
+        {5, 3, 8}, {5, -5, 0}, {5, -7, 0}, {0, -1, 0}, {-4, 2, 0}, {-4, -1, 0},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.start << " + " << c.delta);
