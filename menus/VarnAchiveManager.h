@@ -62,6 +62,7 @@ public:
     // one life. The mark is then cleared; any other mark stays as it is.
     void checkGameLostType();
 
+    // The shots counted so far, by kind.
     int getOrdinaryShots() const { return ordinaryShots_; }
     int getSplashShots() const { return splashShots_; }
     int getHealShots() const { return healShots_; }

@@ -32,6 +32,12 @@ void MenusTest::SetUp() {
 
     cards_ = engine::Array::create();
     cards_->retain();
+    clearCards();
+}
+
+void MenusTest::clearCards() {
+    cards_->removeAllObjects();
+    records_.clear();
     VarnAchiveManager::setCardRecordReader([this](engine::Ref* node) -> const VarnCardData* {
         auto found = records_.find(node);
         return found == records_.end() ? nullptr : found->second.get();

@@ -9,11 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "data/VarnCardData.h"
+#include "data/VarnGameSetting.h"
 #include "engine/base/Types.h"
 #include "tests/support/EngineTest.h"
-
-class VarnCardData;
-class VarnGameSetting;
 
 namespace engine {
 class Array;
@@ -41,6 +40,8 @@ protected:
     // A node in the array that the battle layer would not know as a card.
     engine::Node* addStranger();
     void removeCard(engine::Node* card);
+    // An empty battle array again, and the record reader registered.
+    void clearCards();
 
     VarnGameSetting& setting() { return *setting_; }
     engine::Scene* scene() const { return scene_; }

@@ -1,0 +1,100 @@
+#include "Classes/GameScene/VarnGame.h"
+
+#include <new>
+
+#include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnSortInfo.h"
+#include "Classes/GameScene/VarnStatistics.h"
+#include "data/VarnCampaignSetting.h"
+#include "data/VarnGameSetting.h"
+#include "engine/base/Array.h"
+#include "engine/director/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Create.h"
+#include "menus/VarnAchiveManager.h"
+
+VarnGame::VarnGame() { engine::log("VarnGame()"); }
+
+VarnGame::~VarnGame() {
+    engine::log("~VarnGame()");
+    if (arrayCards_) {
+        VarnSortInfo* board = statistics_ ? statistics_->getSortInfo() : nullptr;
+        while (!arrayCards_->empty()) {
+            auto* card = static_cast<engine::Node*>(arrayCards_->lastObject());
+            if (board) board->removeCardId(card);
+            card->removeFromParent();
+            arrayCards_->removeLastObject();
+        }
+        if (statistics_) statistics_->setArrayCards(nullptr);
+        arrayCards_->release();
+        arrayCards_ = nullptr;
+    }
+    campaignSetting_.reset();
+    achiveManager_.reset();
+    statistics_.reset();
+    deck1_.clear();
+    deck2_.clear();
+    cardBacks_.clear();
+}
+
+engine::Scene* VarnGame::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (VarnGame* layer = create()) scene->addChild(layer, 0, kLayerTag);
+    return scene;
+}
+
+VarnGame* VarnGame::create() {
+    return engine::finishCreate(new (std::nothrow) VarnGame(), [](VarnGame* layer) { return layer->init(); });
+}
+
+bool VarnGame::init() {
+    if (!Layer::init()) return false;
+    _setupState();
+    if (!_setupLayout()) {
+        // Without its layout the battle has nothing to show or play; the scene stays empty.
+        engine::log("VarnGame: cannot load %s", kLayoutFile);
+        return false;
+    }
+    _playBattleMusic();
+    _setupEntrance();
+    _setupPlayerValues();
+    _setupPacks();
+    _runEntrance();
+    _setupButtons();
+    _setupTexts();
+    _setupZoom();
+    if (_gameType() == VarnGameSetting::kGameTypeCampaign) _setupCampaign();
+    if (_gameType() == VarnGameSetting::kGameTypeTutorial) _setupTutorial();
+    _setupBackground();
+    _setupOverlays();
+    _setupEmblems();
+    _setupTurnTimer();
+    _setupRows();
+    return true;
+}
+
+void VarnGame::menuCloseCallback(engine::Ref*) { engine::Director::getInstance()->end(); }
+
+VarnGameSetting* VarnGame::_gameSetting() {
+    engine::Scene* own = getScene();
+    if (own && own->getUserData()) return static_cast<VarnGameSetting*>(own->getUserData());
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (running && running->getUserData()) return static_cast<VarnGameSetting*>(running->getUserData());
+    if (!fallbackSetting_) {
+        engine::log("VarnGame: no settings record, playing a duel of default decks");
+        fallbackSetting_ = std::make_unique<VarnGameSetting>();
+    }
+    return fallbackSetting_.get();
+}
+
+int VarnGame::_gameType() { return _gameSetting()->getGameType(); }
+
+bool VarnGame::_isOnlineGameType(int type) {
+    return type == VarnGameSetting::kGameTypeOnline || type == VarnGameSetting::kGameTypeOnlineBot ||
+           _isDraftGameType(type);
+}
+
+bool VarnGame::_isDraftGameType(int type) {
+    return type == VarnGameSetting::kGameTypeDraft || type == VarnGameSetting::kGameTypeDraftBot;
+}

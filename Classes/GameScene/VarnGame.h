@@ -1,0 +1,189 @@
+// The battle layer: the one content of the battle scene, for every game type. It owns the battle
+// state, the mission rules, the results manager and both decks, loads the battle layout, brings the
+// panels in, builds the decks after the versus screen and deals the cards; the phases and the end of
+// the battle are steps of the same class. Card nodes belong to the node tree and to arrayCards_; the
+// layer removes them itself. The settings record comes from the scene's user data and is not owned.
+//
+// One class, defined across files by role: VarnGame.cpp (creation, destruction, settings),
+// VarnGameSetup.cpp (layout and widgets of init), VarnGameAreas.cpp (nodes by tag and area points),
+// VarnGameDecks.cpp (decks by game type), VarnGameDeal.cpp (dealing and start cards),
+// VarnGameHandover.cpp (the steps the later phases fill).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/GameEffects/VarnSubtitles.h"
+#include "engine/base/Types.h"
+#include "engine/nodes/Layer.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+class Array;
+class FiniteTimeAction;
+class Node;
+class Scene;
+}  // namespace engine
+
+class VarnAchiveManager;
+class VarnCampaignSetting;
+class VarnGameDeck;
+class VarnGameSetting;
+class VarnLampContainer;
+class VarnStatistics;
+
+class VarnGame : public engine::Layer {
+public:
+    static constexpr int kLayerTag = 0;
+    static constexpr int kFirstPlayerCardTag = 20000;
+    static constexpr int kFirstOpponentCardTag = 30000;
+    static constexpr int kStartCommandPoints = 10;
+    static constexpr int kStartHandSize = 5;
+    static constexpr int kDefaultVictoryGoal = 10;
+    static constexpr const char* kLayoutFile = "scene/game/Varn.json";
+
+    // A scene holding the battle layer (z 0, tag 0); without it when the layer cannot be set up. The
+    // opener sets the scene's user data to the settings record and replaces the running scene.
+    static engine::Scene* scene();
+    static VarnGame* create();
+
+    bool init() override;
+    ~VarnGame() override;
+
+    void menuCloseCallback(engine::Ref* sender);
+
+    // The reference point at which a card is put into an area of the board.
+    engine::Point _getPositionCardInToArea(engine::Node* card, int area) const;
+    // The first child (the touch group) of a node of the layout root; null when either is missing.
+    engine::Node* _getLayerByNodeTag(int tag) const;
+    // The faction lamps of a pack node (10012 or 10013), or null.
+    VarnLampContainer* _getLapContainerByNodeTag(int tag) const;
+
+    // Read by tests and the later phases.
+    VarnStatistics* getStatistics() const { return statistics_.get(); }
+    engine::Array* getArrayCards() const { return arrayCards_; }
+    const std::vector<std::string>& getDeck(int side) const { return side == 1 ? deck1_ : deck2_; }
+    int getDeckIndex(int side) const { return side == 1 ? deckIndex1_ : deckIndex2_; }
+    int getVictoryGoal(int side) const { return side == 1 ? victoryGoal1_ : victoryGoal2_; }
+    const std::vector<std::string>& getCardBacks() const { return cardBacks_; }
+    VarnCampaignSetting* getCampaignSetting() const { return campaignSetting_.get(); }
+    bool isGameOver() const { return isGameOver_; }
+
+private:
+    VarnGame();
+
+    // The settings record of this scene (or, during init, of the opener's); a default one, logged,
+    // when there is none, so the battle still runs.
+    VarnGameSetting* _gameSetting();
+    int _gameType();
+    static bool _isOnlineGameType(int type);
+    static bool _isDraftGameType(int type);
+
+    // ----- set-up (VarnGameSetup.cpp) -----
+    void _setupState();
+    bool _setupLayout();
+    void _playBattleMusic();
+    void _setupEntrance();
+    void _setupPlayerValues();
+    void _setupPacks();
+    void _runEntrance();
+    void _setupButtons();
+    void _setupTexts();
+    void _setupZoom();
+    void _setupCampaign();
+    void _setupTutorial();
+    void _setupBackground();
+    void _setupOverlays();
+    void _setupEmblems();
+    void _setupTurnTimer();
+    void _setupRows();
+    engine::ui::Widget* _getWidget(int nodeTag, const char* name) const;
+    engine::Node* _getRoot() const;
+
+    // ----- decks (VarnGameDecks.cpp) -----
+    void _callbackShowVersusScreen();
+    void _setShuffleDeck();
+    void _campaignSetShuffleDeck();
+    void _tutorialSetShuffleDeck();
+    // Lamps, command points, deck and card back of one side from a built deck.
+    void _takeDeck(int side, const VarnGameDeck& deck, bool applyFactionRule);
+    void _setDecksFromMission(const VarnCampaignSetting& mission, const std::string& playerCardBack);
+
+    // ----- dealing (VarnGameDeal.cpp) -----
+    void _moveCardsInTheHand();
+    void _campaignMoveStartCardsOnTable();
+    void _campaignCallbackMoveStartCardsOnTable(engine::Node* node);
+    void _updateCardPackCount();
+    // Creates the card nodes of one deal for a side and their flights to the targets; side 1's
+    // tags from 20000, side 2's from 30000. Appends to cards and flights.
+    void _dealSide(int side, int count, bool toTable, std::vector<engine::Node*>& cards,
+                   std::vector<engine::FiniteTimeAction*>& flights);
+    void _addPackCardBack(int side);
+    void _removeEmptyPackCardBacks();
+    void _fillCardBacks();
+    void _addCardsToPlay(const std::vector<engine::Node*>& cards, bool sort);
+    engine::FiniteTimeAction* _getLidOpen(int side, bool play);
+    engine::FiniteTimeAction* _getLidClose(int side, bool play);
+    engine::FiniteTimeAction* _getPackSlideAway(int side);
+    engine::Node* _getPackNode(int side) const;
+    engine::Size _getPackSize(int side) const;
+    // The one place that makes a card node; null (logged) when it cannot be made.
+    engine::Node* _createCardNode(const std::string& name, const std::string& cardBack);
+
+    // ----- steps the later phases fill (VarnGameHandover.cpp) -----
+    void _callbackStartAnimation();
+    void _showVersusScreen();
+    void _passArrayCardsOtherClasses();
+    void _sortCardinArray();
+    void _callbackCardsInTheHand(engine::Node* node);
+    void updateGame(float dt);
+    void _demoUpdateGame(float dt);
+    void _addPlayerBotButtonAnimation();
+    void _demoAddWindowInfo();
+    void _tutorialGetWindow();
+    void _startOnlineLink();
+    void _onTouchMenuButton(engine::Ref* sender, engine::ui::TouchEventType event);
+    void _onTouchBeginSkipButton(engine::Ref* sender, engine::ui::TouchEventType event);
+    void _onTouchNextCardButton(engine::Ref* sender, engine::ui::TouchEventType event);
+
+    engine::Array* arrayCards_ = nullptr;  // retained
+    std::unique_ptr<VarnStatistics> statistics_;
+    bool isLockAnimation_ = false;
+    int zoomState_[3] = {0, 0, 0};
+    int nextPlayerCardTag_ = kFirstPlayerCardTag;
+    int nextOpponentCardTag_ = kFirstOpponentCardTag;
+    int deckIndex1_ = 0;
+    int deckIndex2_ = 0;
+    int victoryGoal1_ = kDefaultVictoryGoal;
+    int victoryGoal2_ = kDefaultVictoryGoal;
+    std::vector<std::string> deck1_;
+    std::vector<std::string> deck2_;
+    engine::Node* cardActive_ = nullptr;
+    engine::Node* cardActivePrevious_ = nullptr;
+    std::unique_ptr<VarnCampaignSetting> campaignSetting_;
+    std::unique_ptr<VarnAchiveManager> achiveManager_;
+    VarnSubtitles subtitles_;
+    bool isCardAffected_ = false;
+    std::string phaseTacticalText_;
+    std::string phaseActiveText_;
+    std::vector<std::string> cardBacks_;
+    int roundNumber_ = 0;
+    float circleTimerTicks_ = 0;
+    int roundEndStep_ = 0;
+    bool isDemoBusy_ = false;
+    bool isGameOver_ = false;
+    bool isIntellectMoving_ = false;
+    bool isHandsMoving_ = false;
+    engine::Point packPosition1_;
+    engine::Point packPosition2_;
+    std::vector<engine::Color3B> rewardColors_;
+    bool isEmotionTouch_ = false;
+
+    std::unique_ptr<VarnGameSetting> fallbackSetting_;
+    // The panels' places in the layout, kept while they wait off-screen for their entrance.
+    std::vector<engine::Point> entranceHomes_;
+    // A mission's start cards at the front of each deck, dealt straight onto the table.
+    int startCount1_ = 0;
+    int startCount2_ = 0;
+};
