@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/network/HttpClient.h"
+#include "engine/network/HttpReply.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/network/JsonReader.h"
 #include "engine/platform/Log.h"
@@ -95,12 +96,8 @@ void VarnSendRequestStatistic::sendRequestBattleLog(const std::string& userHash)
 
 void VarnSendRequestStatistic::_onHttpRequestBattleLog(engine::HttpClient*, engine::HttpResponse* response) {
     if (!response) return;
-    engine::log("%s completed", response->getHttpRequest()->getTag().c_str());
-    engine::log("response code: %d", static_cast<int>(response->getResponseCode()));
-    if (!response->isSucceed()) {
-        engine::log("response failed");
-        engine::log("error buffer: %s", response->getErrorBuffer().c_str());
-        engine::log("the server is temporarily unavailable");
+    if (!engine::HttpReply::logCompletion(*response)) {
+        engine::HttpReply::logFailure(*response, true);
         return;
     }
     auto objects = engine::JsonReader::parse(response->getResponseData());

@@ -7,6 +7,7 @@
 #include "data/VarnLocalized.h"
 #include "data/VarnWorkingPlatform.h"
 #include "engine/network/HttpClient.h"
+#include "engine/network/HttpReply.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/network/ServiceConfig.h"
 #include "engine/platform/Device.h"
@@ -56,23 +57,6 @@ std::string postKey(int language, const std::string& developerKey, const std::st
                            developerKey + userHash);
 }
 
-void logCompleted(engine::HttpResponse* response) {
-    const std::string& tag = response->getHttpRequest()->getTag();
-    if (!tag.empty()) engine::log("%s completed", tag.c_str());
-    engine::log("response code: %d", static_cast<int>(response->getResponseCode()));
-}
-
-void logFailure(engine::HttpResponse* response) {
-    engine::log("response failed");
-    engine::log("error buffer: %s", response->getErrorBuffer().c_str());
-}
-
-bool bracketed(const std::string& body) {
-    const char first = body.front();
-    const char last = body.back();
-    return (first == '[' && last == ']') || (first == '{' && last == '}');
-}
-
 }  // namespace
 
 void VarnStart::_sendBackupRequest(const char* action, const char* tag, engine::SEL_HttpResponse handler) {
@@ -103,22 +87,9 @@ void VarnStart::_existsBaseToServer() {
 
 std::optional<std::vector<engine::JsonObject>> VarnStart::_getArrayOnHttpResponse(
     engine::HttpResponse* response) {
-    if (!response) return std::nullopt;
-    logCompleted(response);
-    if (!response->isSucceed()) {
-        logFailure(response);
-        engine::log("the server is temporarily unavailable");
-        return std::nullopt;
-    }
-    const std::string& body = response->getResponseData();
-    if (body.empty()) return std::nullopt;
-    if (!bracketed(body)) {
-        engine::log("server error");
-        return std::nullopt;
-    }
-    auto objects = engine::JsonReader::parse(body);
-    if (!objects) engine::log("server error");
-    return objects;
+    engine::HttpReply reply = engine::HttpReply::read(response, engine::HttpReplyFrame::kArrayOrObject);
+    if (!reply.ok()) return std::nullopt;
+    return std::move(reply.objects);
 }
 
 void VarnStart::_onHttpRequestExistsBase(engine::HttpClient*, engine::HttpResponse* response) {
@@ -153,14 +124,14 @@ void VarnStart::_showButtonRestoreNext() {
         return;
     }
     auto* layer = engine::ui::TouchGroup::create();
-    for (const BackupButton& spec : kButtons) {
-        auto* button = engine::ui::Button::create(spec.frame, "", "", engine::ui::TextureResType::PLIST);
-        button->setPosition(spec.position);
-        button->setTag(spec.tag);
+    for (const BackupButton& entry : kButtons) {
+        auto* button = engine::ui::Button::create(entry.frame, "", "", engine::ui::TextureResType::PLIST);
+        button->setPosition(entry.position);
+        button->setTag(entry.tag);
         button->setTouchEnabled(true);
         button->addTouchEventListener(this, toucheventselector(VarnStart::_onTouchButton));
         if (auto* caption =
-                engine::ui::TextBMFont::create(VarnLocalized::getString(spec.captionKey), kButtonFont)) {
+                engine::ui::TextBMFont::create(VarnLocalized::getString(entry.captionKey), kButtonFont)) {
             caption->setScale(kButtonTitleScale);
             const engine::Size size = button->getContentSize();
             caption->setPosition(size.width / 2, size.height / 2);
@@ -215,9 +186,8 @@ void VarnStart::_onHttpRequestDownloadBase(engine::HttpClient*, engine::HttpResp
         _startAfresh(kTextServerError);
         return;
     }
-    logCompleted(response);
-    if (!response->isSucceed()) {
-        logFailure(response);
+    if (!engine::HttpReply::logCompletion(*response)) {
+        engine::HttpReply::logFailure(*response, false);
         _startAfresh(kTextServerError);
         return;
     }

@@ -49,6 +49,9 @@ void VarnStart::_schedulePreload() {
 
 void VarnStart::_setPreloadSounds(float) {
     unschedule(schedule_selector(VarnStart::_setPreloadSounds));
+    // A track left playing by the scene this one replaced (a start-up run again after a restore)
+    // would keep the jingle from playing and the hand-over waiting for ever.
+    VarnSoundPlayer::stopMusic();
     VarnSoundPlayer::load();
     VarnSoundPlayer::__sharedInstance->m_progressTarget = this;
     VarnSoundPlayer::__sharedInstance->m_progressCallback =

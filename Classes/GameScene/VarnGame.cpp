@@ -9,6 +9,7 @@
 #include "data/VarnGameSetting.h"
 #include "engine/base/Array.h"
 #include "engine/director/Director.h"
+#include "engine/director/TransitionScene.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Create.h"
@@ -79,8 +80,12 @@ void VarnGame::menuCloseCallback(engine::Ref*) { engine::Director::getInstance()
 VarnGameSetting* VarnGame::_gameSetting() {
     engine::Scene* own = getScene();
     if (own && own->getUserData()) return static_cast<VarnGameSetting*>(own->getUserData());
+    // During a fade the record is held by the scenes on either side of it.
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (running && running->getUserData()) return static_cast<VarnGameSetting*>(running->getUserData());
+    auto* fade = dynamic_cast<engine::TransitionScene*>(running);
+    for (engine::Scene* scene :
+         {running, fade ? fade->getInScene() : nullptr, fade ? fade->getOutScene() : nullptr})
+        if (scene && scene->getUserData()) return static_cast<VarnGameSetting*>(scene->getUserData());
     if (!fallbackSetting_) {
         engine::log("VarnGame: no settings record, playing a duel of default decks");
         fallbackSetting_ = std::make_unique<VarnGameSetting>();

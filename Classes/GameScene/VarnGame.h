@@ -27,6 +27,7 @@ class Scene;
 }  // namespace engine
 
 class VarnAchiveManager;
+class VarnCardData;
 class VarnCampaignSetting;
 class VarnGameDeck;
 class VarnGameSetting;
@@ -126,10 +127,26 @@ private:
     engine::FiniteTimeAction* _getLidOpen(int side, bool play);
     engine::FiniteTimeAction* _getLidClose(int side, bool play);
     engine::FiniteTimeAction* _getPackSlideAway(int side);
+    // Lids open, the flights (each side's in turn, both sides at once), lids close, done, and the
+    // packs slide away when asked.
+    void _runDeal(const std::vector<engine::FiniteTimeAction*>& flights1,
+                  const std::vector<engine::FiniteTimeAction*>& flights2, bool lid1, bool lid2,
+                  engine::FiniteTimeAction* done, bool slideAway);
+    engine::Node* _getPackLid(int side) const;
     engine::Node* _getPackNode(int side) const;
     engine::Size _getPackSize(int side) const;
-    // The one place that makes a card node; null (logged) when it cannot be made.
-    engine::Node* _createCardNode(const std::string& name, const std::string& cardBack);
+
+    // ----- the card node (VarnGameCardNode.cpp): the only file that knows its class -----
+    // A card node of the name for a side, with its tag, on the board; null (logged) when it cannot
+    // be made.
+    engine::Node* _createCardNode(const std::string& name, const std::string& cardBack, int side, int tag);
+    // The node's own card record; null for a node that is no card.
+    const VarnCardData* _getCardRecord(engine::Node* card) const;
+    // The card's flight of a deal, not yet run: it targets the card, so it runs inside any sequence.
+    engine::FiniteTimeAction* _getCardFlight(engine::Node* card, float duration, const engine::Point& target,
+                                             int offset);
+    // A mission's start card stays on the table in the area.
+    void _setCardStartOnTable(engine::Node* card, int area);
 
     // ----- steps the later phases fill (VarnGameHandover.cpp) -----
     void _callbackStartAnimation();
@@ -186,4 +203,6 @@ private:
     // A mission's start cards at the front of each deck, dealt straight onto the table.
     int startCount1_ = 0;
     int startCount2_ = 0;
+    // The lid shadows of a deal under way, per side; owned by the layout root.
+    engine::Node* lidShadows_[2] = {nullptr, nullptr};
 };

@@ -16,7 +16,7 @@ struct RowArea {
     bool lowerHalf;
 };
 constexpr RowArea kRowAreas[] = {
-    {2, kTagRow1, true}, {6, kTagRow2, true}, {8, kTagRow3, true},
+    {2, kTagRow1, true},  {6, kTagRow2, true},  {8, kTagRow3, true},
     {3, kTagRow1, false}, {7, kTagRow2, false}, {9, kTagRow3, false},
 };
 
@@ -56,7 +56,8 @@ engine::Point VarnGame::_getPositionCardInToArea(engine::Node* card, int area) c
         if (row.area != area) continue;
         engine::Node* node = root->getChildByTag(row.rowTag);
         if (!node) return {};
-        const float rowHeight = node->getChildren().empty() ? 0 : node->getChildren().front()->getContentSize().height;
+        const float rowHeight =
+            node->getChildren().empty() ? 0 : node->getChildren().front()->getContentSize().height;
         const float cardHeight = card ? card->getContentSize().height : 0;
         const float offset = rowHeight / 2 - cardHeight / 2;
         return {node->getPositionX(), node->getPositionY() + (row.lowerHalf ? -offset : offset)};
@@ -68,7 +69,8 @@ engine::Point VarnGame::_getPositionCardInToArea(engine::Node* card, int area) c
         engine::ui::Widget* widget = layer ? engine::ui::seekWidgetByName(layer, panel.panel) : nullptr;
         if (!node || !widget) return {};
         const engine::Size size = widget->getSize();
-        return {node->getPositionX() + size.width / 2, node->getPositionY() + size.height / 2 + panel.offsetY};
+        return {node->getPositionX() + size.width / 2,
+                node->getPositionY() + size.height / 2 + panel.offsetY};
     }
     return {};
 }

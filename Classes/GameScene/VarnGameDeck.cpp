@@ -13,7 +13,8 @@ namespace {
 // Six flags from a filter string; characters past the text's end, and any but '1'..'9', are off.
 std::vector<bool> flagsOf(const std::string& filter) {
     std::vector<bool> flags(VarnGameDeck::kFactionCount, false);
-    for (size_t i = 0; i < flags.size() && i < filter.size(); ++i) flags[i] = filter[i] > '0' && filter[i] <= '9';
+    for (size_t i = 0; i < flags.size() && i < filter.size(); ++i)
+        flags[i] = filter[i] > '0' && filter[i] <= '9';
     return flags;
 }
 
@@ -97,7 +98,8 @@ int VarnGameDeck::prepend(std::vector<std::string>& deck, const std::vector<std:
 void VarnGameDeck::shuffle(std::vector<std::string>& names) {
     const size_t n = names.size();
     if (n == 0) return;
-    for (size_t i = 0; i < n; ++i) std::swap(names[i], names[static_cast<size_t>(engine::Random::next()) % n]);
+    for (size_t i = 0; i < n; ++i)
+        std::swap(names[i], names[static_cast<size_t>(engine::Random::next()) % n]);
 }
 
 int VarnGameDeck::commandPointsFor(int points, int factionCount) {

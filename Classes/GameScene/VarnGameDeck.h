@@ -32,8 +32,8 @@ public:
     // A mission's list as it stands; the faction flags come from the mission's filter string.
     static VarnGameDeck fromList(std::vector<std::string> names, const std::string& factionFilter);
 
-    // Each name count times (at most kMaxCopies), in list order; names past kMaxDistinctCards and counts below 1 add
-    // nothing, and a name the catalogue does not hold is logged and left out, so every name of a
+    // Each name count times (at most kMaxCopies), in list order; names past kMaxDistinctCards and counts
+    // below 1 add nothing, and a name the catalogue does not hold is logged and left out, so every name of a
     // deck can become a card in play.
     static std::vector<std::string> expand(const std::vector<std::pair<std::string, int>>& cards);
 

@@ -19,7 +19,9 @@ namespace {
 constexpr float kMenuButtonFadeSeconds = 0.2f;
 
 int packTagOf(int side) { return side == 1 ? kTagPack1 : kTagPack2; }
-int commandPointsOf(int side) { return side == 1 ? VarnStatistics::kCommandPoints1 : VarnStatistics::kCommandPoints2; }
+int commandPointsOf(int side) {
+    return side == 1 ? VarnStatistics::kCommandPoints1 : VarnStatistics::kCommandPoints2;
+}
 
 }  // namespace
 
@@ -32,14 +34,21 @@ void VarnGame::_callbackShowVersusScreen() {
         }
     }
     switch (_gameType()) {
-        case VarnGameSetting::kGameTypeCampaign: _campaignSetShuffleDeck(); break;
-        case VarnGameSetting::kGameTypeTutorial: _tutorialSetShuffleDeck(); break;
-        default: _setShuffleDeck(); break;
+        case VarnGameSetting::kGameTypeCampaign:
+            _campaignSetShuffleDeck();
+            break;
+        case VarnGameSetting::kGameTypeTutorial:
+            _tutorialSetShuffleDeck();
+            break;
+        default:
+            _setShuffleDeck();
+            break;
     }
 }
 
 void VarnGame::_takeDeck(int side, const VarnGameDeck& deck, bool applyFactionRule) {
-    if (VarnLampContainer* lamps = _getLapContainerByNodeTag(packTagOf(side))) lamps->setLampStatus(deck.factionFlags);
+    if (VarnLampContainer* lamps = _getLapContainerByNodeTag(packTagOf(side)))
+        lamps->setLampStatus(deck.factionFlags);
     if (applyFactionRule) {
         VarnStatisticValue* points = statistics_->getPlaeyrCPH(commandPointsOf(side));
         points->setValue(VarnGameDeck::commandPointsFor(points->getValue(), deck.factionCount()));
@@ -54,8 +63,9 @@ void VarnGame::_setShuffleDeck() {
     const int type = setting->getGameType();
     VarnWorkingDB store;
 
-    VarnGameDeck player = _isDraftGameType(type) ? VarnGameDeck::loadDraftDeck(store)
-                                                 : VarnGameDeck::loadSavedDeck(store, setting->getPlayerDeckId());
+    VarnGameDeck player = _isDraftGameType(type)
+                              ? VarnGameDeck::loadDraftDeck(store)
+                              : VarnGameDeck::loadSavedDeck(store, setting->getPlayerDeckId());
     player.shuffle();
     _takeDeck(1, player, !_isDraftGameType(type));
 

@@ -45,7 +45,6 @@ constexpr const char* kButtonOKNormal = "demotutorial/dt_buttonOK1.png";
 constexpr const char* kButtonOKPressed = "demotutorial/dt_buttonOK1pressed.png";
 constexpr const char* kPhaseChangeArmature = "PhaseChange";
 constexpr const char* kTargetZoomArmature = "TargetZoom";
-constexpr float kIndicatorX = -105;
 constexpr engine::Point kPhaseChangePosition{120, 520};
 constexpr int kSoundBattleStart = 17;
 
@@ -57,10 +56,10 @@ struct EntrancePanel {
 };
 // In the order in which they come back in.
 constexpr EntrancePanel kEntrancePanels[] = {
-    {kTagPanelMenu, Offscreen::kLeft},    {kTagPanelPlayer1, Offscreen::kLeft},
-    {kTagPanelTime, Offscreen::kRight},   {kTagPanelPlayer2, Offscreen::kRight},
-    {kTagPanelTop, Offscreen::kTop},      {kTagPanelLow, Offscreen::kBottom},
-    {kTagRow2, Offscreen::kLeft},         {kTagRow3, Offscreen::kRight},
+    {kTagPanelMenu, Offscreen::kLeft},  {kTagPanelPlayer1, Offscreen::kLeft},
+    {kTagPanelTime, Offscreen::kRight}, {kTagPanelPlayer2, Offscreen::kRight},
+    {kTagPanelTop, Offscreen::kTop},    {kTagPanelLow, Offscreen::kBottom},
+    {kTagRow2, Offscreen::kLeft},       {kTagRow3, Offscreen::kRight},
 };
 
 // The value labels of a side: buckler of the player panel and CP panel of the hand.
@@ -178,10 +177,18 @@ void VarnGame::_setupEntrance() {
         if (!node) continue;
         const engine::Size size = node->getContentSize();
         switch (panel.side) {
-            case Offscreen::kLeft: node->setPositionX(-size.width); break;
-            case Offscreen::kRight: node->setPositionX(kDesignWidth); break;
-            case Offscreen::kTop: node->setPositionY(kDesignHeight); break;
-            case Offscreen::kBottom: node->setPositionY(-size.height); break;
+            case Offscreen::kLeft:
+                node->setPositionX(-size.width);
+                break;
+            case Offscreen::kRight:
+                node->setPositionX(kDesignWidth);
+                break;
+            case Offscreen::kTop:
+                node->setPositionY(kDesignHeight);
+                break;
+            case Offscreen::kBottom:
+                node->setPositionY(-size.height);
+                break;
         }
     }
     if (engine::Node* pack = root->getChildByTag(kTagPack1)) {
@@ -203,24 +210,22 @@ void VarnGame::_setupPlayerValues() {
                           statistics_->getPlaeyrCPH(VarnStatistics::kCommandPoints2)->getValue()};
     for (int side = 0; side < 2; ++side) {
         const SideValues& values = kSideValues[side];
-        for (engine::Node* panel :
-             {static_cast<engine::Node*>(_getWidget(values.panelTag, values.buckler)),
-              static_cast<engine::Node*>(_getWidget(values.handTag, values.cpPanel))}) {
+        for (engine::Node* panel : {static_cast<engine::Node*>(_getWidget(values.panelTag, values.buckler)),
+                                    static_cast<engine::Node*>(_getWidget(values.handTag, values.cpPanel))}) {
             if (!panel) continue;
             setLabel(panel->getChildByTag(kTagBuckler1), number(limits[side]));
             setLabel(panel->getChildByTag(kTagBuckler2), number(points[side]));
         }
     }
-    // The command-point indicators (child kTagIndicatorCP of each progress image, at kIndicatorX)
-    // come with the hand panels' presentation.
-    (void)kIndicatorX;
+    // The command-point indicators (child kTagIndicatorCP of each progress image, maximum 10, at
+    // (-105, 0)) come with the hand panels' presentation.
 }
 
 void VarnGame::_setupPacks() {
     for (int side = 1; side <= 2; ++side) {
         engine::Node* pack = _getPackNode(side);
-        engine::ui::Widget* panel =
-            _getWidget(side == 1 ? kTagPack1 : kTagPack2, side == 1 ? "Panel_PackCards1" : "Panel_PackCards2");
+        engine::ui::Widget* panel = _getWidget(side == 1 ? kTagPack1 : kTagPack2,
+                                               side == 1 ? "Panel_PackCards1" : "Panel_PackCards2");
         if (panel) {
             const engine::Size size = panel->getSize();
             engine::Sprite* lid = engine::Sprite::createWithSpriteFrameName(kLidImage);
@@ -244,8 +249,8 @@ void VarnGame::_runEntrance() {
     for (size_t i = 0; i < std::size(kEntrancePanels) && i < entranceHomes_.size(); ++i) {
         engine::Node* node = root->getChildByTag(kEntrancePanels[i].tag);
         if (!node) continue;
-        steps.push_back(
-            engine::TargetedAction::create(node, engine::MoveTo::create(kEntranceMoveSeconds, entranceHomes_[i])));
+        steps.push_back(engine::TargetedAction::create(
+            node, engine::MoveTo::create(kEntranceMoveSeconds, entranceHomes_[i])));
     }
     steps.push_back(engine::DelayTime::create(kVersusDelaySeconds));
     steps.push_back(engine::CallFunc::create(this, callfunc_selector(VarnGame::_callbackStartAnimation)));
@@ -256,7 +261,8 @@ void VarnGame::_setupButtons() {
     for (const char* name : {"ImageViewPlayerBotEnable", "ImageViewPlayerBotDisable"})
         if (engine::ui::Widget* image = _getWidget(kTagPanelMenu, name)) image->setVisible(false);
     if (engine::ui::Widget* menu = _getWidget(kTagPanelMenu, "ButtonMenu")) {
-        menu->addTouchEventListener(this, static_cast<engine::ui::SEL_TouchEvent>(&VarnGame::_onTouchMenuButton));
+        menu->addTouchEventListener(this,
+                                    static_cast<engine::ui::SEL_TouchEvent>(&VarnGame::_onTouchMenuButton));
         // Usable once the versus screen has ended.
         menu->setEnabled(false);
     }
@@ -280,7 +286,8 @@ void VarnGame::_setupButtons() {
 }
 
 void VarnGame::_setupTexts() {
-    for (const TextKey& text : kTexts) setLabel(_getWidget(text.nodeTag, text.widget), VarnLocalized::getString(text.key));
+    for (const TextKey& text : kTexts)
+        setLabel(_getWidget(text.nodeTag, text.widget), VarnLocalized::getString(text.key));
     phaseTacticalText_ = VarnLocalized::getString("PG_phaseTactical");
     phaseActiveText_ = VarnLocalized::getString("PG_phaseActive");
 }
@@ -331,10 +338,11 @@ void VarnGame::_setupBackground() {
     if (!keepsBackgroundTag(setting->getGameType()))
         setting->setBackgroundTag(engine::Random::next() % kBackgroundTags);
     char picture[64];
-    std::snprintf(picture, sizeof picture, kBackgroundPattern, backgroundImageFor(setting->getBackgroundTag()));
+    std::snprintf(picture, sizeof picture, kBackgroundPattern,
+                  backgroundImageFor(setting->getBackgroundTag()));
     engine::Node* holder = engine::Node::create();
-    if (VarnZoomAnimate* view = VarnZoomAnimate::create(picture, engine::Random::next() % kBackgroundDirections,
-                                                        kBackgroundZoomSeconds)) {
+    if (VarnZoomAnimate* view = VarnZoomAnimate::create(
+            picture, engine::Random::next() % kBackgroundDirections, kBackgroundZoomSeconds)) {
         view->setPosition(0, 0);
         holder->addChild(view);
     }
@@ -346,7 +354,8 @@ void VarnGame::_setupOverlays() {
     if (engine::Node* emotion = root->getChildByTag(kTagEmotion)) {
         emotion->setLocalZOrder(kZEmotion);
         emotion->setVisible(false);
-        if (engine::ui::Widget* scroll = _getWidget(kTagEmotion, "ScrollViewEmotion")) scroll->setTouchEnabled(false);
+        if (engine::ui::Widget* scroll = _getWidget(kTagEmotion, "ScrollViewEmotion"))
+            scroll->setTouchEnabled(false);
     }
     if (engine::Node* gameOver = root->getChildByTag(kTagGameOver)) gameOver->setLocalZOrder(kZGameOver);
     if (engine::Armature* phase = engine::Armature::create(kPhaseChangeArmature)) {
@@ -402,10 +411,12 @@ void VarnGame::_setupRows() {
     for (int tag : {kTagRow1, kTagRow2, kTagRow3})
         if (engine::Node* row = root->getChildByTag(tag)) row->setVisible(false);
     for (const SideValues& values : kSideValues)
-        if (engine::ui::Widget* buckler = _getWidget(values.panelTag, values.buckler)) buckler->setVisible(false);
+        if (engine::ui::Widget* buckler = _getWidget(values.panelTag, values.buckler))
+            buckler->setVisible(false);
     if (engine::ui::Widget* turn = _getWidget(kTagPanelMenu, "ImageViewTurnePanel")) turn->setVisible(false);
     if (engine::ui::Widget* turn = _getWidget(kTagPanelTime, "ImageViewTurnePanel")) {
-        const bool rounds = campaignSetting_ && (campaignSetting_->getWinRound() > 0 || campaignSetting_->getLoseRound() > 0);
+        const bool rounds =
+            campaignSetting_ && (campaignSetting_->getWinRound() > 0 || campaignSetting_->getLoseRound() > 0);
         turn->setVisible(rounds);
     }
 }

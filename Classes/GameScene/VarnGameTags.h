@@ -28,16 +28,16 @@ constexpr int kTagForceField = 11073;
 constexpr int kTagBlackout = 11100;
 
 // Children of those nodes.
-constexpr int kTagTurnTimer = 100;         // in the layer of panel 10003
-constexpr int kTagIndicatorCP = 6;         // in "ImageViewLowProgress" / "ImageViewTopProgress"
-constexpr int kTagPackCardBack = 1012;     // in a pack node
-constexpr int kTagPackLid = 1013;          // in a pack panel
-constexpr int kTagLampContainer = 1014;    // in a pack node
-constexpr int kTagEmblemParticle = 1006;   // in "ImageViewEmblem" / "ImageViewEmblem2"
-constexpr int kTagTargetZoom = 5;          // in "Panel_Zoom"
-constexpr int kTagPhaseChange = 3;         // in the dialog layer
-constexpr int kTagButtonOK = 9;            // beside "ButtonSkip", tutorial only
-constexpr int kTagBuckler1 = 1;            // the two number labels of a buckler and a CP panel
+constexpr int kTagTurnTimer = 100;        // in the layer of panel 10003
+constexpr int kTagIndicatorCP = 6;        // in "ImageViewLowProgress" / "ImageViewTopProgress"
+constexpr int kTagPackCardBack = 1012;    // in a pack node
+constexpr int kTagPackLid = 1013;         // in a pack panel
+constexpr int kTagLampContainer = 1014;   // in a pack node
+constexpr int kTagEmblemParticle = 1006;  // in "ImageViewEmblem" / "ImageViewEmblem2"
+constexpr int kTagTargetZoom = 5;         // in "Panel_Zoom"
+constexpr int kTagPhaseChange = 3;        // in the dialog layer
+constexpr int kTagButtonOK = 9;           // beside "ButtonSkip", tutorial only
+constexpr int kTagBuckler1 = 1;           // the two number labels of a buckler and a CP panel
 constexpr int kTagBuckler2 = 2;
 
 constexpr int kZBackground = 1;

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace varn::test {
 
@@ -58,11 +59,12 @@ public:
     RefusingPort() : LoopbackSocket(false) {}
 };
 
-// Answers POST /reply with the status, content type and body set before the request.
+// Answers POST /reply (or the path given) with the status, content type and body set before the
+// request.
 class CannedServer {
 public:
-    CannedServer() {
-        server_.Post("/reply", [this](const httplib::Request&, httplib::Response& res) {
+    explicit CannedServer(std::string path = "/reply") : path_(std::move(path)) {
+        server_.Post(path_, [this](const httplib::Request&, httplib::Response& res) {
             res.status = status_;
             res.set_content(body_, "application/octet-stream");
         });
@@ -85,9 +87,11 @@ public:
         status_ = status;
         body_ = std::move(body);
     }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/reply"; }
+    std::string host() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string url() const { return host() + path_; }
 
 private:
+    std::string path_;
     httplib::Server server_;
     int port_ = -1;
     int status_ = 200;

@@ -2,13 +2,16 @@
 
 #include <filesystem>
 
+#include "data/SHA1.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
 #include "data/VarnWorkingPlatform.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/network/HttpClient.h"
+#include "engine/network/ServiceConfig.h"
 #include "engine/nodes/Scene.h"
+#include "engine/platform/Config.h"
 #include "engine/render/Label.h"
 #include "menus/VarnMenu.h"
 #include "store/VarnDBConnection.h"
@@ -116,5 +119,20 @@ int StartupTest::localBattleRows() const {
 }
 
 std::string StartupTest::text(const std::string& key) { return VarnLocalized::getString(key); }
+
+void StartupTest::expectNoSecretInLog() const {
+    const engine::Config& config = engine::Config::shared();
+    const std::string secrets[] = {
+        engine::ServiceConfig::postKey(),
+        engine::ServiceConfig::backupKey(),
+        SHA1::getString(engine::ServiceConfig::backupKey()),
+        config.getString("seal.key"),
+        config.getString("dataFileKey"),
+    };
+    for (const std::string& secret : secrets) {
+        ASSERT_FALSE(secret.empty());
+        for (const std::string& line : logLines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+}
 
 }  // namespace varn::test

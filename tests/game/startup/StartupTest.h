@@ -58,6 +58,9 @@ protected:
     int localBattleRows() const;
 
     static std::string text(const std::string& key);
+    // No key of the configuration, nor the digest the backup search sends in place of its key, in
+    // any line logged so far.
+    void expectNoSecretInLog() const;
 
     ServicesServer server_;
     std::unique_ptr<AppDelegate> app_;

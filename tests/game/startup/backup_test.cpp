@@ -5,16 +5,24 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "data/VarnGameSetting.h"
 #include "engine/application/TouchInput.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Ref.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/nodes/Scene.h"
+#include "engine/platform/Config.h"
 #include "engine/render/LabelTTF.h"
 #include "menus/VarnMenu.h"
+#include "online/VarnSendRequestStatistic.h"
 #include "store/VarnStart.h"
 #include "store/VarnWorkingDB.h"
+#include "tests/engine/network/LoopbackPeers.h"
 #include "tests/game/startup/StartupTest.h"
 
 namespace varn::test {
@@ -88,6 +96,43 @@ TEST_F(BackupTest, AFoundBackupIsRestoredUpgradedAndHandedOn) {
     EXPECT_EQ(VarnWorkingDB().getGameTypeInGameLost(), VarnWorkingDB::kNoGameLost);
     EXPECT_FALSE(downloadLeftBehind());
     EXPECT_EQ(logCount("POST download file completed"), 1u);
+    settleRequests();
+    expectNoSecretInLog();
+}
+
+// What the profile and codes screens do once a backup is on the service: the local data base
+// goes, the sender is purged and a new start scene fades in over the menu of this same run.
+TEST_F(BackupTest, AStartSceneBuiltAgainAfterARestoreReachesTheMenuAgain) {
+    const std::string saved = savedDataBase(350);
+    launch();
+    ASSERT_TRUE(runToMenu());
+    settleRequests();
+    VarnGameSetting* firstSetting = menuSetting();
+    ASSERT_NE(firstSetting, nullptr);
+
+    // The menu's own track still plays when those screens leave.
+    VarnSoundPlayer::setPlayMusic(true);
+    VarnSoundPlayer::playMusic(1, true);
+    ASSERT_TRUE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying());
+
+    storeBackup(saved);
+    std::filesystem::remove(dataBasePath());
+    VarnSendRequestStatistic::purge();
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.5f, VarnStart::scene()));
+    ASSERT_TRUE(runWithServer([&] { return button(VarnStart::kTagButtonRestore) != nullptr; }, 3.0));
+    // The menu scene has gone with the fade; its record goes as those screens let it go.
+    delete firstSetting;
+    EXPECT_TRUE(logContains("scene not load!!!"));
+    EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForConnect(), 22);
+    EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(), 45);
+
+    tapButton(VarnStart::kTagButtonRestore);
+    ASSERT_TRUE(runToMenu());
+    EXPECT_EQ(menuPlayerName(), kRestoredName);
+    EXPECT_EQ(VarnWorkingDB()._getVersionGame(), VarnWorkingDB::kCurrentVersion);
+    EXPECT_EQ(logCount("Load Finish!"), 2u);
+    settleRequests();
+    EXPECT_EQ(serverRows("Launches", "ActionId = 1"), 2);
 }
 
 struct RefusedCase {
@@ -172,6 +217,84 @@ TEST_F(BackupTest, NoServiceMeansAFreshStart) {
     ASSERT_TRUE(runToMenu());
     EXPECT_EQ(VarnWorkingDB()._getVersionGame(), VarnWorkingDB::kCurrentVersion);
 }
+
+TEST_F(BackupTest, AServiceThatNeverAnswersEndsInAFreshStart) {
+    SilentPort silent;
+    ASSERT_GT(silent.port(), 0);
+    engine::Config::shared().setString("services.backupHost", silent.url(""));
+    launch();
+    // The start scene's own time-outs would take most of a minute of real time.
+    engine::HttpClient::getInstance()->setTimeoutForRead(1);
+    ASSERT_TRUE(runWithServer([&] { return logContains("the server is temporarily unavailable"); }, 1.0));
+    EXPECT_EQ(searchText(), text("CSWT_errorServer"));
+    ASSERT_TRUE(runToMenu());
+    EXPECT_EQ(VarnWorkingDB()._getVersionGame(), VarnWorkingDB::kCurrentVersion);
+}
+
+struct PeerCase {
+    const char* name;
+    int status;
+    std::string body;
+    const char* textKey;
+};
+
+// A backup service that answers the search or the download oddly: the fresh start, with the text
+// that says why, and never a data base made of the reply.
+class OddPeerTest : public BackupTest, public ::testing::WithParamInterface<PeerCase> {
+protected:
+    void SetUp() override {
+        BackupTest::SetUp();
+        engine::Config::shared().setString("services.backupHost", peer_.host());
+    }
+    CannedServer peer_{"/backup/api.php"};
+};
+
+constexpr const char* kFound = R"([{"error":"0"}])";
+// Stands for the bytes of a sound saved data base, made once the search has answered.
+constexpr const char* kSavedBody = "<saved data base>";
+
+TEST_P(OddPeerTest, TheSearchStartsAfresh) {
+    const PeerCase& c = GetParam();
+    peer_.answer(c.status, c.body);
+    launch();
+    ASSERT_TRUE(runWithServer([&] { return logContains("POST exists file completed"); }, 1.0));
+    EXPECT_EQ(logoChild(VarnStart::kTagButtonLayer), nullptr);
+    EXPECT_EQ(searchText(), text("CSWT_errorServer"));
+    ASSERT_TRUE(runToMenu());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, OddPeerTest,
+                         ::testing::Values(PeerCase{"Error500", 500, kFound, nullptr},
+                                           PeerCase{"Empty", 200, "", nullptr},
+                                           PeerCase{"WebPage", 200, "<html>maintenance</html>", nullptr},
+                                           PeerCase{"Binary", 200, std::string("[\0\xff\x01]", 4), nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class OddDownloadTest : public OddPeerTest {};
+
+TEST_P(OddDownloadTest, TheDownloadStartsAfreshAndSaysWhy) {
+    const PeerCase& c = GetParam();
+    peer_.answer(200, kFound);
+    launch();
+    ASSERT_TRUE(buttonsShown());
+    peer_.answer(c.status, c.body == kSavedBody ? savedDataBase(VarnWorkingDB::kCurrentVersion) : c.body);
+    tapButton(VarnStart::kTagButtonRestore);
+    ASSERT_TRUE(runWithServer([&] { return logContains("POST download file completed"); }, 1.0));
+    EXPECT_EQ(searchText(), text(c.textKey));
+    EXPECT_FALSE(logContains("backup restored"));
+    ASSERT_TRUE(runToMenu());
+    EXPECT_NE(menuPlayerName(), kRestoredName);
+    EXPECT_FALSE(downloadLeftBehind());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, OddDownloadTest,
+    ::testing::Values(PeerCase{"Error500", 500, kSavedBody, "CSWT_errorServer"},
+                      PeerCase{"Created201", 201, kSavedBody, "CSWT_errorServer"},
+                      PeerCase{"Empty", 200, "", "CSWT_errorServer"},
+                      PeerCase{"JsonError", 200, R"([{"error":"1"}])", "CSWT_errorServer"},
+                      PeerCase{"NotADataBase", 200, std::string(4096, '\x7f'), "SS_restoreFailed"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The search's reply handed straight to the handler, for the replies the real service never gives.
 TEST_F(BackupTest, OnlyAnErrorTextOfZeroInsideAnArrayMeansABackup) {

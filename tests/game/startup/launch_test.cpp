@@ -203,7 +203,8 @@ TEST_F(LaunchTest, ClosingTheAppPurgesTheSixSingletonsInOrder) {
             VarnSoundPlayer::load();
             VarnAllCardData::sharedAllCardData();
             VarnSendRequestStatistic::sharedSendRequestStatistic();
-            VarnCryptoPath::sharedCryptoPath();
+            // Marked, so that a purged table shows as a new one.
+            VarnCryptoPath::sharedCryptoPath()->setDesableCrypto(true);
         } else {
             VarnLocalized::purge();
             VarnCamLocalized::purge();
@@ -218,6 +219,9 @@ TEST_F(LaunchTest, ClosingTheAppPurgesTheSixSingletonsInOrder) {
                 : std::vector<std::string>{};
         EXPECT_EQ(purged, expected);
         EXPECT_EQ(VarnSoundPlayer::__sharedInstance, nullptr);
+        // The data-file table logs nothing when it goes; a new one starts unmarked.
+        EXPECT_FALSE(VarnCryptoPath::sharedCryptoPath()->isDesableCrypto());
+        VarnCryptoPath::purge();
     }
 }
 

@@ -125,6 +125,8 @@ TEST_F(StatisticsTest, ABrokenSealIsReportedThroughTheSenderOnceLaunched) {
     EXPECT_EQ(credits, 0);
     settleRequests();
     EXPECT_EQ(serverRows("Breaks", "BreakId = 1"), 1);
+    EXPECT_TRUE(logContains("action=setbreak"));
+    expectNoSecretInLog();
 }
 
 }  // namespace

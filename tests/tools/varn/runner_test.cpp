@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "tests/support/ServicesServer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -61,6 +63,23 @@ TEST_F(RunnerBinary, RunsTheSimulatedTimeAndPrintsTheSummary) {
     EXPECT_NE(outcome.out.find("summary: simulated 5.00 s, 300 frames, scenes visited: "), std::string::npos)
         << outcome.out;
     EXPECT_NE(outcome.out.find("wall time"), std::string::npos) << outcome.out;
+}
+
+// The run without a script, as the README's run command starts it: a fresh device against a local
+// varn-services that records the launch.
+TEST_F(RunnerBinary, WithoutAScriptLaunchesToTheMainMenu) {
+    varn::test::ServicesServer server;
+    ASSERT_TRUE(server.start()) << server.error();
+    const std::string config = std::regex_replace(varn::test::readFile(VARN_BUILD_DIR "/varn.json"),
+                                                  std::regex("http://127\\.0\\.0\\.1:[0-9]+"), server.url());
+    auto outcome = run({"--config", dir_.write("varn.json", config), "--resources", VARN_PACKAGE_DIR,
+                        "--writable", (dir_ / "writable").string()},
+                       false);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("varn: main menu reached after "), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find("still unanswered"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("scenes visited: 0 1"), std::string::npos) << outcome.out;
+    EXPECT_NE(server.log().find("launch: setlaunch action 1"), std::string::npos) << server.log();
 }
 
 TEST_F(RunnerBinary, RunsAScriptToItsEnd) {
