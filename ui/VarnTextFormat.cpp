@@ -15,7 +15,7 @@ using Kind = VarnTextFormat::Argument::Kind;
 constexpr int kMaxField = 255;
 
 struct Conversion {
-    std::string spec;  // '%', flags, width and precision, without length modifier or conversion
+    std::string directive;  // '%', flags, width and precision, without length modifier or conversion
     char conversion = 0;
     Kind kind = Kind::Integer;
 };
@@ -33,12 +33,12 @@ std::optional<Kind> kindOf(char conversion) {
     return std::nullopt;
 }
 
-bool readNumber(const std::string& text, size_t& at, std::string& spec) {
+bool readNumber(const std::string& text, size_t& at, std::string& directive) {
     int value = 0;
     while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
         value = value * 10 + (text[at] - '0');
         if (value > kMaxField) return false;
-        spec += text[at++];
+        directive += text[at++];
     }
     return true;
 }
@@ -60,13 +60,13 @@ std::optional<ParsedText> parse(const std::string& text) {
             continue;
         }
         Conversion conversion;
-        conversion.spec = "%";
+        conversion.directive = "%";
         while (at < text.size() && std::strchr("-+ #0", text[at]) && text[at] != '\0')
-            conversion.spec += text[at++];
-        if (!readNumber(text, at, conversion.spec)) return std::nullopt;
+            conversion.directive += text[at++];
+        if (!readNumber(text, at, conversion.directive)) return std::nullopt;
         if (at < text.size() && text[at] == '.') {
-            conversion.spec += text[at++];
-            if (!readNumber(text, at, conversion.spec)) return std::nullopt;
+            conversion.directive += text[at++];
+            if (!readNumber(text, at, conversion.directive)) return std::nullopt;
         }
         while (at < text.size() && std::strchr("hlLqjzt", text[at]) && text[at] != '\0') ++at;
         if (at >= text.size()) return std::nullopt;
@@ -90,11 +90,11 @@ bool argumentsMatch(const ParsedText& parsed, std::initializer_list<VarnTextForm
 }
 
 template <typename Value>
-void appendFormatted(std::string& out, const std::string& spec, Value value) {
-    int length = std::snprintf(nullptr, 0, spec.c_str(), value);
+void appendFormatted(std::string& out, const std::string& directive, Value value) {
+    int length = std::snprintf(nullptr, 0, directive.c_str(), value);
     if (length <= 0) return;
     std::string piece(static_cast<size_t>(length) + 1, '\0');
-    std::snprintf(piece.data(), piece.size(), spec.c_str(), value);
+    std::snprintf(piece.data(), piece.size(), directive.c_str(), value);
     piece.resize(static_cast<size_t>(length));
     out += piece;
 }
@@ -104,16 +104,16 @@ void appendConversion(std::string& out, const Conversion& conversion,
     switch (conversion.kind) {
         case Kind::Integer:
             if (conversion.conversion == 'c') {
-                appendFormatted(out, conversion.spec + 'c', static_cast<int>(argument.integer()));
+                appendFormatted(out, conversion.directive + 'c', static_cast<int>(argument.integer()));
             } else {
-                appendFormatted(out, conversion.spec + "ll" + conversion.conversion, argument.integer());
+                appendFormatted(out, conversion.directive + "ll" + conversion.conversion, argument.integer());
             }
             break;
         case Kind::Real:
-            appendFormatted(out, conversion.spec + conversion.conversion, argument.real());
+            appendFormatted(out, conversion.directive + conversion.conversion, argument.real());
             break;
         case Kind::Text:
-            appendFormatted(out, conversion.spec + 's', argument.text().c_str());
+            appendFormatted(out, conversion.directive + 's', argument.text().c_str());
             break;
     }
 }

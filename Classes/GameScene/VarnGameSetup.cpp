@@ -21,7 +21,6 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/WallClock.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
@@ -140,7 +139,7 @@ void VarnGame::_setupState() {
     nextPlayerCardTag_ = kFirstPlayerCardTag;
     nextOpponentCardTag_ = kFirstOpponentCardTag;
     victoryGoal1_ = victoryGoal2_ = kDefaultVictoryGoal;
-    engine::Random::seed(static_cast<uint32_t>(engine::WallClock::now()));
+    engine::Random::seedFromClock();
 
     for (int index : {VarnStatistics::kCommandPoints1, VarnStatistics::kCommandPoints2})
         statistics_->getPlaeyrCPH(index)->setValue(kStartCommandPoints);
@@ -165,7 +164,7 @@ bool VarnGame::_setupLayout() {
 }
 
 void VarnGame::_playBattleMusic() {
-    engine::Random::seed(static_cast<uint32_t>(engine::WallClock::now()));
+    engine::Random::seedFromClock();
     VarnSoundPlayer::playMusic(engine::Random::next() % kBattleMusicCount + 1, true);
 }
 

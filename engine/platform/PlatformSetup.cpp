@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ void resetPlatform() {
     FileUtils::destroyInstance();
     Device::reset();
     WallClock::useSystem();
+    Random::unfix();
 }
 
 }  // namespace engine

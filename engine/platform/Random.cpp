@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/platform/WallClock.h"
+
 namespace engine {
 namespace {
 
@@ -10,9 +12,22 @@ std::mt19937& generator() {
     return gen;
 }
 
+bool fixedSeed = false;
+
 }  // namespace
 
 void Random::seed(uint32_t value) { generator().seed(value); }
+
+void Random::seedFromClock() {
+    if (!fixedSeed) seed(static_cast<uint32_t>(WallClock::now()));
+}
+
+void Random::fix(uint32_t value) {
+    fixedSeed = true;
+    seed(value);
+}
+
+void Random::unfix() { fixedSeed = false; }
 
 int Random::next() { return std::uniform_int_distribution<int>(0, kMax)(generator()); }
 

@@ -80,7 +80,7 @@ std::optional<std::string> setUpRun(const Options& options, const fs::path& binD
     config.setString("writableDir", writable);
 
     if (options.language) config.setInt("deviceLanguage", *options.language);
-    if (options.seed) engine::Random::seed(*options.seed);
+    if (options.seed) engine::Random::fix(*options.seed);
     return std::nullopt;
 }
 
