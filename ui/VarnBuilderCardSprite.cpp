@@ -9,20 +9,19 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Create.h"
 #include "engine/ui/Text.h"
+#include "ui/VarnCardArt.h"
 
 namespace {
 
-constexpr const char* kFacePrefix = "images/cardface/";
-constexpr const char* kFramePrefix = "images/cardframe/";
-constexpr const char* kGreenLight = "substrate/greenlight.png";
-constexpr const char* kRedLight = "substrate/redlight.png";
-constexpr const char* kShadow = "substrate/shadow.png";
-constexpr const char* kRateIcon = "icon/icon_rate.png";
+constexpr const char* kGreenLight = VarnCardArt::kGreenLight;
+constexpr const char* kRedLight = VarnCardArt::kRedLight;
+constexpr const char* kShadow = VarnCardArt::kShadow;
+constexpr const char* kRateIcon = VarnCardArt::kRateIcon;
 constexpr const char* kCountIcon = "icon/icon_count.png";
-constexpr const char* kNumberFont = "fonts/play_100_atlas_bold.png";
-constexpr int kNumberGlyphWidth = 50;
-constexpr int kNumberGlyphHeight = 60;
-constexpr const char* kNumberFirstChar = ".";
+constexpr const char* kNumberFont = VarnCardArt::kNumberFont;
+constexpr int kNumberGlyphWidth = VarnCardArt::kNumberGlyphWidth;
+constexpr int kNumberGlyphHeight = VarnCardArt::kNumberGlyphHeight;
+constexpr const char* kNumberFirstChar = VarnCardArt::kNumberFirstChar;
 constexpr float kNumberScale = 0.3f;
 constexpr const char* kErrorFont = "fonts/play_100_0.fnt";
 constexpr float kErrorScale = 0.5f;
@@ -53,7 +52,7 @@ VarnBuilderCardSprite* VarnBuilderCardSprite::createForClone() {
 VarnBuilderCardSprite* VarnBuilderCardSprite::create(const char* name, int count) {
     VarnBuilderCardSprite* tile = createForClone();
     if (!tile) return nullptr;
-    VarnArt::loadImage(tile, kFacePrefix + str(name) + ".png");
+    VarnArt::loadImage(tile, VarnCardArt::facePicture(str(name)));
     tile->setName(str(name));
     tile->setNameData(name);
     tile->_addCardFrame();
@@ -207,7 +206,7 @@ void VarnBuilderCardSprite::_addNumberLabel(engine::ui::ImageView* picture, int 
 }
 
 void VarnBuilderCardSprite::_addCardFrame() {
-    _addPart(this, kFramePrefix + std::string("Cardframe_") + m_values.fraction + ".png", kTagFrame, kZParts,
+    _addPart(this, VarnCardArt::framePicture(m_values.fraction), kTagFrame, kZParts,
              engine::Vec2::ZERO);
 }
 

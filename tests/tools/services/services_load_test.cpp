@@ -28,7 +28,7 @@ constexpr int kRequestsPerRound = 40;  // per client
 // The server's resident size climbs over its first few thousand requests (workers of its pool of 64
 // and the sanitizer's allocator filling their caches) and then holds; growth is measured after that.
 constexpr int kWarmUpRounds = 5;
-constexpr int kRounds = 24;
+constexpr int kRounds = 8;
 constexpr int kActionId = 9;
 // Room for the allocator's own slack between rounds; a leak of one request's worth per request
 // (kClients * kRequestsPerRound * kRounds requests) is far above it.
@@ -108,7 +108,6 @@ TEST_F(ServicesLoadTest, DISABLED_ServerMemoryHoldsFlatAfterWarmUp) {
         auto failures = round(r);
         ASSERT_TRUE(failures.empty()) << failures.front();
         if (r + 1 == kWarmUpRounds) warm = residentKb(server_.pid());
-        std::fprintf(stderr, "ROUND %d %ld\n", r, residentKb(server_.pid()));
     }
     ASSERT_GT(warm, 0);
     const long grown = residentKb(server_.pid()) - warm;

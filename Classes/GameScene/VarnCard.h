@@ -1,0 +1,240 @@
+// One card in a battle: a sprite showing the card's face or its card back, with its value badges,
+// faction frame, lights, cycling ability icon and status marks as children found by tag. It owns
+// its own copy of the catalogue's record, so whatever the battle changes stays off the catalogue.
+// The battle state is the battle scene's and only linked; the card registers itself on its board
+// and reports its area changes and command points to it. The node is its own touch handler.
+//
+// One class, defined across files by role: VarnCard.cpp (creation, parts, engine hooks),
+// VarnCardValues.cpp (value badges and the ability icon), VarnCardAreas.cpp (areas, face and
+// command points), VarnCardLights.cpp (lights, target lighting, z-order, turn state),
+// VarnCardTouches.cpp (touch handling and the put report), VarnCardAnimations.cpp and
+// VarnCardOverlays.cpp (the status armatures and overlays, steps filled by their own code).
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+class Event;
+class EventListenerTouchOneByOne;
+class Touch;
+}  // namespace engine
+
+class VarnCardData;
+class VarnStatistics;
+
+class VarnCard : public engine::Sprite {
+public:
+    // Children of the card.
+    enum ChildTag {
+        kTagInitiative = 0,
+        kTagCommandPoints = 1,
+        kTagAttack = 2,
+        kTagHealth = 3,
+        kTagFrame = 4,
+        kTagGreenLight = 5,
+        kTagRedLight = 6,
+        kTagGoldLight = 7,
+        kTagBlackout = 8,
+        kTagShadow = 9,
+        kTagDeadIcon = 10,
+        kTagAbilityIcon = 11,
+        kTagPlayArrow = 12,
+        kTagChangeCommander = 13,
+        kTagTargetLighting = 14,
+        kTagBlueAura = 16,
+        kTagRedAura = 17,
+        kTagNoTarget = 20,
+        kTagStealth = 21,
+        kTagDemoHand = 22,
+        kTagAuraMark = 24,
+        kTagGainMark = 25,
+        kTagForceShieldHolder = 28,
+        kTagPoisoned = 29,
+        kTagBloodthirst = 30,
+        kTagInvincible = 31,
+        kTagFlying = 32,
+        kTagArrowPoint = 35,
+    };
+    // Inside a badge: its number. Inside the ability icon: the force-shield count.
+    static constexpr int kTagBadgeLabel = 1;
+    static constexpr int kTagForceShieldCount = 27;
+
+    // Areas of the table.
+    static constexpr int kAreaNone = 0;
+    static constexpr int kAreaPlayerUnits = 2;
+    static constexpr int kAreaOpponentUnits = 3;
+    static constexpr int kAreaPlayerHand = 4;
+    static constexpr int kAreaOpponentHand = 5;
+    static constexpr int kAreaPlayerActions1 = 6;
+    static constexpr int kAreaOpponentActions1 = 7;
+    static constexpr int kAreaPlayerActions2 = 8;
+    static constexpr int kAreaOpponentActions2 = 9;
+    static constexpr int kAreaPlayerPack = 10;
+    static constexpr int kAreaOpponentPack = 11;
+    // prevArea of a card whose aura state was forced, so that it counts as newly put.
+    static constexpr int kAreaAuraForced = 12;
+
+    static constexpr int kRestZOrder = 10;
+    static constexpr int kRaisedZOrder = 50;
+    // Rows of more cards than this place the ability icon lower.
+    static constexpr int kCrowdedArea = 8;
+
+    // Autoreleased and face down in area 0; null when the sprite cannot be initialised. A name the
+    // catalogue lacks is logged and the card keeps a default record.
+    static VarnCard* create(const char* name, const char* cardBack);
+    ~VarnCard() override;
+
+    // The node itself with one more reference: a card is never duplicated.
+    VarnCard* copy();
+
+    void onEnter() override;
+    void onExit() override;
+
+    // ----- battle state and record -----
+    // Links the battle state and registers the card on its board; the board's new count.
+    int setLinkStatistics(VarnStatistics* statistics);
+    VarnStatistics* getStatistics() const { return m_statistics; }
+    VarnCardData* getCardData() const { return m_cardData.get(); }
+
+    // ----- areas (VarnCardAreas.cpp) -----
+    int getArea() const { return m_area; }
+    // Moves the card logically into an area: board, face, badges and command points; an unknown
+    // code is logged and changes nothing.
+    void setArea(int area);
+    int getPrevArea() const { return m_prevArea; }
+    void setPrevArea(int area) { m_prevArea = area; }
+    bool isCardNewArea() const { return m_area != m_prevArea; }
+    bool isCardFace() const { return m_cardFace; }
+    static bool isKnownArea(int area);
+    static bool isNeedVisibleFace(int area);
+    static bool isTableRow(int area);
+    // Whether a move between the areas changes a command-point pool's count of the card: 6 and 8,
+    // and 7 and 9, are one area for it.
+    static bool isChangeArea(int from, int to);
+
+    // ----- state read by the battle -----
+    bool isCardLockMove() const { return m_cardLockMove; }
+    int getCardChanges() const { return m_cardChanges; }
+    int getDamage() const { return m_damage; }
+    bool isCardAffectedEnd() const { return m_cardAffectedEnd; }
+    int getTouchState() const { return m_touchState; }
+    int getRestZOrder() const { return m_restZOrder; }
+    void setRestZOrder(int z) { m_restZOrder = z; }
+    void setStartPosition(const engine::Point& position) { m_startPosition = position; }
+    engine::Point getStartPosition() const { return m_startPosition; }
+    // The home rectangle's lower-left corner.
+    engine::Point getCardPosition() const;
+    // The card's own rectangle around its anchor.
+    engine::Rect rect() const;
+    bool isTouchEndThisCardPos(const engine::Point& point) const;
+    void setVisibleForceField(bool visible) { m_visibleForceField = visible; }
+    bool isVisibleForceField() const { return m_visibleForceField; }
+
+    // ----- lights and turn state (VarnCardLights.cpp) -----
+    void setAllLightOff();
+    void setCardGreenLightEnable();
+    void setCardShot(bool shot);
+    bool isCardActive() const;
+    void setCardEnemyTarget();
+    void setCardAllyTarget();
+    bool isCardTarget() const;
+    // 0 no target lighting, 1 "Red_lighting", 2 "Yellow_lighting".
+    int getCardTargetAnimateType() const;
+    void setCardRaiseZOrder();
+    void setCardUpdateZOrder();
+    void setCardGlobalDisable(bool disabled);
+    void setCardDisable(bool disabled);
+    void setCardDisableWithSpashDamage(bool disabled);
+    void setCardNoTarget(bool noTarget);
+    void setCardDisableMoveHand();
+    void setCardPassMove();
+    // A changed aura state makes the battle look at the card again, as if it had just been put.
+    void setCardAuraActive(bool active);
+    void setAuraTempPresent(bool present);
+    void setGainTempPresent(bool present);
+
+    // ----- values (VarnCardValues.cpp) -----
+    // Stores the initiative, held within 0 to 100, and shows it on the badge. The badge's animated
+    // change belongs to the card animations, which take this step over.
+    void setCardInitiative(int value);
+    void reAddAnimationsIcon();
+
+    // ----- overlays (VarnCardOverlays.cpp) -----
+    void setCardUpdateStealth();
+
+    // ----- touches (VarnCardTouches.cpp) -----
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+
+    // End of a drop or a return: the put report for the battle, the board position, rest.
+    void _callbackMoveCollide();
+
+    // Periods of the blinking, cycling and pulsing parts: 20 / initiative + base seconds, unbounded
+    // (the part stands still) for an initiative of 0 or below.
+    static float _periodFromInitiative(int initiative, float base);
+
+protected:
+    VarnCard();
+    bool init() override;
+
+private:
+    // ----- creation (VarnCard.cpp) -----
+    void _addPictureParts();
+    void _addTargetLighting();
+    // The child of that tag, or null when it is absent.
+    engine::Node* _child(int tag) const;
+    void _setChildVisible(int tag, bool visible);
+
+    // ----- values (VarnCardValues.cpp) -----
+    void _addCardInfo();
+    void _addErrorKey();
+    void _setCardInfoVisible(bool show);
+    void _setBadgeNumber(int tag, int value);
+    void _addAnimationsIcon();
+    void _placeAnimationsIcon();
+
+    // ----- areas (VarnCardAreas.cpp) -----
+    void _changeCommandPoints(int from, int to);
+    void _turnFace(bool face);
+
+    // ----- steps of the card animations (VarnCardAnimations.cpp) -----
+    void _updateStatusAnimations();
+    void _updateAnimationForceShield();
+    void _updateAnimationPoisoned();
+    void _updateAnimationBloodthirst();
+    void _updateAnimationInvincible();
+    void _updateChangeCommanderAnim();
+    void _updateAnimationFlying();
+    void _removeArrowImage();
+
+    // ----- steps of the overlays (VarnCardOverlays.cpp) -----
+    void _addCardAura();
+    void _setCardAuraVisible(bool show);
+    void _updateAnimationStealth();
+
+    // ----- touches (VarnCardTouches.cpp) -----
+    void _registerTouch();
+    void _unregisterTouch();
+
+    VarnStatistics* m_statistics = nullptr;
+    engine::Point m_startPosition;
+    int m_area = kAreaNone;
+    int m_prevArea = kAreaNone;
+    bool m_cardLockMove = false;
+    bool m_cardFace = false;
+    int m_restZOrder = kRestZOrder;
+    std::unique_ptr<VarnCardData> m_cardData;
+    bool m_cardAffectedEnd = true;
+    int m_damage = 0;
+    bool m_visibleForceField = false;
+    int m_cardChanges = 0;
+    int m_touchState = 1;
+    bool m_touchCancelled = false;
+    engine::RefPtr<engine::EventListenerTouchOneByOne> m_touchListener;
+};
