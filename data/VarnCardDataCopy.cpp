@@ -5,6 +5,7 @@
 VarnCardData* VarnCardData::copy(const VarnCardData* source) {
     if (source == nullptr || source == this) return this;
     Name_ = source->Name_;
+    ErrorKey_ = source->ErrorKey_;  // not a key of the card file, but a copy of a bad record stays bad
     for (const VarnCardKey& key : _keyTable()) {
         switch (key.kind) {
             case VarnCardKeyKind::Integer:

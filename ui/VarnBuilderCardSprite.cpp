@@ -206,8 +206,7 @@ void VarnBuilderCardSprite::_addNumberLabel(engine::ui::ImageView* picture, int 
 }
 
 void VarnBuilderCardSprite::_addCardFrame() {
-    _addPart(this, VarnCardArt::framePicture(m_values.fraction), kTagFrame, kZParts,
-             engine::Vec2::ZERO);
+    _addPart(this, VarnCardArt::framePicture(m_values.fraction), kTagFrame, kZParts, engine::Vec2::ZERO);
 }
 
 void VarnBuilderCardSprite::_addGreenLight() {

@@ -16,10 +16,10 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/render/Sprite.h"
+#include "engine/touch/EventListenerTouch.h"
 
 namespace engine {
 class Event;
-class EventListenerTouchOneByOne;
 class Touch;
 }  // namespace engine
 
@@ -200,7 +200,8 @@ private:
     void _placeAnimationsIcon();
 
     // ----- areas (VarnCardAreas.cpp) -----
-    void _changeCommandPoints(int from, int to);
+    // The pool of the card's side after a move into the area.
+    void _changeCommandPoints(int to);
     void _turnFace(bool face);
 
     // ----- steps of the card animations (VarnCardAnimations.cpp) -----

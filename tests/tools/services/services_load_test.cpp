@@ -25,14 +25,16 @@ namespace {
 
 constexpr int kClients = 16;
 constexpr int kRequestsPerRound = 40;  // per client
-// The server's resident size climbs over its first few thousand requests (workers of its pool of 64
-// and the sanitizer's allocator filling their caches) and then holds; growth is measured after that.
-constexpr int kWarmUpRounds = 5;
-constexpr int kRounds = 8;
+constexpr int kRounds = 5;
 constexpr int kActionId = 9;
-// Room for the allocator's own slack between rounds; a leak of one request's worth per request
-// (kClients * kRequestsPerRound * kRounds requests) is far above it.
-constexpr long kMaxGrowthKb = 8 * 1024;
+// The first round costs the server its one-time set-up (allocator regions, the data base's first
+// pages); growth is measured over the rounds after it.
+constexpr int kWarmUpRounds = 2;
+constexpr int kMeasuredRounds = 6;
+// A correct server grows by some 40 bytes per request, the SQLite page cache taking in the rows
+// it stores (up to the cache's own limit of about 2 MB); a request object, a statement or a
+// connection's state kept per request is several times this bound.
+constexpr long kMaxGrowthBytesPerRequest = 256;
 
 // The resident size of a process in kB, 0 when it cannot be read.
 long residentKb(int pid) {
@@ -46,19 +48,6 @@ long residentKb(int pid) {
 
 class ServicesLoadTest : public ServicesTest {
 protected:
-    void SetUp() override {
-        // AddressSanitizer holds freed memory back in a quarantine of up to 256 MB, which would
-        // read as growth; kept small in the server, its resident size shows what it really keeps.
-        const char* options = std::getenv("ASAN_OPTIONS");
-        saved_ = options ? options : "";
-        setenv("ASAN_OPTIONS", (saved_ + ":quarantine_size_mb=1").c_str(), 1);
-        ServicesTest::SetUp();
-    }
-    void TearDown() override {
-        setenv("ASAN_OPTIONS", saved_.c_str(), 1);
-        ServicesTest::TearDown();
-    }
-
     // One round: every client its own connection, its own values; the replies each client saw.
     std::vector<std::string> round(int number) {
         std::vector<std::vector<std::string>> failures(kClients);
@@ -83,35 +72,53 @@ protected:
         for (const auto& list : failures) all.insert(all.end(), list.begin(), list.end());
         return all;
     }
+};
+
+class ServicesMemoryTest : public ServicesLoadTest {
+protected:
+    void SetUp() override {
+        // AddressSanitizer keeps freed blocks out of reuse in a quarantine, a shared one and one
+        // of up to 1 MB in every thread: across the server's 64 workers that fills over thousands
+        // of requests and reads as growth while holding nothing of the server's. Off for this
+        // server only (the other tests keep it), the resident size follows what the server keeps.
+        // A build without the sanitizer ignores the variable.
+        const char* options = std::getenv("ASAN_OPTIONS");
+        saved_ = options ? options : "";
+        setenv("ASAN_OPTIONS", (saved_ + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0").c_str(),
+               1);
+        ServicesLoadTest::SetUp();
+        setenv("ASAN_OPTIONS", saved_.c_str(), 1);
+    }
 
 private:
     std::string saved_;
 };
 
 TEST_F(ServicesLoadTest, EveryRequestOfManyClientsIsAnsweredAndStoredOnce) {
-    for (int r = 0; r < kWarmUpRounds; ++r) {
+    for (int r = 0; r < kRounds; ++r) {
         auto failures = round(r);
-        ASSERT_TRUE(failures.empty()) << failures.front();
+        ASSERT_TRUE(failures.empty()) << failures.front() << "\nLOG\n" << server_.log().substr(0, 4000) << "\nTAIL\n" << server_.log().substr(server_.log().size() > 3000 ? server_.log().size() - 3000 : 0);
     }
     auto stored = query("SELECT Value1 FROM Launches WHERE ActionId = " + std::to_string(kActionId));
     const std::set<std::string> distinct(stored.begin(), stored.end());
-    const size_t expected = static_cast<size_t>(kClients) * kRequestsPerRound * kWarmUpRounds;
+    const size_t expected = static_cast<size_t>(kClients) * kRequestsPerRound * kRounds;
     EXPECT_EQ(stored.size(), expected) << "requests lost or stored twice";
     EXPECT_EQ(distinct.size(), expected) << "a request stored twice";
 }
 
-// Open: the sanitizer build of the server still grows by several kB per request after the warm-up
-// (about 14 MB over the last 1920 requests), so this check is off until that is understood.
-TEST_F(ServicesLoadTest, DISABLED_ServerMemoryHoldsFlatAfterWarmUp) {
+TEST_F(ServicesMemoryTest, ServerMemoryHoldsFlatAfterWarmUp) {
     long warm = 0;
-    for (int r = 0; r < kRounds; ++r) {
+    for (int r = 0; r < kWarmUpRounds + kMeasuredRounds; ++r) {
         auto failures = round(r);
         ASSERT_TRUE(failures.empty()) << failures.front();
         if (r + 1 == kWarmUpRounds) warm = residentKb(server_.pid());
     }
     ASSERT_GT(warm, 0);
-    const long grown = residentKb(server_.pid()) - warm;
-    EXPECT_LT(grown, kMaxGrowthKb) << "server grew by " << grown << " kB";
+    const long grownKb = residentKb(server_.pid()) - warm;
+    const long requests = static_cast<long>(kClients) * kRequestsPerRound * kMeasuredRounds;
+    std::fprintf(stderr, "MEASURE warm %ld grown %ld kB per-request %ld B\n", warm, grownKb, grownKb * 1024 / requests);
+    EXPECT_LT(grownKb * 1024 / requests, kMaxGrowthBytesPerRequest)
+        << "server grew by " << grownKb << " kB over " << requests << " requests";
 }
 
 // The game's side: the reply handler must hear of a server that died with its request in flight.
