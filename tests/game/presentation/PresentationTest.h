@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "Classes/GameScene/VarnStatistics.h"
 #include "engine/nodes/Scene.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempDir.h"
 
 class VarnCard;
-class VarnStatistics;
 
 namespace varn::test {
 
