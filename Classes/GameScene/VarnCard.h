@@ -20,6 +20,7 @@
 
 namespace engine {
 class Event;
+class FiniteTimeAction;
 class Touch;
 }  // namespace engine
 
@@ -162,6 +163,18 @@ public:
     // change belongs to the card animations, which take this step over.
     void setCardInitiative(int value);
     void reAddAnimationsIcon();
+
+    // ----- moves (VarnCardMoves.cpp) -----
+    // The move to (target.x - offset, target.y - 0.1) with the shadow lifted out and the card
+    // swelling, not yet run: it targets the card and its shadow, so it runs inside any sequence. The
+    // shadow stays shown afterwards. A duration not above 0 lands at once.
+    engine::FiniteTimeAction* getActionCardMoveWithShadow(float duration, const engine::Point& target,
+                                                          int offset);
+    // Shake, swell and shadow push of a hit of that strength; the card is locked in a move until
+    // it ends. Below 1 nothing happens.
+    void setBounce(int strength);
+    // The shake's steps for a strength: 0 below 1, at most 20.
+    static int _bounceSteps(int strength);
 
     // ----- overlays (VarnCardOverlays.cpp) -----
     void setCardUpdateStealth();

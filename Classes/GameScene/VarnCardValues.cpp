@@ -136,9 +136,6 @@ constexpr engine::Color3B kForceShieldCountColor{0, 0, 255};
 constexpr float kForceShieldCountScale = 0.25f;
 constexpr float kForceShieldCountFade = 0.1f;
 
-constexpr int kMinInitiative = 0;
-constexpr int kMaxInitiative = 100;
-
 engine::LabelAtlas* createNumber(int value) {
     engine::LabelAtlas* label = engine::LabelAtlas::create(
         std::to_string(value), VarnCardArt::kNumberFont, VarnCardArt::kNumberGlyphWidth,
@@ -209,12 +206,6 @@ void VarnCard::_setCardInfoVisible(bool show) {
     for (int tag : {static_cast<int>(kTagAbilityIcon), static_cast<int>(kTagForceShieldHolder),
                     static_cast<int>(kTagPoisoned), static_cast<int>(kTagBloodthirst)})
         _setChildVisible(tag, show);
-}
-
-void VarnCard::setCardInitiative(int value) {
-    const int initiative = std::clamp(value, kMinInitiative, kMaxInitiative);
-    m_cardData->setInitiative(initiative);
-    _setBadgeNumber(kTagInitiative, initiative);
 }
 
 void VarnCard::_addAnimationsIcon() {

@@ -51,6 +51,7 @@ VarnGame* VarnGame::create() {
 
 bool VarnGame::init() {
     if (!Layer::init()) return false;
+    _setCardRecordReaders();
     _setupState();
     if (!_setupLayout()) {
         // Without its layout the battle has nothing to show or play; the scene stays empty.

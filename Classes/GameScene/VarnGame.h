@@ -147,6 +147,8 @@ private:
                                              int offset);
     // A mission's start card stays on the table in the area.
     void _setCardStartOnTable(engine::Node* card, int area);
+    // How the results and the mission rules reach a card node's own record.
+    static void _setCardRecordReaders();
 
     // ----- steps the later phases fill (VarnGameHandover.cpp) -----
     void _callbackStartAnimation();

@@ -1,7 +1,10 @@
 #include "tools/services/ServicesServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 
@@ -73,6 +76,12 @@ bool ServicesServer::open() {
     http_->set_payload_max_length(settings_.maxUploadBytes + kMultipartOverhead);
     // Small replies go out at once instead of waiting for the peer's delayed acknowledgement.
     http_->set_tcp_nodelay(true);
+    // Keeps the library's own options and notes the socket bound by bind(), whose backlog is
+    // raised there.
+    http_->set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        if (binding_) listenSocket_ = sock;
+    });
     // A worker stays with its connection while the connection is kept alive, so there are enough
     // workers for every game client's connections; idle ones are let go soon.
     http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
@@ -145,8 +154,19 @@ void ServicesServer::_route(Service& service, const void* requestPtr, void* resp
 }
 
 int ServicesServer::bind(int port) {
-    if (port == 0) return http_->bind_to_any_port(kLoopback);
-    return http_->bind_to_port(kLoopback, port) ? port : -1;
+    listenSocket_ = -1;
+    binding_ = true;
+    int bound =
+        port == 0 ? http_->bind_to_any_port(kLoopback) : (http_->bind_to_port(kLoopback, port) ? port : -1);
+    binding_ = false;
+    // The library listens with a backlog of 5. Past that, clients connecting together overflow the
+    // accept queue and the kernel falls back to SYN cookies, which now and then reset a connection
+    // before its request is read: a request lost. Listening again only raises the backlog.
+    if (bound >= 0 && (listenSocket_ < 0 || ::listen(listenSocket_, SOMAXCONN) != 0)) {
+        engine::log("services: cannot raise the listen backlog: %s",
+                    listenSocket_ < 0 ? "socket not seen" : std::strerror(errno));
+    }
+    return bound;
 }
 
 bool ServicesServer::run() { return http_->listen_after_bind(); }

@@ -43,6 +43,9 @@ private:
     std::unique_ptr<SqliteDatabase> db_;
     std::vector<std::unique_ptr<Service>> services_;
     std::unique_ptr<httplib::Server> http_;
+    // The listening socket, seen through the socket options while bind() runs.
+    int listenSocket_ = -1;
+    bool binding_ = false;
     std::mutex mutex_;
 };
 

@@ -4,11 +4,13 @@
 #include <set>
 
 #include "Classes/GameEffects/VarnLampContainer.h"
+#include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatisticValue.h"
 #include "Classes/GameScene/VarnStatistics.h"
+#include "data/VarnCardData.h"
 #include "data/VarnGameSetting.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
@@ -22,6 +24,12 @@ namespace {
 
 using namespace varn_game;
 using BattleSetupTest = BattleTest;
+
+// The dealt node's own record.
+const VarnCardData* recordOf(engine::Node* card) {
+    auto* node = dynamic_cast<VarnCard*>(card);
+    return node ? node->getCardData() : nullptr;
+}
 
 int commandPoints(VarnGame* game, int side) {
     return game->getStatistics()
@@ -61,9 +69,12 @@ TEST_F(BattleSetupTest, DuelDealsFiveShuffledCardsToEachSide) {
     EXPECT_EQ(tags2, (std::set<int>{30000, 30001, 30002, 30003, 30004}));
     for (engine::Node* card : player) {
         const int i = card->getTag() - 20000;
-        EXPECT_EQ(card->getName(), game->getDeck(1)[static_cast<size_t>(i)]);
+        ASSERT_NE(recordOf(card), nullptr);
+        EXPECT_STREQ(recordOf(card)->getName(), game->getDeck(1)[static_cast<size_t>(i)].c_str());
         EXPECT_NEAR(card->getPositionX(), hand1.x - i, 0.01);
         EXPECT_NEAR(card->getPositionY(), hand1.y - 0.1, 0.01);
+        // The flight lifted the card's shadow; it stays out until the card is put down.
+        EXPECT_TRUE(card->getChildByTag(VarnCard::kTagShadow)->isVisible());
     }
     for (engine::Node* card : opponent)
         EXPECT_NEAR(card->getPositionX(), hand2.x + (card->getTag() - 30000), 0.01);
@@ -192,7 +203,9 @@ TEST_F(BattleSetupTest, ACampaignDealsItsStartCardsOntoTheTableFirst) {
     for (engine::Node* card : player)
         if (card->getTag() == 20000) start = card;
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->getName(), "uef_gunship");
+    ASSERT_NE(recordOf(start), nullptr);
+    EXPECT_STREQ(recordOf(start)->getName(), "uef_gunship");
+    EXPECT_TRUE(recordOf(start)->isCardSurvivor());
     EXPECT_EQ(game->getStatistics()->getSortInfo()->getAreaTag(start), 2);
     EXPECT_NEAR(start->getPositionY(), game->_getPositionCardInToArea(start, 2).y - 0.1, 0.01);
     EXPECT_EQ(cardsOfSide(2).size(), 5u);
