@@ -11,6 +11,7 @@
 // VarnCardOverlays.cpp (the status armatures and overlays, steps filled by their own code).
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/base/Ref.h"
@@ -19,8 +20,10 @@
 #include "engine/touch/EventListenerTouch.h"
 
 namespace engine {
+class Armature;
 class Event;
 class FiniteTimeAction;
+class Label;
 class Touch;
 }  // namespace engine
 
@@ -94,6 +97,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    // Stopped actions end no animation: the counts of running ones go back to rest.
+    void cleanup() override;
 
     // ----- battle state and record -----
     // Links the battle state and registers the card on its board; the board's new count.
@@ -159,10 +164,43 @@ public:
     void setGainTempPresent(bool present);
 
     // ----- values (VarnCardValues.cpp) -----
-    // Stores the initiative, held within 0 to 100, and shows it on the badge. The badge's animated
-    // change belongs to the card animations, which take this step over.
-    void setCardInitiative(int value);
     void reAddAnimationsIcon();
+
+    // ----- animated value changes (VarnCardValueChanges.cpp) -----
+    // Each animates its badge; the record takes the value, held within its bounds (initiative and
+    // attack 0 to 100, command points 0 to 10), when the number changes at the midpoint. Off the
+    // stage the value is stored at once. A fixed attack ignores setCardAttack.
+    void setCardInitiative(int value);
+    void setCardCommandPoints(int value);
+    void setCardAttack(int value);
+    // Re-show a value or the abilities the record restored to their start values.
+    void setResetCardInitiative();
+    void setResetCardAttack();
+    void setResetCardAbility();
+    // Green above the base, red below it, the colour given when equal.
+    static engine::Color3B _getValueColor(int value, int base, const engine::Color3B& color);
+
+    // ----- health and damage (VarnCardHealth.cpp) -----
+    void setCardChangeHealth(int delta);
+    void setCardHealHealth(int amount);
+    void setRegenerationHealth();
+    void setPoisonedHealth();
+    void setBloodthirstHealth();
+    void setResetChangeHealth();
+    void setChangeHealthOnTacticalPhase();
+    // A hit: the force shield takes it whole, else the health counts down one point per step and
+    // the battle sees the final health when getCardChanges is back at 0. Zero or less does nothing.
+    void setCardDamage(int damage);
+
+    // ----- death and revival (VarnCardDeath.cpp) -----
+    void setCardDead(bool dead);
+    void setCardLive(int health);
+
+    // ----- status armatures, arrow, demonstration hand (VarnCardAnimations.cpp) -----
+    void removeChangeCommanderAnim();
+    // The tutorial's hand on the card: not yet run, for the caller to chain.
+    engine::FiniteTimeAction* addCardDemoHand();
+    engine::FiniteTimeAction* setRemoveCardDemoHand();
 
     // ----- moves (VarnCardMoves.cpp) -----
     // The move to (target.x - offset, target.y - 0.1) with the shadow lifted out and the card
@@ -212,6 +250,25 @@ private:
     void _addAnimationsIcon();
     void _placeAnimationsIcon();
 
+    // ----- animated value changes (VarnCardValueChanges.cpp) -----
+    engine::Label* _badgeLabel(int tag) const;
+    engine::Color3B _badgeColor(int tag) const;
+    void _showBadgeValue(int tag, int value, const engine::Color3B& color);
+    // Runs the badge's change with the store at its midpoint, counted in cardChanges.
+    void _runBadgeChange(int tag, float restScale, std::function<void()> store);
+    void _endCardChange();
+
+    // ----- health and damage (VarnCardHealth.cpp) -----
+    bool _isActionPhase() const;
+    void _setAddHealth(int delta);
+    void _callbackAddHealth(int delta);
+    void _callbackCardDamage();
+
+    // ----- death (VarnCardDeath.cpp) -----
+    // Out of the auras, gains and duels of the battle.
+    void _forgetDeadCard();
+    void _addSoulParticles();
+
     // ----- areas (VarnCardAreas.cpp) -----
     // The pool of the card's side after a move into the area.
     void _changeCommandPoints(int to);
@@ -225,6 +282,11 @@ private:
     void _updateAnimationInvincible();
     void _updateChangeCommanderAnim();
     void _updateAnimationFlying();
+    // A status armature at the card's centre, its first movement playing; null (logged) when the
+    // armature is unknown.
+    engine::Armature* _createStatusArmature(const char* name);
+    // Creates the armature when it should be present and is not, removes it when it should not be.
+    void _setStatusArmature(int tag, const char* name, int z, bool present);
     void _removeArrowImage();
 
     // ----- steps of the overlays (VarnCardOverlays.cpp) -----
@@ -235,6 +297,8 @@ private:
     // ----- touches (VarnCardTouches.cpp) -----
     void _registerTouch();
     void _unregisterTouch();
+    // The play arrow follows the card's playability when the action phase opens.
+    void _updatePlayArrow();
 
     VarnStatistics* m_statistics = nullptr;
     engine::Point m_startPosition;

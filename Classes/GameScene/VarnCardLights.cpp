@@ -126,6 +126,8 @@ void VarnCard::setCardPassMove() {
     const int wait = m_cardData->getTypeWaitX();
     const int initiative = m_cardData->getInitiative();
     if (wait > 0 && initiative > wait) {
+        // The battle orders the round by it at once; the badge catches up at its midpoint.
+        m_cardData->setInitiative(initiative - wait);
         setCardInitiative(initiative - wait);
         setAllLightOff();
         m_cardData->setCardPassWaitX(true);

@@ -53,6 +53,8 @@ void VarnCard::onTouchEnded(engine::Touch*, engine::Event*) {}
 
 void VarnCard::onTouchCancelled(engine::Touch*, engine::Event*) {}
 
+void VarnCard::_updatePlayArrow() {}
+
 void VarnCard::_callbackMoveCollide() {
     if (!m_statistics) {
         engine::log("VarnCard: %s has no battle state to report its put", m_cardData->getName());

@@ -125,7 +125,9 @@ bool raiderPasses(const Pair& p) {
 }
 
 // A reviver takes only the dead, every other card only the living.
-bool revivePasses(const Pair& p) { return (p.actor->getTypeRevive() != 0) == (p.candidate->getHealth() == 0); }
+bool revivePasses(const Pair& p) {
+    return (p.actor->getTypeRevive() != 0) == (p.candidate->getHealth() == 0);
+}
 
 bool attackOncePasses(const Pair& p) {
     return !p.actor->isTypeAttackUniqueCardTagPresent(p.candidateNode->getTag());
@@ -143,9 +145,8 @@ const Faction kFactions[] = {
 
 bool factionPasses(const Pair& p) {
     const std::string_view faction = p.candidate->getCardFraction();
-    return std::all_of(std::begin(kFactions), std::end(kFactions), [&](const Faction& f) {
-        return faction != f.text || (p.actor->*f.actorTakes)();
-    });
+    return std::all_of(std::begin(kFactions), std::end(kFactions),
+                       [&](const Faction& f) { return faction != f.text || (p.actor->*f.actorTakes)(); });
 }
 
 // Only the rows of the table hold targets. A hand card is refused by the rules; a card in a pack or
@@ -162,9 +163,12 @@ bool onTablePasses(const Pair& p) {
 bool damageStatusPasses(const Pair& p) {
     const bool damaged = p.candidate->getHealth() != p.candidate->getHealthStart();
     switch (p.actor->getTargetDamageStatus()) {
-        case kDamageStatusDamaged: return damaged;
-        case kDamageStatusUnharmed: return !damaged;
-        default: return true;
+        case kDamageStatusDamaged:
+            return damaged;
+        case kDamageStatusUnharmed:
+            return !damaged;
+        default:
+            return true;
     }
 }
 
@@ -177,9 +181,9 @@ bool namedExclusionPasses(const Pair& p) {
 }
 
 const Rule kTargetRules[] = {
-    sidePasses,       unitTraitsPass, cardKindPasses,     duelistPasses,  raiderPasses,
-    revivePasses,     attackOncePasses, factionPasses,    onTablePasses,  damageStatusPasses,
-    sameCardPasses,   namedExclusionPasses,
+    sidePasses,    unitTraitsPass,     cardKindPasses,   duelistPasses,
+    raiderPasses,  revivePasses,       attackOncePasses, factionPasses,
+    onTablePasses, damageStatusPasses, sameCardPasses,   namedExclusionPasses,
 };
 
 // ----- the rules of compareAllyCardsOnActivity (actor: the active card, candidate: the other) -----
@@ -239,7 +243,7 @@ int VarnGameLogic::getCardTargetType(const VarnCard* actor, const VarnCard* cand
     Pair pair;
     if (!makePair(actor, candidate, m_detector, "getCardTargetType", pair)) return kTargetTypeAlly;
     return pair.actor->isTargetEnemy() && otherSide(*pair.actor, *pair.candidate) ? kTargetTypeEnemy
-                                                                                   : kTargetTypeAlly;
+                                                                                  : kTargetTypeAlly;
 }
 
 bool VarnGameLogic::compareAllyCardsOnActivity(const VarnCard* active, const VarnCard* other) const {

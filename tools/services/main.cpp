@@ -24,7 +24,6 @@ sigset_t stopSignals() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::LogCapture::start();
     auto options = services::ServerOptions::parse(argc, argv);
     if (!options) return kExitFailure;
     auto settings = services::ServicesSettings::load(options->configPath);

@@ -26,7 +26,11 @@ constexpr const char* kSheets[] = {
     "graphics/CardSubstrate0.plist", "graphics/CardBack0.plist",     "graphics/DemoTutorial0.plist",
     "graphics/GameElements0.plist",
 };
-constexpr const char* kArmatures[] = {"animations/Lighting.ExportJson"};
+constexpr const char* kArmatures[] = {
+    "animations/Lighting.ExportJson",    "animations/ForceShield.ExportJson", "animations/Poisoned.ExportJson",
+    "animations/Bloodthirst.ExportJson", "animations/Invincible.ExportJson",  "animations/Flying.ExportJson",
+    "animations/ChangeCommander.ExportJson",
+};
 
 struct TestCard {
     const char* id;

@@ -1,6 +1,7 @@
 // The presentation fixture: the engine harness with a running scene holding a battle layer, the
-// sheets and the target-lighting armature the card node draws from, the sample card catalogue plus
-// a few test cards for cases the sample set does not hold, and a battle state to link cards to.
+// sheets, the target-lighting and status armatures the card node draws from, the sample card
+// catalogue plus a few test cards for cases the sample set does not hold, and a battle state to
+// link cards to.
 #pragma once
 
 #include <memory>

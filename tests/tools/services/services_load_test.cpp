@@ -31,10 +31,11 @@ constexpr int kActionId = 9;
 // pages); growth is measured over the rounds after it.
 constexpr int kWarmUpRounds = 2;
 constexpr int kMeasuredRounds = 6;
-// A correct server grows by some 40 bytes per request, the SQLite page cache taking in the rows
-// it stores (up to the cache's own limit of about 2 MB); a request object, a statement or a
-// connection's state kept per request is several times this bound.
-constexpr long kMaxGrowthBytesPerRequest = 256;
+// A correct server grows by about 100 bytes per request here: some 30 for the rows it stores in
+// SQLite's page cache (which stops at its limit of about 2 MB) and the rest for workers of its
+// pool of 64 first used after the warm-up, which a busy machine may shift between the rounds. One
+// statement left unfinalised per request adds 2 kB.
+constexpr long kMaxGrowthBytesPerRequest = 512;
 
 // The resident size of a process in kB, 0 when it cannot be read.
 long residentKb(int pid) {
@@ -97,7 +98,7 @@ private:
 TEST_F(ServicesLoadTest, EveryRequestOfManyClientsIsAnsweredAndStoredOnce) {
     for (int r = 0; r < kRounds; ++r) {
         auto failures = round(r);
-        ASSERT_TRUE(failures.empty()) << failures.front() << "\nLOG\n" << server_.log().substr(0, 4000) << "\nTAIL\n" << server_.log().substr(server_.log().size() > 3000 ? server_.log().size() - 3000 : 0);
+        ASSERT_TRUE(failures.empty()) << failures.front();
     }
     auto stored = query("SELECT Value1 FROM Launches WHERE ActionId = " + std::to_string(kActionId));
     const std::set<std::string> distinct(stored.begin(), stored.end());
@@ -116,7 +117,6 @@ TEST_F(ServicesMemoryTest, ServerMemoryHoldsFlatAfterWarmUp) {
     ASSERT_GT(warm, 0);
     const long grownKb = residentKb(server_.pid()) - warm;
     const long requests = static_cast<long>(kClients) * kRequestsPerRound * kMeasuredRounds;
-    std::fprintf(stderr, "MEASURE warm %ld grown %ld kB per-request %ld B\n", warm, grownKb, grownKb * 1024 / requests);
     EXPECT_LT(grownKb * 1024 / requests, kMaxGrowthBytesPerRequest)
         << "server grew by " << grownKb << " kB over " << requests << " requests";
 }
