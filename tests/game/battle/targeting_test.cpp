@@ -41,7 +41,7 @@ constexpr const char* kEveryTarget =
 
 // States of a card in play that no card file gives.
 void wounded(VarnCard* card) { card->getCardData()->setHealth(card->getCardData()->getHealthStart() - 1); }
-void dead(VarnCard* card) { card->getCardData()->setHealth(0); }
+void dead(VarnCard* card) { card->setCardDead(true); }
 // The action phase raised its start health above the catalogue's, or lowered it with the health.
 void startRaised(VarnCard* card) {
     card->getCardData()->setHealthStart(card->getCardData()->getHealth() + 2);

@@ -27,8 +27,9 @@ constexpr const char* kSheets[] = {
     "graphics/GameElements0.plist",
 };
 constexpr const char* kArmatures[] = {
-    "animations/Lighting.ExportJson",    "animations/ForceShield.ExportJson", "animations/Poisoned.ExportJson",
-    "animations/Bloodthirst.ExportJson", "animations/Invincible.ExportJson",  "animations/Flying.ExportJson",
+    "animations/Lighting.ExportJson",        "animations/ForceShield.ExportJson",
+    "animations/Poisoned.ExportJson",        "animations/Bloodthirst.ExportJson",
+    "animations/Invincible.ExportJson",      "animations/Flying.ExportJson",
     "animations/ChangeCommander.ExportJson",
 };
 
@@ -43,6 +44,9 @@ const TestCard kTestCards[] = {
     {"test_no_initiative", R"([{"Fraction": "NEU", "CardType": 1, "TypeHeavy": 1, "TypeOrganic": 1,
         "Initiative": 0, "CommandPoints": 1, "Health": 3, "TargetFlying": 1, "TypeForceShield": 1}])"},
     {"test_bad_file", "this is no card file"},
+    {"test_fixed_attack", R"([{"Fraction": "UEF", "CardType": 1, "TypeHeavy": 1, "TypeMechanical": 1,
+        "Initiative": 4, "CommandPoints": 2, "Attack": 3, "Health": 6, "TypeFixedAttack": 1,
+        "TypeDetector": 1, "TypeExplosive": 2}])"},
 };
 
 }  // namespace

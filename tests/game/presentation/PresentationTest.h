@@ -24,6 +24,8 @@ protected:
     static constexpr const char* kNoInitiativeCard = "test_no_initiative";
     // A card file that is no JSON: its record carries an error key.
     static constexpr const char* kBadCard = "test_bad_file";
+    // A mechanical detector with a fixed attack of 3, 6 health and an explosive value of 2.
+    static constexpr const char* kFixedAttackCard = "test_fixed_attack";
 
     void SetUp() override;
     void TearDown() override;

@@ -19,7 +19,9 @@ engine::Label* badgeLabel(VarnCard* card, int tag) {
     return badge ? dynamic_cast<engine::Label*>(badge->getChildByTag(VarnCard::kTagBadgeLabel)) : nullptr;
 }
 
-bool sameColor(const engine::Color3B& a, const engine::Color3B& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+bool sameColor(const engine::Color3B& a, const engine::Color3B& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
 
 TEST_F(CardValueChangesTest, TheRecordTakesTheValueAtTheMidpointAndTheCountReturnsToZero) {
     VarnCard* card = addCard("uef_rifleman", true, 20000);
@@ -84,9 +86,9 @@ TEST_F(CardValueChangesTest, ValuesAreHeldInBoundsAndColouredAgainstThePrintedOn
                                                    : record->getCommandPoints();
         const int value = c.absolute ? c.offset : printed + c.offset;
         const int expected = c.absolute ? c.stored : printed + c.stored;
-        const int badgeTag = c.badge == kInitiative  ? VarnCard::kTagInitiative
-                             : c.badge == kAttack    ? VarnCard::kTagAttack
-                                                     : VarnCard::kTagCommandPoints;
+        const int badgeTag = c.badge == kInitiative ? VarnCard::kTagInitiative
+                             : c.badge == kAttack   ? VarnCard::kTagAttack
+                                                    : VarnCard::kTagCommandPoints;
         if (c.badge == kInitiative) card->setCardInitiative(value);
         if (c.badge == kCommandPoints) card->setCardCommandPoints(value);
         if (c.badge == kAttack) card->setCardAttack(value);
@@ -104,9 +106,9 @@ TEST_F(CardValueChangesTest, ValuesAreHeldInBoundsAndColouredAgainstThePrintedOn
 }
 
 TEST_F(CardValueChangesTest, AFixedAttackDoesNotChange) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard(kFixedAttackCard, true, 20000);
     ASSERT_NE(card, nullptr);
-    card->getCardData()->setTypeFixedAttack(true);
+    ASSERT_TRUE(card->getCardData()->isTypeFixedAttack());
     const int attack = card->getCardData()->getAttack();
     card->setCardAttack(attack + 5);
     EXPECT_EQ(card->getCardChanges(), 0);
