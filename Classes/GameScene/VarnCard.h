@@ -5,10 +5,13 @@
 // and reports its area changes and command points to it. The node is its own touch handler.
 //
 // One class, defined across files by role: VarnCard.cpp (creation, parts, engine hooks),
-// VarnCardValues.cpp (value badges and the ability icon), VarnCardAreas.cpp (areas, face and
-// command points), VarnCardLights.cpp (lights, target lighting, z-order, turn state),
-// VarnCardTouches.cpp (touch handling and the put report), VarnCardAnimations.cpp and
-// VarnCardOverlays.cpp (the status armatures and overlays, steps filled by their own code).
+// VarnCardValues.cpp (value badges and the ability icon), VarnCardValueChanges.cpp (animated badge
+// changes and resets), VarnCardHealth.cpp (health and the damage count-down), VarnCardDeath.cpp
+// (death and revival), VarnCardAreas.cpp (areas, face and command points), VarnCardLights.cpp
+// (lights, target lighting, z-order, turn state), VarnCardMoves.cpp (the move with shadow and the
+// shake), VarnCardArrow.cpp (the aiming arrow), VarnCardAnimations.cpp (status armatures and the
+// demonstration hand), VarnCardTouches.cpp (touch handling and the put report) and
+// VarnCardOverlays.cpp (the overlays, steps filled by their own code).
 #pragma once
 
 #include <functional>
@@ -25,6 +28,9 @@ class Event;
 class FiniteTimeAction;
 class Label;
 class Touch;
+namespace ui {
+class ScrollView;
+}
 }  // namespace engine
 
 class VarnCardData;
@@ -202,6 +208,17 @@ public:
     engine::FiniteTimeAction* addCardDemoHand();
     engine::FiniteTimeAction* setRemoveCardDemoHand();
 
+    // ----- aiming arrow (VarnCardArrow.cpp), steered by the touch handlers -----
+    // Builds the arrow from the card on its parent; nothing when it stands already or the card has
+    // no parent.
+    void _addArrowImage();
+    // Points the arrow from the card to the touch; a touch on its origin keeps the last direction.
+    void _setArrowTarget(const engine::Point& touch);
+    void _removeArrowImage();
+    engine::ui::ScrollView* _getArrowPanel() const;
+    // The body swells towards its middle; scheduled every frame while the arrow shows.
+    void updateArrowBodys(float dt);
+
     // ----- moves (VarnCardMoves.cpp) -----
     // The move to (target.x - offset, target.y - 0.1) with the shadow lifted out and the card
     // swelling, not yet run: it targets the card and its shadow, so it runs inside any sequence. The
@@ -287,7 +304,6 @@ private:
     engine::Armature* _createStatusArmature(const char* name);
     // Creates the armature when it should be present and is not, removes it when it should not be.
     void _setStatusArmature(int tag, const char* name, int z, bool present);
-    void _removeArrowImage();
 
     // ----- steps of the overlays (VarnCardOverlays.cpp) -----
     void _addCardAura();

@@ -133,8 +133,6 @@ void VarnCard::_updateChangeCommanderAnim() {
     _setChildVisible(kChangeCommander.tag, true);
 }
 
-void VarnCard::_removeArrowImage() {}
-
 void VarnCard::removeChangeCommanderAnim() { removeChildByTag(kTagChangeCommander); }
 
 engine::FiniteTimeAction* VarnCard::addCardDemoHand() {

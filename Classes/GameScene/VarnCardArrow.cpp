@@ -23,7 +23,7 @@ constexpr uint8_t kBodyOpacity = 150;
 constexpr uint8_t kPointOpacity = 200;
 
 constexpr int kBodySegments = 30;
-constexpr float kBodyStart = 1.2f;    // head widths before the first segment
+constexpr float kBodyStart = 1.2f;     // head widths before the first segment
 constexpr float kBodySpacing = 1.18f;  // segment widths from one to the next
 constexpr float kBodyCrawlTime = 1.5f;
 constexpr float kBodySwell = 0.4f;
