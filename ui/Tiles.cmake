@@ -1,6 +1,7 @@
 # The card and deck tiles of the collection screens: card tile, ability hint, deck tile and
 # command-point curve. The deck tile reads a deck's factions from the data store.
 target_sources(varn_game PRIVATE
+    VarnAbilityHintWindows.cpp
     VarnBuilderCardHint.cpp
     VarnBuilderCardSprite.cpp
     VarnBuilderCardSpriteActions.cpp

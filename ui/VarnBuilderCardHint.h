@@ -6,13 +6,14 @@
 #pragma once
 
 #include "engine/ui/ImageView.h"
+#include "ui/VarnAbilityHintWindows.h"
 
 class VarnBuilderCardSprite;
 
 class VarnBuilderCardHint : public engine::ui::ImageView {
 public:
     // Four rows of two windows; abilities past these are left out (logged).
-    static constexpr int kMaxWindows = 8;
+    static constexpr int kMaxWindows = VarnAbilityHintWindows::kMaxWindows;
 
     // Autoreleased and empty; null when the widget cannot be initialised.
     static VarnBuilderCardHint* create();

@@ -7,6 +7,8 @@
 // One class, defined across files by role: VarnGame.cpp (creation, destruction, settings),
 // VarnGameSetup.cpp (layout and widgets of init), VarnGameAreas.cpp (nodes by tag and area points),
 // VarnGameDecks.cpp (decks by game type), VarnGameDeal.cpp (dealing and start cards),
+// VarnGameTactics.cpp (the tactics phase and its buttons), VarnGameTacticsPlacement.cpp (cards put
+// on the table, by the player and by the computer), VarnGameTacticsHandover.cpp and
 // VarnGameHandover.cpp (the steps the later phases fill).
 #pragma once
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "Classes/GameEffects/VarnSubtitles.h"
+#include "engine/armature/ArmatureEvents.h"
 #include "engine/base/Types.h"
 #include "engine/nodes/Layer.h"
 #include "engine/ui/Widget.h"
@@ -70,6 +73,18 @@ public:
     const std::vector<std::string>& getCardBacks() const { return cardBacks_; }
     VarnCampaignSetting* getCampaignSetting() const { return campaignSetting_.get(); }
     bool isGameOver() const { return isGameOver_; }
+
+    // ----- tactics phase (VarnGameTactics*.cpp), public part -----
+    // Puts a card of the battle into an area in the tactics phase when the rules allow it: the
+    // card's side and type fit the area, a card entering its side's table fits the points still
+    // free, the row has room, a card fixed on the table stays where it is. The card lands on the
+    // area's point and reports its put; false (logged) and nothing changes otherwise.
+    bool _putCardInArea(engine::Node* card, int area);
+    bool _isCanPutCardInArea(engine::Node* card, int area) const;
+    // The computer's moves of side 2's chosen cards onto its table, ending in the placement's end.
+    void _moveOpponentCardsOnTable(const std::vector<engine::Node*>& cards);
+    int getRoundNumber() const { return roundNumber_; }
+    bool isIntellectMoving() const { return isIntellectMoving_; }
 
 private:
     VarnGame();
@@ -155,7 +170,6 @@ private:
     void _showVersusScreen();
     void _passArrayCardsOtherClasses();
     void _sortCardinArray();
-    void _callbackCardsInTheHand(engine::Node* node);
     void updateGame(float dt);
     void _demoUpdateGame(float dt);
     void _addPlayerBotButtonAnimation();
@@ -163,8 +177,48 @@ private:
     void _tutorialGetWindow();
     void _startOnlineLink();
     void _onTouchMenuButton(engine::Ref* sender, engine::ui::TouchEventType event);
-    void _onTouchBeginSkipButton(engine::Ref* sender, engine::ui::TouchEventType event);
     void _onTouchNextCardButton(engine::Ref* sender, engine::ui::TouchEventType event);
+
+    // ----- tactics phase (VarnGameTactics.cpp) -----
+    void _setGamePhaseTactical();
+    void _onTouchBeginSkipButton(engine::Ref* sender, engine::ui::TouchEventType event);
+    void _getNextStepGame();
+    bool _isButtonTouchEnable();
+    bool _isButtonTouchEnableBecauseZoom() const;
+    void _setOpenLidButtonStart(bool open);
+    bool _isOpenLidButtonStart() const;
+    void _onAnimationEventChangePhase(engine::Armature* armature, engine::MovementEventType event,
+                                      const std::string& name);
+    void _setChangeBeginToSkipButton(bool begin);
+    void _setButtonSkipEnable(bool enable);
+    void _setGamePhasePreActive();
+    void _showCPPointPanel(bool show);
+    // Skip in the action phase: the actor's pass.
+    void _passActiveCard();
+
+    // ----- placement (VarnGameTacticsPlacement.cpp) -----
+    void _callbackCardsInTheHand(engine::Node* node);
+    void _callbackCardsInTheTable(engine::Node* node);
+    void _updateCheckPlaceCards(float dt);
+    bool _isAnyCardMove() const;
+    void _moveCardsTableWithIntellect();
+    // Command points of the cheapest card in a side's hand: 100 for an empty hand, 0 with no card
+    // in play at all.
+    int _getCheapestCardInHand(int side) const;
+    bool _hasPlayerCardOnTable() const;
+
+    // ----- steps the tactics phase hands over to (VarnGameTacticsHandover.cpp) -----
+    void _setCircleTimerTime(int seconds);
+    void _updateParameterPlayers();
+    void _setHandlesCardMadeMoveNewArea(engine::Node* card);
+    void _updateVisualStealthEffect();
+    void _updateReplacePhaseActive(float dt);
+    void _tutorialOnTacticsPhase();
+    // The cards of side 2 the computer puts on its table this phase, in array order.
+    std::vector<engine::Node*> _getOpponentPlacement();
+    void _setActiveSetCardsPosition();
+    void _setActiveApiSetCardStep(int tag, int target);
+    void _playPassAnimation(int panelTag);
 
     engine::Array* arrayCards_ = nullptr;  // retained
     std::unique_ptr<VarnStatistics> statistics_;
@@ -207,4 +261,7 @@ private:
     int startCount2_ = 0;
     // The lid shadows of a deal under way, per side; owned by the layout root.
     engine::Node* lidShadows_[2] = {nullptr, nullptr};
+    // Begin has been taken in this tactics phase; a second one (a press and the timer in one
+    // frame) would place the computer's cards and open the action phase twice.
+    bool isBeginTaken_ = false;
 };

@@ -39,9 +39,6 @@ void VarnGame::_sortCardinArray() {
     }
 }
 
-// The end of a deal settles the cards and opens the tactics phase.
-void VarnGame::_callbackCardsInTheHand(engine::Node*) { engine::log("VarnGame: cards in the hand"); }
-
 void VarnGame::updateGame(float) {}
 
 void VarnGame::_demoUpdateGame(float) {}
@@ -56,7 +53,5 @@ void VarnGame::_tutorialGetWindow() {}
 void VarnGame::_startOnlineLink() {}
 
 void VarnGame::_onTouchMenuButton(engine::Ref*, engine::ui::TouchEventType) {}
-
-void VarnGame::_onTouchBeginSkipButton(engine::Ref*, engine::ui::TouchEventType) {}
 
 void VarnGame::_onTouchNextCardButton(engine::Ref*, engine::ui::TouchEventType) {}

@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "tools/services/BackupService.h"
 #include "tools/services/LaunchService.h"
+#include "tools/services/LobbyService.h"
 
 namespace services {
 
@@ -72,6 +73,10 @@ bool ServicesServer::open() {
     }
     services_.push_back(std::move(backup));
     services_.push_back(std::move(launch));
+    for (auto& lobby : LobbyService::forHosts(*db_, settings_.postKey, settings_.lobby)) {
+        if (!lobby->createSchema()) return false;
+        services_.push_back(std::move(lobby));
+    }
 
     http_->set_payload_max_length(settings_.maxUploadBytes + kMultipartOverhead);
     // Small replies go out at once instead of waiting for the peer's delayed acknowledgement.

@@ -20,6 +20,9 @@ std::optional<ServicesSettings> ServicesSettings::load(const std::string& path) 
     }
     settings.maxUploadBytes = static_cast<size_t>(maxUpload);
     settings.maxBattleRows = static_cast<size_t>(maxRows);
+    auto lobby = LobbySettings::read(config, path);
+    if (!lobby) return std::nullopt;
+    settings.lobby = *lobby;
     const char* missing = settings.postKey.empty()     ? "services.postKey"
                           : settings.backupKey.empty() ? "services.backupKey"
                                                        : nullptr;

@@ -50,8 +50,8 @@ TEST_F(BattleSetupTest, DuelDealsFiveShuffledCardsToEachSide) {
     EXPECT_EQ(game->getDeckIndex(1), 5);
     EXPECT_EQ(game->getDeckIndex(2), 5);
     // Written before the deal; the end of the deal renews it.
-    EXPECT_EQ(packCountText(kTagPack1), std::to_string(game->getDeck(1).size()));
-    EXPECT_EQ(packCountText(kTagPack2), std::to_string(game->getDeck(2).size()));
+    EXPECT_EQ(packCountText(kTagPack1), std::to_string(game->getDeck(1).size() - 5));
+    EXPECT_EQ(packCountText(kTagPack2), std::to_string(game->getDeck(2).size() - 5));
     EXPECT_EQ(commandPoints(game, 1), 10);
     EXPECT_EQ(commandPoints(game, 2), 10);
     EXPECT_EQ(game->getCardBacks(), (std::vector<std::string>{"Cardback_UEF", "Cardback_BAE"}));
@@ -122,7 +122,8 @@ TEST_F(BattleSetupTest, AShortDeckDealsWhatItHoldsAndItsCardBackGoes) {
     stepPastDeal();
     EXPECT_EQ(cardsOfSide(1).size(), 2u);
     EXPECT_EQ(cardsOfSide(2).size(), 5u);
-    EXPECT_EQ(packCountText(kTagPack1), "2");
+    // The end of the deal renews the count.
+    EXPECT_EQ(packCountText(kTagPack1), "0");
     EXPECT_EQ(findByTags({VarnGame::kLayerTag, kTagLayoutRoot, kTagPack1, kTagPackCardBack}), nullptr);
     EXPECT_NE(findByTags({VarnGame::kLayerTag, kTagLayoutRoot, kTagPack2, kTagPackCardBack}), nullptr);
     EXPECT_EQ(game->getDeckIndex(1), 2);

@@ -1,0 +1,36 @@
+// The places where the tactics phase hands over to the turn timer, the players' panels, the ability
+// engines, the stealth looks, the computer opponent, the online link, the tutorial and the action
+// phase. Each is one named step; the code of those parts fills it, and until then it does the least
+// that keeps the battle going.
+#include "Classes/GameScene/VarnGame.h"
+#include "engine/platform/Log.h"
+
+// The turn timer: 46 s for a tactics phase, 0 to stop it.
+void VarnGame::_setCircleTimerTime(int) {}
+
+void VarnGame::_updateParameterPlayers() {}
+
+// The aura and gain engines re-examine a card that came into a new area.
+void VarnGame::_setHandlesCardMadeMoveNewArea(engine::Node*) {}
+
+void VarnGame::_updateVisualStealthEffect() {}
+
+// Every frame once the placement has come to rest: the action phase opens when no card moves.
+void VarnGame::_updateReplacePhaseActive(float) {
+    engine::log("VarnGame: placement at rest, the action phase opens");
+    unschedule(schedule_selector(VarnGame::_updateReplacePhaseActive));
+}
+
+// Tutorial steps 1 and 6 open their window when a tactics phase opens.
+void VarnGame::_tutorialOnTacticsPhase() {}
+
+// The computer opponent chooses which of side 2's hand cards it plays; until it does, none.
+std::vector<engine::Node*> VarnGame::_getOpponentPlacement() { return {}; }
+
+// Online: the player's placement goes to the server.
+void VarnGame::_setActiveSetCardsPosition() {}
+
+void VarnGame::_setActiveApiSetCardStep(int, int) {}
+
+// The pass animation on a player's panel; its end passes the actor's turn.
+void VarnGame::_playPassAnimation(int) {}

@@ -1,0 +1,65 @@
+#include "menus/VarnMenuItems.h"
+
+#include <iterator>
+
+#include "data/VarnGameSetting.h"
+
+namespace varn_menu {
+
+namespace {
+
+// A screen whose scene is not built yet has no factory; choosing it leaves the player on the menu.
+constexpr VarnMenuScreen kScreenCampaign{"VarnCampaign", nullptr, 1};
+constexpr VarnMenuScreen kScreenDuel{"VarnDuel", nullptr, 2};
+constexpr VarnMenuScreen kScreenTutorial{"VarnTutorial", nullptr, 3};
+constexpr VarnMenuScreen kScreenProfile{"VarnProfile", nullptr, 4};
+constexpr VarnMenuScreen kScreenBuilder{"VarnBuilder", nullptr, 5};
+constexpr VarnMenuScreen kScreenCollection{"VarnCollection", nullptr, 6};
+constexpr VarnMenuScreen kScreenShop{"VarnShop", nullptr, 10};
+constexpr VarnMenuScreen kScreenBoosters{"VarnBoosters", nullptr, 11};
+constexpr VarnMenuScreen kScreenCodes{"VarnCodes", nullptr, 12};
+
+constexpr int kNone = VarnMenuItem::kNoGameType;
+constexpr int kNoAction = VarnMenuItem::kNoLaunchAction;
+
+// The draft row names the draft; the choice turns to the draft lobby once the deck is complete.
+const VarnMenuItem kItems[] = {
+    {kItemCampaign, "ImageView_Campaign", "LabelBMFont_Campaign", "MM_canpaign",
+     VarnGameSetting::kGameTypeCampaign, false, &kScreenCampaign, 2},
+    {2, "ImageView_Duel", "LabelBMFont_Duel", "MM_duel", VarnGameSetting::kGameTypeDuel, false, &kScreenDuel, 3},
+    {3, "ImageView_Tutorial", "LabelBMFont_Tutorial", "MM_tutorial", VarnGameSetting::kGameTypeTutorial, true,
+     &kScreenTutorial, 6},
+    {4, "ImageView_Profile", "LabelBMFont_Profile", "MM_profile", VarnGameSetting::kGameTypeMenu, false,
+     &kScreenProfile, 7},
+    {5, "ImageView_DeckBuilder", "LabelBMFont_DeckBuilder", "MM_deskBuilder", VarnGameSetting::kGameTypeMenu,
+     false, &kScreenBuilder, 8},
+    {6, "ImageView_MyCollection", "LabelBMFont_MyCollection", "MM_myCollection", VarnGameSetting::kGameTypeMenu,
+     false, &kScreenCollection, 9},
+    {kItemRanked, "ImageView_Ranked", "LabelBMFont_Ranked", "MM_ranked", kNone, false, nullptr, kNoAction},
+    {kItemDraft, "ImageView_Draft", "LabelBMFont_Draft", "MM_draft", VarnGameSetting::kGameTypeDraft, false,
+     &kScreenDraft, 11},
+    {kItemChallenge, "ImageView_Challenge", "LabelBMFont_Challenge", "MM_challenge",
+     VarnGameSetting::kGameTypeOnline, false, &kScreenChallenge, 12},
+    {10, "ImageView_Store", "LabelBMFont_Store", "MM_store", VarnGameSetting::kGameTypeShop, false, &kScreenShop,
+     13},
+    {kItemOpenBoosters, "ImageView_OpenBoosters", "LabelBMFont_OpenBoosters", "MM_openBoosters",
+     VarnGameSetting::kGameTypeBoosters, false, &kScreenBoosters, 14},
+    {12, "ImageView_Codes", "LabelBMFont_Codes", "MM_codes", VarnGameSetting::kGameTypeCodes, false,
+     &kScreenCodes, kNoAction},
+};
+
+}  // namespace
+
+constexpr VarnMenuScreen kScreenChallenge{"VarnChallenge", nullptr, 9};
+constexpr VarnMenuScreen kScreenDraft{"VarnDraft", nullptr, 8};
+constexpr VarnMenuScreen kScreenDraftLobby{"VarnDraftChallenge", nullptr, 80};
+
+std::span<const VarnMenuItem> menuItems() { return kItems; }
+
+const VarnMenuItem* findMenuItem(int tag) {
+    for (const VarnMenuItem& item : kItems)
+        if (item.tag == tag) return &item;
+    return nullptr;
+}
+
+}  // namespace varn_menu

@@ -1,0 +1,273 @@
+#include "tools/services/LobbyService.h"
+
+#include <charconv>
+#include <cinttypes>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/WallClock.h"
+#include "tools/services/Signatures.h"
+
+namespace services {
+
+namespace {
+
+using Kind = LobbyService::FieldKind;
+using Field = LobbyService::Field;
+
+constexpr const char* kOnlineName = "lobby";
+constexpr const char* kDraftName = "draftlobby";
+
+// The fields of each request after its action, in the order the game sends them.
+constexpr Field kCreateFields[] = {
+    {"postkey", Kind::kPostKey},
+    {"username", Kind::kText},
+    {"avatarname", Kind::kText},
+    {"rank", Kind::kInteger},
+    {"backgroundtag", Kind::kBackgroundTag},
+    {"userhash", Kind::kUserHash},
+    {"languagetag", Kind::kInteger},
+    {"ostag", Kind::kInteger},
+};
+constexpr Field kDeleteFields[] = {{"postkey", Kind::kPostKey}, {"gameid", Kind::kInteger}};
+constexpr Field kJoinFields[] = {
+    {"postkey", Kind::kPostKey}, {"username", Kind::kText},     {"avatarname", Kind::kText},
+    {"rank", Kind::kInteger},    {"userhash", Kind::kUserHash}, {"languagetag", Kind::kInteger},
+    {"ostag", Kind::kInteger},   {"gameid", Kind::kInteger},
+};
+constexpr Field kListFields[] = {
+    {"postkey", Kind::kPostKey}, {"gameid", Kind::kInteger}, {"userhash", Kind::kUserHash}};
+constexpr Field kWaitFields[] = {
+    {"postkey", Kind::kPostKey}, {"version", Kind::kInteger}, {"userhash", Kind::kUserHashOrEmpty}};
+
+// The battle backgrounds a host may pick.
+constexpr int64_t kBackgroundTags = 3;
+constexpr const char* kWordError = "error";
+constexpr const char* kWordDeleted = "deletegame";
+constexpr const char* kWordOldVersion = "oldversion";
+
+// The game keeps its integers in 32 bits.
+std::optional<int64_t> toInteger(const std::string& text) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+int64_t integerField(const ServiceForm& form, const char* name) {
+    return toInteger(form.fieldOr(name)).value_or(0);
+}
+
+LobbyPlayer playerFrom(const ServiceForm& form) {
+    LobbyPlayer player;
+    player.userHash = form.fieldOr("userhash");
+    player.userName = form.fieldOr("username");
+    player.avatarName = form.fieldOr("avatarname");
+    player.rank = integerField(form, "rank");
+    player.languageTag = integerField(form, "languagetag");
+    player.osTag = integerField(form, "ostag");
+    return player;
+}
+
+// One line of the list: the game as the asking player sees it, shown with that player's values.
+// "GameStatus" comes last, since the game reads the opponent from the keys before it.
+ReplyObject listObject(int64_t playersOnline, const LobbyGame& game, const LobbyPlayer& shown,
+                       const std::string& gameHash) {
+    return {{"playerscount", std::to_string(playersOnline)},
+            {"Id", std::to_string(game.id)},
+            {"UserName", shown.userName},
+            {"AvatarName", shown.avatarName},
+            {"Rank", std::to_string(shown.rank)},
+            {"BackgroundTag", std::to_string(game.backgroundTag)},
+            {"LanguageTag", std::to_string(shown.languageTag)},
+            {"OSTag", std::to_string(shown.osTag)},
+            {"GameHash", gameHash},
+            {"GameStatus", std::to_string(game.status)}};
+}
+
+ServiceReply joinReply(int64_t id, const std::string& gameHash, const char* word) {
+    ReplyObject object = {{"GameHash", gameHash}, {"Id", std::to_string(id)}};
+    if (word) object.emplace_back("error", word);
+    return ServiceReply::json({object});
+}
+
+// Why a join failed, for the reply and the log.
+const char* joinFailure(LobbyStore::JoinResult result) {
+    switch (result) {
+        case LobbyStore::JoinResult::kNoGame:
+            return "nogame";
+        case LobbyStore::JoinResult::kNotWaiting:
+            return "gamenotwaiting";
+        case LobbyStore::JoinResult::kOwnGame:
+            return "owngame";
+        default:
+            return "servererror";
+    }
+}
+
+}  // namespace
+
+const ServiceAction<LobbyService> LobbyService::kActions[] = {
+    {"creategame", &LobbyService::_createGame},     {"deletegame", &LobbyService::_deleteGame},
+    {"joingame", &LobbyService::_joinGame},         {"getlistgames", &LobbyService::_getListGames},
+    {"getwaitgames", &LobbyService::_getWaitGames},
+};
+
+std::vector<std::unique_ptr<LobbyService>> LobbyService::forHosts(SqliteDatabase& db,
+                                                                  const std::string& postKey,
+                                                                  const LobbySettings& settings) {
+    std::vector<std::unique_ptr<LobbyService>> lobbies;
+    lobbies.push_back(
+        std::make_unique<LobbyService>(db, settings.onlinePrefix, kOnlineName, postKey, settings));
+    // Hosts that share a path cannot be told apart: one lobby serves both.
+    if (settings.draftPrefix != settings.onlinePrefix) {
+        lobbies.push_back(
+            std::make_unique<LobbyService>(db, settings.draftPrefix, kDraftName, postKey, settings));
+    }
+    return lobbies;
+}
+
+LobbyService::LobbyService(SqliteDatabase& db, std::string pathPrefix, std::string name, std::string postKey,
+                           const LobbySettings& settings)
+    : path_(std::move(pathPrefix) + kPath),
+      name_(std::move(name)),
+      postKeyDigest_(postKey.empty() ? std::string() : sha1Hex(postKey)),
+      settings_(settings),
+      store_(db, name_, settings.gameSeconds, settings.onlineSeconds) {}
+
+bool LobbyService::createSchema() { return store_.createSchema(); }
+
+bool LobbyService::handles(std::string_view action) const { return findAction(kActions, action) != nullptr; }
+
+ServiceReply LobbyService::handle(std::string_view action, const ServiceForm& form) {
+    return dispatchAction(*this, kActions, action, form);
+}
+
+template <size_t N>
+std::optional<ServiceReply> LobbyService::_checkRequest(const char* action, const ServiceForm& form,
+                                                        const Field (&fields)[N]) {
+    for (const auto& field : fields) {
+        if (!form.field(field.name)) {
+            engine::log("%s: %s rejected: no field %s", name(), action, field.name);
+            return ServiceReply::rejection(ServiceReply::kBadRequest, "missingfield");
+        }
+    }
+    for (const auto& field : fields) {
+        if (auto rejected = _checkValue(action, field, form.fieldOr(field.name))) return rejected;
+    }
+    store_.expire(engine::WallClock::now());
+    return std::nullopt;
+}
+
+std::optional<ServiceReply> LobbyService::_checkValue(const char* action, const Field& field,
+                                                      const std::string& value) {
+    const char* word = nullptr;
+    int status = ServiceReply::kBadRequest;
+    switch (field.kind) {
+        case Kind::kPostKey:
+            if (postKeyDigest_.empty() || !sameSecret(value, postKeyDigest_)) {
+                word = "badsignature";
+                status = ServiceReply::kForbidden;
+            }
+            break;
+        case Kind::kText:
+            if (value.size() > settings_.maxTextBytes) word = "toolong";
+            break;
+        case Kind::kInteger:
+            if (!toInteger(value)) word = "badfield";
+            break;
+        case Kind::kBackgroundTag: {
+            auto tag = toInteger(value);
+            if (!tag || *tag < 0 || *tag >= kBackgroundTags) word = "badfield";
+            break;
+        }
+        case Kind::kUserHash:
+            if (!isUserHash(value)) word = "baduserhash";
+            break;
+        case Kind::kUserHashOrEmpty:
+            if (!value.empty() && !isUserHash(value)) word = "baduserhash";
+            break;
+    }
+    if (!word) return std::nullopt;
+    engine::log("%s: %s rejected: field %s: %s", name(), action, field.name, word);
+    return ServiceReply::rejection(status, word);
+}
+
+ServiceReply LobbyService::_createGame(const ServiceForm& form) {
+    if (auto rejected = _checkRequest("creategame", form, kCreateFields)) return *rejected;
+    time_t now = engine::WallClock::now();
+    LobbyPlayer host = playerFrom(form);
+    store_.notePlayer(host.userHash, now);
+    auto id = store_.createGame(host, integerField(form, "backgroundtag"), now);
+    if (!id) return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
+    engine::log("%s: creategame %" PRId64 " by %s", name(), *id, host.userHash.c_str());
+    return ServiceReply::json({{{"Id", std::to_string(*id)}}});
+}
+
+ServiceReply LobbyService::_deleteGame(const ServiceForm& form) {
+    if (auto rejected = _checkRequest("deletegame", form, kDeleteFields)) return *rejected;
+    int64_t id = integerField(form, "gameid");
+    auto result = store_.deleteGame(id);
+    // A game that is gone already (or never was) is as deleted as the host wants it; only a game
+    // whose battle has begun stays, and the host then learns of its opponent from the list.
+    bool kept = result == LobbyStore::DeleteResult::kJoined || result == LobbyStore::DeleteResult::kFailed;
+    engine::log("%s: deletegame %" PRId64 ": %s", name(), id,
+                result == LobbyStore::DeleteResult::kDeleted ? "deleted"
+                : kept                                       ? "kept"
+                                                             : "no such game");
+    return ServiceReply::json({{{"Id", std::to_string(id)}, {"action", kept ? kWordError : kWordDeleted}}});
+}
+
+ServiceReply LobbyService::_joinGame(const ServiceForm& form) {
+    if (auto rejected = _checkRequest("joingame", form, kJoinFields)) return *rejected;
+    time_t now = engine::WallClock::now();
+    LobbyPlayer joiner = playerFrom(form);
+    store_.notePlayer(joiner.userHash, now);
+    int64_t id = integerField(form, "gameid");
+    std::string gameHash;
+    auto result = store_.joinGame(id, joiner, now, gameHash);
+    if (result != LobbyStore::JoinResult::kJoined) {
+        // The game's own answer to a join that failed: an empty game hash.
+        const char* word = joinFailure(result);
+        engine::log("%s: joingame %" PRId64 " by %s failed: %s", name(), id, joiner.userHash.c_str(), word);
+        return joinReply(id, "", word);
+    }
+    engine::log("%s: joingame %" PRId64 " by %s", name(), id, joiner.userHash.c_str());
+    return joinReply(id, gameHash, nullptr);
+}
+
+ServiceReply LobbyService::_getListGames(const ServiceForm& form) {
+    if (auto rejected = _checkRequest("getlistgames", form, kListFields)) return *rejected;
+    time_t now = engine::WallClock::now();
+    std::string userHash = form.fieldOr("userhash");
+    store_.notePlayer(userHash, now);
+    int64_t players = store_.playersOnline();
+
+    std::vector<ReplyObject> objects;
+    // The asking player's own game comes first whatever its state: once joined, it shows the
+    // opponent and the battle's game hash, which no other player ever sees.
+    if (auto own = store_.hostedGame(integerField(form, "gameid"), userHash)) {
+        store_.touchGame(own->id, now);
+        bool joined = own->status == LobbyStore::kStatusJoined;
+        objects.push_back(
+            listObject(players, *own, joined ? own->joiner : own->host, joined ? own->gameHash : ""));
+    }
+    for (const auto& game : store_.waitingGames(userHash, settings_.maxListedGames)) {
+        objects.push_back(listObject(players, game, game.host, ""));
+    }
+    return ServiceReply::json(objects);
+}
+
+ServiceReply LobbyService::_getWaitGames(const ServiceForm& form) {
+    if (auto rejected = _checkRequest("getwaitgames", form, kWaitFields)) return *rejected;
+    std::string userHash = form.fieldOr("userhash");
+    // The menu names its player only now and then; the count stands either way.
+    if (!userHash.empty()) store_.notePlayer(userHash, engine::WallClock::now());
+    ReplyObject object = {{"gamescount", std::to_string(store_.waitingCount())},
+                          {"playerscount", std::to_string(store_.playersOnline())}};
+    if (integerField(form, "version") < settings_.oldestVersion)
+        object.emplace_back("action", kWordOldVersion);
+    return ServiceReply::json({object});
+}
+
+}  // namespace services

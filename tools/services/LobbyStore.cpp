@@ -1,0 +1,197 @@
+#include "tools/services/LobbyStore.h"
+
+#include <openssl/rand.h>
+#include <sqlite3.h>
+
+#include <array>
+
+#include "engine/platform/Log.h"
+
+namespace services {
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS LobbyGames (Id INTEGER PRIMARY KEY AUTOINCREMENT, Lobby TEXT NOT NULL,"
+    " Status INTEGER NOT NULL, BackgroundTag INTEGER NOT NULL, GameHash TEXT UNIQUE,"
+    " HostUserHash TEXT NOT NULL, HostName TEXT NOT NULL, HostAvatar TEXT NOT NULL,"
+    " HostRank INTEGER NOT NULL, HostLanguage INTEGER NOT NULL, HostOS INTEGER NOT NULL,"
+    " JoinerUserHash TEXT, JoinerName TEXT, JoinerAvatar TEXT, JoinerRank INTEGER,"
+    " JoinerLanguage INTEGER, JoinerOS INTEGER, CreateTime INTEGER NOT NULL, LastSeen INTEGER NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS LobbyGamesByStatus ON LobbyGames (Lobby, Status, Id);"
+    "CREATE TABLE IF NOT EXISTS LobbyPlayers (Lobby TEXT NOT NULL, UserHash TEXT NOT NULL,"
+    " LastSeen INTEGER NOT NULL, PRIMARY KEY (Lobby, UserHash));";
+
+// Every game query reads these columns, in the order readGame takes them.
+constexpr const char* kSelectGames =
+    "SELECT Id, Status, BackgroundTag, IFNULL(GameHash, ''), HostUserHash, HostName, HostAvatar, HostRank,"
+    " HostLanguage, HostOS, IFNULL(JoinerUserHash, ''), IFNULL(JoinerName, ''), IFNULL(JoinerAvatar, ''),"
+    " IFNULL(JoinerRank, 0), IFNULL(JoinerLanguage, 0), IFNULL(JoinerOS, 0) FROM LobbyGames";
+
+// A battle's game hash: 160 bits from the system's cryptographic source, as lowercase hex; it is
+// all that the battle messages carry to prove who sends them.
+constexpr size_t kGameHashBytes = 20;
+constexpr int kGameHashAttempts = 4;
+
+std::optional<std::string> makeGameHash() {
+    std::array<unsigned char, kGameHashBytes> random{};
+    if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) return std::nullopt;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hash;
+    for (unsigned char byte : random) {
+        hash += kHex[byte >> 4];
+        hash += kHex[byte & 0x0f];
+    }
+    return hash;
+}
+
+LobbyPlayer readPlayer(const SqliteStatement& row, int first) {
+    LobbyPlayer player;
+    player.userHash = row.columnText(first);
+    player.userName = row.columnText(first + 1);
+    player.avatarName = row.columnText(first + 2);
+    player.rank = row.columnInt(first + 3);
+    player.languageTag = row.columnInt(first + 4);
+    player.osTag = row.columnInt(first + 5);
+    return player;
+}
+
+LobbyGame readGame(const SqliteStatement& row) {
+    LobbyGame game;
+    game.id = row.columnInt(0);
+    game.status = row.columnInt(1);
+    game.backgroundTag = row.columnInt(2);
+    game.gameHash = row.columnText(3);
+    game.host = readPlayer(row, 4);
+    game.joiner = readPlayer(row, 10);
+    return game;
+}
+
+}  // namespace
+
+LobbyStore::LobbyStore(SqliteDatabase& db, std::string lobby, int gameSeconds, int onlineSeconds)
+    : db_(db), lobby_(std::move(lobby)), gameSeconds_(gameSeconds), onlineSeconds_(onlineSeconds) {}
+
+bool LobbyStore::createSchema() { return db_.exec(kSchema); }
+
+void LobbyStore::expire(time_t now) {
+    SqliteStatement games(db_, "DELETE FROM LobbyGames WHERE Lobby = ? AND LastSeen <= ?");
+    games.bind(1, lobby_).bind(2, static_cast<int64_t>(now - gameSeconds_)).run();
+    SqliteStatement players(db_, "DELETE FROM LobbyPlayers WHERE Lobby = ? AND LastSeen <= ?");
+    players.bind(1, lobby_).bind(2, static_cast<int64_t>(now - onlineSeconds_)).run();
+}
+
+void LobbyStore::notePlayer(const std::string& userHash, time_t now) {
+    SqliteStatement note(db_,
+                         "INSERT OR REPLACE INTO LobbyPlayers (Lobby, UserHash, LastSeen) VALUES (?, ?, ?)");
+    note.bind(1, lobby_).bind(2, userHash).bind(3, static_cast<int64_t>(now)).run();
+}
+
+int64_t LobbyStore::playersOnline() const {
+    SqliteStatement count(db_, "SELECT COUNT(*) FROM LobbyPlayers WHERE Lobby = ?");
+    count.bind(1, lobby_);
+    return count.stepRow() ? count.columnInt(0) : 0;
+}
+
+std::optional<int64_t> LobbyStore::createGame(const LobbyPlayer& host, int64_t backgroundTag, time_t now) {
+    SqliteStatement insert(db_,
+                           "INSERT INTO LobbyGames (Lobby, Status, BackgroundTag, HostUserHash, HostName,"
+                           " HostAvatar, HostRank, HostLanguage, HostOS, CreateTime, LastSeen)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    insert.bind(1, lobby_)
+        .bind(2, kStatusWaiting)
+        .bind(3, backgroundTag)
+        .bind(4, host.userHash)
+        .bind(5, host.userName)
+        .bind(6, host.avatarName)
+        .bind(7, host.rank)
+        .bind(8, host.languageTag)
+        .bind(9, host.osTag)
+        .bind(10, static_cast<int64_t>(now))
+        .bind(11, static_cast<int64_t>(now));
+    if (!insert.run()) return std::nullopt;
+    return static_cast<int64_t>(sqlite3_last_insert_rowid(db_.handle()));
+}
+
+LobbyStore::DeleteResult LobbyStore::deleteGame(int64_t id) {
+    SqliteStatement remove(db_, "DELETE FROM LobbyGames WHERE Id = ? AND Lobby = ? AND Status = ?");
+    remove.bind(1, id).bind(2, lobby_).bind(3, kStatusWaiting);
+    if (!remove.run()) return DeleteResult::kFailed;
+    if (remove.changes() == 1) return DeleteResult::kDeleted;
+    SqliteStatement find(db_, "SELECT 1 FROM LobbyGames WHERE Id = ? AND Lobby = ?");
+    find.bind(1, id).bind(2, lobby_);
+    return find.stepRow() ? DeleteResult::kJoined : DeleteResult::kNoGame;
+}
+
+LobbyStore::JoinResult LobbyStore::joinGame(int64_t id, const LobbyPlayer& joiner, time_t now,
+                                            std::string& gameHash) {
+    SqliteTransaction transaction(db_);
+    if (!transaction.isOpen()) return JoinResult::kFailed;
+    SqliteStatement find(db_, "SELECT Status, HostUserHash FROM LobbyGames WHERE Id = ? AND Lobby = ?");
+    find.bind(1, id).bind(2, lobby_);
+    if (!find.stepRow()) return JoinResult::kNoGame;
+    int64_t status = find.columnInt(0);
+    std::string host = find.columnText(1);
+    find.reset();
+    if (status != kStatusWaiting) return JoinResult::kNotWaiting;
+    if (host == joiner.userHash) return JoinResult::kOwnGame;
+
+    SqliteStatement join(db_,
+                         "UPDATE LobbyGames SET Status = ?, GameHash = ?, JoinerUserHash = ?, JoinerName = ?,"
+                         " JoinerAvatar = ?, JoinerRank = ?, JoinerLanguage = ?, JoinerOS = ?, LastSeen = ?"
+                         " WHERE Id = ? AND Status = ?");
+    for (int attempt = 0; attempt < kGameHashAttempts; ++attempt) {
+        auto hash = makeGameHash();
+        if (!hash) break;
+        join.reset();
+        join.bind(1, kStatusJoined)
+            .bind(2, *hash)
+            .bind(3, joiner.userHash)
+            .bind(4, joiner.userName)
+            .bind(5, joiner.avatarName)
+            .bind(6, joiner.rank)
+            .bind(7, joiner.languageTag)
+            .bind(8, joiner.osTag)
+            .bind(9, static_cast<int64_t>(now))
+            .bind(10, id)
+            .bind(11, kStatusWaiting);
+        // A hash another game already holds fails the unique column; the next draw is tried.
+        if (!join.run() || join.changes() != 1) continue;
+        if (!transaction.commit()) break;
+        gameHash = *hash;
+        return JoinResult::kJoined;
+    }
+    engine::log("lobby: cannot make a game hash");
+    return JoinResult::kFailed;
+}
+
+void LobbyStore::touchGame(int64_t id, time_t now) {
+    SqliteStatement touch(db_, "UPDATE LobbyGames SET LastSeen = ? WHERE Id = ? AND Lobby = ?");
+    touch.bind(1, static_cast<int64_t>(now)).bind(2, id).bind(3, lobby_).run();
+}
+
+std::optional<LobbyGame> LobbyStore::hostedGame(int64_t id, const std::string& hostHash) const {
+    const std::string sql = std::string(kSelectGames) + " WHERE Id = ? AND Lobby = ? AND HostUserHash = ?";
+    SqliteStatement find(db_, sql.c_str());
+    find.bind(1, id).bind(2, lobby_).bind(3, hostHash);
+    if (!find.stepRow()) return std::nullopt;
+    return readGame(find);
+}
+
+std::vector<LobbyGame> LobbyStore::waitingGames(const std::string& exceptHost, size_t limit) const {
+    const std::string sql = std::string(kSelectGames) +
+                            " WHERE Lobby = ? AND Status = ? AND HostUserHash <> ? ORDER BY Id LIMIT ?";
+    SqliteStatement list(db_, sql.c_str());
+    list.bind(1, lobby_).bind(2, kStatusWaiting).bind(3, exceptHost).bind(4, static_cast<int64_t>(limit));
+    std::vector<LobbyGame> games;
+    while (list.stepRow()) games.push_back(readGame(list));
+    return games;
+}
+
+int64_t LobbyStore::waitingCount() const {
+    SqliteStatement count(db_, "SELECT COUNT(*) FROM LobbyGames WHERE Lobby = ? AND Status = ?");
+    count.bind(1, lobby_).bind(2, kStatusWaiting);
+    return count.stepRow() ? count.columnInt(0) : 0;
+}
+
+}  // namespace services

@@ -1,0 +1,76 @@
+// The games and players of one lobby in the services' data base. A game waits (status 1) until
+// one other player joins it (status 2), which gives it its game hash; a game nobody has touched
+// for the lobby's game time is dropped, and a player counts as online for the lobby's online time
+// after the last request that named them. Both lobbies share the tables, told apart by name.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/services/Sqlite.h"
+
+namespace services {
+
+struct LobbyPlayer {
+    std::string userHash;
+    std::string userName;
+    std::string avatarName;
+    int64_t rank = 0;
+    int64_t languageTag = 0;
+    int64_t osTag = 0;
+};
+
+struct LobbyGame {
+    int64_t id = 0;
+    int64_t status = 0;
+    int64_t backgroundTag = 0;
+    // Empty until the game is joined.
+    std::string gameHash;
+    LobbyPlayer host;
+    // Empty until the game is joined.
+    LobbyPlayer joiner;
+};
+
+class LobbyStore {
+public:
+    static constexpr int64_t kStatusWaiting = 1;
+    static constexpr int64_t kStatusJoined = 2;
+
+    enum class JoinResult { kJoined, kNoGame, kNotWaiting, kOwnGame, kFailed };
+    enum class DeleteResult { kDeleted, kNoGame, kJoined, kFailed };
+
+    LobbyStore(SqliteDatabase& db, std::string lobby, int gameSeconds, int onlineSeconds);
+
+    bool createSchema();
+
+    // Drops the games and forgets the players whose time is up.
+    void expire(time_t now);
+    void notePlayer(const std::string& userHash, time_t now);
+    int64_t playersOnline() const;
+
+    // The new game's id.
+    std::optional<int64_t> createGame(const LobbyPlayer& host, int64_t backgroundTag, time_t now);
+    // Only a waiting game is deleted: once joined, its battle has begun.
+    DeleteResult deleteGame(int64_t id);
+    // Joins a waiting game of another player once; the game hash of the battle when it worked.
+    JoinResult joinGame(int64_t id, const LobbyPlayer& joiner, time_t now, std::string& gameHash);
+    // A request about the game keeps it from expiring; the battle messages touch it as well.
+    void touchGame(int64_t id, time_t now);
+
+    // The game when that user hosts it.
+    std::optional<LobbyGame> hostedGame(int64_t id, const std::string& hostHash) const;
+    // The oldest waiting games first, none of them hosted by that user.
+    std::vector<LobbyGame> waitingGames(const std::string& exceptHost, size_t limit) const;
+    int64_t waitingCount() const;
+
+private:
+    SqliteDatabase& db_;
+    std::string lobby_;
+    int gameSeconds_;
+    int onlineSeconds_;
+};
+
+}  // namespace services
