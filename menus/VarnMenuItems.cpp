@@ -1,7 +1,5 @@
 #include "menus/VarnMenuItems.h"
 
-#include <iterator>
-
 #include "data/VarnGameSetting.h"
 
 namespace varn_menu {
@@ -50,9 +48,9 @@ const VarnMenuItem kItems[] = {
 
 }  // namespace
 
-constexpr VarnMenuScreen kScreenChallenge{"VarnChallenge", nullptr, 9};
-constexpr VarnMenuScreen kScreenDraft{"VarnDraft", nullptr, 8};
-constexpr VarnMenuScreen kScreenDraftLobby{"VarnDraftChallenge", nullptr, 80};
+const VarnMenuScreen kScreenChallenge{"VarnChallenge", nullptr, 9};
+const VarnMenuScreen kScreenDraft{"VarnDraft", nullptr, 8};
+const VarnMenuScreen kScreenDraftLobby{"VarnDraftChallenge", nullptr, 80};
 
 std::span<const VarnMenuItem> menuItems() { return kItems; }
 
