@@ -95,6 +95,7 @@ private:
 
     // ----- screen (VarnMenu.cpp) -----
     bool _loadLayout();
+    void _setButtonsTouch(bool enabled);
     void _setTexts();
     void _wireItems();
     void _runIntro();

@@ -234,11 +234,36 @@ public:
     // ----- overlays (VarnCardOverlays.cpp) -----
     void setCardUpdateStealth();
 
-    // ----- touches (VarnCardTouches.cpp) -----
+    // ----- drag and drop: touches (VarnCardTouches.cpp) and VarnCardDrag*.cpp -----
+    // The lift's action: a tap stops it.
+    static constexpr int kTagLiftAction = 34;
+    // A touch that starts on the card lifts it (tactics phase) or holds it in place to aim (action
+    // phase); a release before the lift has ended is a tap that asks for the zoom. One card is held
+    // at a time; a touch cancelled by the platform sends the card home.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
     void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+
+    // Puts the card into the table area under it when the drop rules allow it, else sends it home;
+    // the put report follows at the end of the move. Nothing while a move of the card runs.
+    void collideWithDesctop();
+    // Sends a held card home; the finger's further moves and its release no longer carry it.
+    void returnCardInPlace();
+    // false while the card is held: as returnCardInPlace. Anything else does nothing.
+    void setCardCardTouchEnable(bool enable);
+    // Spreads the card to its slot across its area's panel and lays its badges out for the row.
+    void setCorrectPosition();
+    // The green zones where this hand card of the player may be played; off always clears them.
+    void setHighlightArea(bool on);
+    // The action row of the side (0 the player, 1 the opponent) that holds fewer cards; 8 + side on
+    // a tie.
+    int getPreferredRegionAction(int side) const;
+    // Whether a drop may put the card into the area (node tag, card type, command points, survivor,
+    // same-card limit).
+    bool _isCanPutCardThisArea(int area) const;
+    // Whether as many copies of the card as its record allows stand on its side's rows already.
+    bool _isLimitMaxOnTable() const;
 
     // End of a drop or a return: the put report for the battle, the board position, rest.
     void _callbackMoveCollide();
@@ -310,11 +335,41 @@ private:
     void _setCardAuraVisible(bool show);
     void _updateAnimationStealth();
 
-    // ----- touches (VarnCardTouches.cpp) -----
+    // ----- drag and drop: touches (VarnCardTouches.cpp) and VarnCardDrag*.cpp -----
+    // A table panel in the battle layer's space: hands by their lower-left corner and the size of
+    // their panel widget, rows around their centre; found is false when the layout lacks it.
+    struct TablePanel {
+        bool found = false;
+        engine::Rect bounds;
+    };
     void _registerTouch();
+    // Also ends a hold: a card taken off the stage mid-drag leaves no zones or arrow behind.
     void _unregisterTouch();
-    // The play arrow follows the card's playability when the action phase opens.
-    void _updatePlayArrow();
+    // The play arrow shows on a hand card of the player while it can be played.
+    void _updateGreenCardArrow();
+    void _callbackMoveTouchBegan();
+    // End of a row-layout move.
+    void _callbackMove2();
+    // Whether the finger carries the card (tactics phase, not the opponent's card), or only holds it.
+    bool _isCarriedByFinger() const;
+    bool _isTouchAllowedByBattle() const;
+    // Whether another card of the battle is held: a second finger takes no second card.
+    bool _isAnotherCardHeld() const;
+    // The hold is over: arrow, red light and zones go.
+    void _endHold();
+    // The move back to the given point with the shadow in and the scale back, then the put report.
+    void _runSettleMove(const engine::Point& target);
+    void _layoutBadges(bool compact);
+    // The table node of the running battle, or null.
+    engine::Node* _getTableNode() const;
+    TablePanel _getTablePanel(int tag) const;
+    // The row panel that holds the area (2, 3, 6-9), else not found.
+    TablePanel _getRowPanel(int area) const;
+    // The drop point in a row or a hand for the card's current position.
+    engine::Point _getRowDropPoint(int area, const engine::Rect& row) const;
+    engine::Point _getHandDropPoint(const engine::Rect& hand, float offsetY) const;
+    // A touch location in design coordinates.
+    static engine::Point _getTouchPoint(const engine::Touch* touch);
 
     VarnStatistics* m_statistics = nullptr;
     engine::Point m_startPosition;

@@ -94,7 +94,7 @@ void VarnCard::setResetChangeHealth() {
 }
 
 void VarnCard::setChangeHealthOnTacticalPhase() {
-    _updatePlayArrow();
+    _updateGreenCardArrow();
     VarnCardData& record = *m_cardData;
     const int change = record.getHealthChangeTactical();
     if (change == 0) return;
