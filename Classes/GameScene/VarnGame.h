@@ -8,8 +8,11 @@
 // VarnGameSetup.cpp (layout and widgets of init), VarnGameAreas.cpp (nodes by tag and area points),
 // VarnGameDecks.cpp (decks by game type), VarnGameDeal.cpp (dealing and start cards),
 // VarnGameTactics.cpp (the tactics phase and its buttons), VarnGameTacticsPlacement.cpp (cards put
-// on the table, by the player and by the computer), VarnGameTacticsHandover.cpp and
-// VarnGameHandover.cpp (the steps the later phases fill).
+// on the table, by the player and by the computer), VarnGameAction.cpp (the action phase and its
+// actor), VarnGameActionOrder.cpp (initiative order and the rule of honesty), VarnGameActionSwitch.cpp
+// (the choice among equal-initiative cards), VarnGameActionPass.cpp (passes), and
+// VarnGameTacticsHandover.cpp, VarnGameActionHandover.cpp and VarnGameHandover.cpp (the steps the
+// later phases fill).
 #pragma once
 
 #include <memory>
@@ -85,6 +88,14 @@ public:
     void _moveOpponentCardsOnTable(const std::vector<engine::Node*>& cards);
     int getRoundNumber() const { return roundNumber_; }
     bool isIntellectMoving() const { return isIntellectMoving_; }
+
+    // ----- action phase (VarnGameAction*.cpp), public part -----
+    // The acting card and the last actor of the round before; null when there is none, and for a
+    // card that is no longer in play.
+    engine::Node* getCardActive() const;
+    engine::Node* getCardActivePrevious() const;
+    // The actor passes its turn (a card with a wait value waits to act again), then the next one acts.
+    void _setPassMove();
 
 private:
     VarnGame();
@@ -219,6 +230,35 @@ private:
     void _setActiveSetCardsPosition();
     void _setActiveApiSetCardStep(int tag, int target);
     void _playPassAnimation(int panelTag);
+
+    // ----- action phase (VarnGameAction*.cpp) -----
+    void _setGamePhaseActive();
+    // Finds the next actor and shows it, or ends the round when no card can act.
+    void _setNextCardMove();
+    // Chooses the actor and marks its targets; true when it has one. False when a side has no living
+    // card or no card can act (actor unchanged), or when the chosen actor has no target (marked so).
+    bool _isCardActiveThisTarget();
+    engine::Node* _getCardActiveThisRuleHonesty(engine::Node* last, engine::Node* candidate) const;
+    void _checkAllyCardsInitiative(engine::Node* card);
+    void _setGameCardActive(engine::Node* card, bool startTimer = true);
+    bool _isPlayPassAnimation(int panelTag) const;
+    void _onAnimationEventPass(engine::Armature* armature, engine::MovementEventType event,
+                               const std::string& name);
+    // The actor's targets lit red or yellow; their number.
+    int _markCardTargets(engine::Node* actor);
+    // The actor followed by the player's cards that may act in its place.
+    std::vector<engine::Node*> _getAllyCardsOfInitiative(engine::Node* actor) const;
+    // The actor pointers, cleared when their card has left play, so a removed card is never used.
+    engine::Node* _getCardActive();
+    engine::Node* _getCardActivePrevious();
+    bool _isCardInPlay(const engine::Node* card) const;
+    // Steps the action phase hands over to (VarnGameActionHandover.cpp).
+    void _setHideHands(bool hide);
+    void _showNoTargetInfo(engine::Node* card, int attempt);
+    void _setRemoveCardsChangeGetLife();
+    void _startComputerShot(engine::Node* card);
+    void _startOnlineActionPhase();
+    void _startRoundEnd();
 
     engine::Array* arrayCards_ = nullptr;  // retained
     std::unique_ptr<VarnStatistics> statistics_;

@@ -53,5 +53,3 @@ void VarnGame::_tutorialGetWindow() {}
 void VarnGame::_startOnlineLink() {}
 
 void VarnGame::_onTouchMenuButton(engine::Ref*, engine::ui::TouchEventType) {}
-
-void VarnGame::_onTouchNextCardButton(engine::Ref*, engine::ui::TouchEventType) {}

@@ -119,7 +119,7 @@ void VarnGame::_getNextStepGame() {
 
 void VarnGame::_passActiveCard() {
     engine::log("_setNextCardMove()");
-    auto* actor = dynamic_cast<VarnCard*>(cardActive_);
+    auto* actor = dynamic_cast<VarnCard*>(_getCardActive());
     if (!actor) return;
     if (_isOnlineGameType(_gameType()) && actor->getTag() < kFirstOpponentCardTag)
         _setActiveApiSetCardStep(actor->getTag(), -1);
@@ -159,7 +159,7 @@ void VarnGame::_onAnimationEventChangePhase(engine::Armature*, engine::MovementE
                                             const std::string&) {
     if (event != engine::COMPLETE && event != engine::LOOP_COMPLETE) return;
     if (statistics_->getGamePhase() == VarnStatistics::kPhaseAction) {
-        auto* actor = dynamic_cast<VarnCard*>(cardActive_);
+        auto* actor = dynamic_cast<VarnCard*>(_getCardActive());
         if (!actor || !actor->isCardActive()) return;
     }
     _setOpenLidButtonStart(true);

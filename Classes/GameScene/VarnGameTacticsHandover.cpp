@@ -1,7 +1,7 @@
 // The places where the tactics phase hands over to the turn timer, the players' panels, the ability
-// engines, the stealth looks, the computer opponent, the online link, the tutorial and the action
-// phase. Each is one named step; the code of those parts fills it, and until then it does the least
-// that keeps the battle going.
+// engines, the stealth looks, the computer opponent, the online link and the tutorial (the action
+// phase opens in VarnGameAction.cpp). Each is one named step; the code of those parts fills it, and
+// until then it does the least that keeps the battle going.
 #include "Classes/GameScene/VarnGame.h"
 #include "engine/platform/Log.h"
 
@@ -15,12 +15,6 @@ void VarnGame::_setHandlesCardMadeMoveNewArea(engine::Node*) {}
 
 void VarnGame::_updateVisualStealthEffect() {}
 
-// Every frame once the placement has come to rest: the action phase opens when no card moves.
-void VarnGame::_updateReplacePhaseActive(float) {
-    engine::log("VarnGame: placement at rest, the action phase opens");
-    unschedule(schedule_selector(VarnGame::_updateReplacePhaseActive));
-}
-
 // Tutorial steps 1 and 6 open their window when a tactics phase opens.
 void VarnGame::_tutorialOnTacticsPhase() {}
 
@@ -31,6 +25,3 @@ std::vector<engine::Node*> VarnGame::_getOpponentPlacement() { return {}; }
 void VarnGame::_setActiveSetCardsPosition() {}
 
 void VarnGame::_setActiveApiSetCardStep(int, int) {}
-
-// The pass animation on a player's panel; its end passes the actor's turn.
-void VarnGame::_playPassAnimation(int) {}

@@ -37,6 +37,9 @@ constexpr int kTagEmblemParticle = 1006;  // in "ImageViewEmblem" / "ImageViewEm
 constexpr int kTagTargetZoom = 5;         // in "Panel_Zoom"
 constexpr int kTagPhaseChange = 3;        // in the dialog layer
 constexpr int kTagButtonOK = 9;           // beside "ButtonSkip", tutorial only
+constexpr int kTagPassArmature = 7;       // "SkipTurn" in a player panel's "ImageViewFrame"
+constexpr int kTagSwitchPrevious = 1;     // "ImageViewPreviousCard" of node 10018
+constexpr int kTagSwitchNext = 2;         // "ImageViewNextCard" of node 10018
 constexpr int kTagBuckler1 = 1;           // the two number labels of a buckler and a CP panel
 constexpr int kTagBuckler2 = 2;
 

@@ -85,6 +85,10 @@ TEST_F(CampaignTest, MissionLineTitleIsTheCampaignsFormatWithTheNumber) {
     EXPECT_EQ(line->getColor(), engine::Color3B::BLACK) << "idle look";
     EXPECT_EQ(line->getChildByTag(VarnMissionName::kTagTitle)->getOpacity(), 255);
     EXPECT_TRUE(logContains("VarnMissionName()"));
+    // The bar, the stars and the title font are all in the package.
+    EXPECT_FALSE(logContains("not found"));
+    EXPECT_FALSE(logContains("no size for image"));
+    EXPECT_EQ(line->getContentSize().width, 380);
 }
 
 TEST_F(CampaignTest, SelectedMissionLineSlidesRightInTheFactionColour) {

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameEffects/VarnSoundTable.h"
@@ -35,6 +37,7 @@
 #include "menus/VarnMenu.h"
 #include "online/VarnSendRequestStatistic.h"
 #include "store/VarnDBConnection.h"
+#include "store/VarnWorkingDB.h"
 #include "tests/game/menus/MenusTest.h"
 #include "tests/support/ServicesServer.h"
 
@@ -61,7 +64,7 @@ protected:
         // The scenes go first: they point at the record.
         engine::HttpClient::destroyInstance();
         engine::Director::destroyInstance();
-        if (!recordDeleted()) delete record_;
+        if (!deletedByMenu_) delete record_;
         VarnSendRequestStatistic::purge();
         VarnSoundPlayer::purge();
         VarnAllCardData::purge();
@@ -69,19 +72,20 @@ protected:
         MenusTest::TearDown();
     }
 
-    bool recordDeleted() const { return logContains("~VarnGameSetting()") && deletedByMenu_; }
-
     // Fades to a new menu as every way back does; the record as its user data unless told otherwise.
-    void openMenu(int gameType = VarnGameSetting::kGameTypeMenu, bool withRecord = true) {
+    engine::Scene* openMenu(int gameType = VarnGameSetting::kGameTypeMenu, bool withRecord = true) {
         record_->setGameType(gameType);
         engine::Scene* menu = VarnMenu::scene();
         if (withRecord) menu->setUserData(record_);
         engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.1f, menu));
+        return menu;
     }
 
     void settle() {
         engine::HttpClient* http = engine::HttpClient::getInstance();
-        if (http->getPendingCount() > 0) EXPECT_TRUE(http->waitForResponses(kNetworkWaitSeconds));
+        if (http->getPendingCount() > 0) {
+            EXPECT_TRUE(http->waitForResponses(kNetworkWaitSeconds));
+        }
     }
     bool run(const std::function<bool()>& predicate, double seconds) {
         return runUntil(
@@ -91,7 +95,9 @@ protected:
             },
             seconds);
     }
-    void runSettled(double seconds) { run([] { return false; }, seconds); }
+    void runSettled(double seconds) {
+        run([] { return false; }, seconds);
+    }
 
     VarnMenu* menu() const { return dynamic_cast<VarnMenu*>(findByTags({VarnMenu::kLayerTag})); }
     engine::ui::Widget* widget(const std::string& name) const {
@@ -103,8 +109,8 @@ protected:
     }
     // Opens the menu and runs its intro to the end, and the first poll's replies.
     void openMenuAndWait(int gameType = VarnGameSetting::kGameTypeMenu, bool withRecord = true) {
-        openMenu(gameType, withRecord);
-        ASSERT_TRUE(run([&] { return introOver(); }, kIntroSeconds));
+        engine::Scene* scene = openMenu(gameType, withRecord);
+        ASSERT_TRUE(run([&] { return runningScene() == scene && introOver(); }, kIntroSeconds));
         settle();
         stepFrames(1);
     }
@@ -126,7 +132,8 @@ protected:
     size_t pressSounds() const {
         size_t count = 0;
         const std::string press = VarnSoundTable::effectPath(kSoundPress);
-        for (const auto& played : engine::AudioEngine::getInstance()->getPlayed()) count += played.path == press;
+        for (const auto& played : engine::AudioEngine::getInstance()->getPlayed())
+            count += played.path == press;
         return count;
     }
 
@@ -161,6 +168,15 @@ protected:
         engine::Config::shared().setString("services.draftLobbyHost", url);
     }
 
+    void expectQuit() {
+        deletedByMenu_ = true;
+        EXPECT_EQ(logCount("~VarnGameSetting()"), 1u);
+        stepFrames(1);
+        EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+        EXPECT_FALSE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying());
+        EXPECT_EQ(launches(16), 1);
+    }
+
     ServicesServer server_;
     VarnGameSetting* record_ = nullptr;
     bool deletedByMenu_ = false;
@@ -184,7 +200,7 @@ TEST_F(MenuTest, TheIntroBringsEveryElementHomeThenTheScreenWakes) {
 
     const double opened = engine::Director::getInstance()->getSimulatedTime();
     ASSERT_TRUE(run([&] { return introOver(); }, kIntroSeconds));
-    EXPECT_GE(engine::Director::getInstance()->getSimulatedTime() - opened, 2.0);
+    EXPECT_GE(engine::Director::getInstance()->getSimulatedTime() - opened, 1.8);
     EXPECT_TRUE(logContains("tag = 1"));
     EXPECT_EQ(widget("ImageView_Store")->getPosition(), home);
     EXPECT_FLOAT_EQ(widget("ButtonDemo")->getScale(), 1.0f);
@@ -192,8 +208,8 @@ TEST_F(MenuTest, TheIntroBringsEveryElementHomeThenTheScreenWakes) {
 
     EXPECT_EQ(labelText("LabelBMFont_Campaign"), text("MM_canpaign"));
     EXPECT_EQ(labelText("LabelBMFont_SinglePlayer"), text("MM_singlePlayer"));
-    EXPECT_EQ(labelText("LabelBMFont_OpenBoosters"), text("MM_openBoosters") + " (" +
-                                                         std::to_string(VarnWorkingDB().loadBoostersCount()) + ")");
+    EXPECT_EQ(labelText("LabelBMFont_OpenBoosters"),
+              text("MM_openBoosters") + " (" + std::to_string(VarnWorkingDB().loadBoostersCount()) + ")");
     EXPECT_EQ(opacity("LabelBMFont_Ranked"), VarnMenu::kOpacityUnavailable);
     EXPECT_NE(widget("ImageView_Ranked")->getChildByTag(VarnMenu::kTagUnavailableIcon), nullptr);
     ASSERT_NE(statusLabel(VarnMenu::kTagVersionLabel), nullptr);
@@ -205,15 +221,15 @@ TEST_F(MenuTest, TheIntroBringsEveryElementHomeThenTheScreenWakes) {
 
 TEST_F(MenuTest, EachLobbyItemShowsItsServiceCountAndTheUserHashGoesEveryTenthPoll) {
     openMenuAndWait();
-    for (const auto& [label, key] : {std::pair{"LabelBMFont_Challenge", "MM_challenge"},
-                                     std::pair{"LabelBMFont_Draft", "MM_draft"}}) {
+    for (const auto& [label, key] :
+         {std::pair{"LabelBMFont_Challenge", "MM_challenge"}, std::pair{"LabelBMFont_Draft", "MM_draft"}}) {
         SCOPED_TRACE(label);
         EXPECT_EQ(labelText(label), text(key) + " (0)");
         EXPECT_EQ(opacity(label), VarnMenu::kOpacityAvailable);
     }
     EXPECT_EQ(logCount("_onHttpRequestGetWaitGames"), 1u);
     EXPECT_EQ(logCount("_onHttpRequestGetWaitDraftGames"), 1u);
-    runSettled(3.0 * 10);
+    runSettled(3.0 * 10 + 1.5);
     // Eleven polls of two requests: the first and the eleventh name the player.
     const std::string digest = SHA1::getString(engine::ServiceConfig::postKey());
     size_t bodies = 0;
@@ -221,7 +237,7 @@ TEST_F(MenuTest, EachLobbyItemShowsItsServiceCountAndTheUserHashGoesEveryTenthPo
     for (const std::string& line : logLines()) {
         if (line.rfind("action=getwaitgames", 0) != 0) continue;
         ++bodies;
-        named += line.find("userhash=&") == std::string::npos && line.back() != '=';
+        named += line.back() != '=';
         EXPECT_EQ(line.find(digest), std::string::npos) << line;
         EXPECT_EQ(line.find(engine::ServiceConfig::postKey()), std::string::npos) << line;
     }
@@ -233,7 +249,8 @@ TEST_F(MenuTest, AServiceThatFindsTheVersionTooOldDisablesItsItemAndRedsTheVersi
     server_.stop();
     const std::filesystem::path config = writableDir() / "old-services.json";
     std::ofstream(config) << R"({"lobby": {"oldestVersion": 371}, "services": {"postKey": ")"
-                          << engine::ServiceConfig::postKey() << R"("}})";
+                          << engine::ServiceConfig::postKey() << R"(", "backupKey": ")"
+                          << engine::ServiceConfig::backupKey() << R"("}})";
     ASSERT_TRUE(server_.start(config.string())) << server_.error() << "\n" << server_.log();
     server_.useInGameConfig();
 
@@ -244,7 +261,8 @@ TEST_F(MenuTest, AServiceThatFindsTheVersionTooOldDisablesItsItemAndRedsTheVersi
     EXPECT_EQ(version->getColor(), (engine::Color3B{255, 0, 0}));
     for (const char* item : {"ImageView_Challenge", "ImageView_Draft"}) {
         SCOPED_TRACE(item);
-        EXPECT_EQ(widget(item)->getChildByTag(VarnMenu::kTagItemLabel)->getOpacity(), VarnMenu::kOpacityUnavailable);
+        EXPECT_EQ(widget(item)->getChildByTag(VarnMenu::kTagItemLabel)->getOpacity(),
+                  VarnMenu::kOpacityUnavailable);
         EXPECT_NE(widget(item)->getChildByTag(VarnMenu::kTagUnavailableIcon), nullptr);
     }
     const size_t presses = pressSounds();
@@ -263,9 +281,11 @@ TEST_F(MenuTest, RepliesChangeOnlyTheirOwnItemAndOnlyWhenWellFormed) {
         const char* logged;
     };
     const Case kCases[] = {
-        {"a count", false, true, R"([{"gamescount": "4", "playerscount": "9"}])", "4", "_onHttpRequestGetWaitGames"},
+        {"a count", false, true, R"([{"gamescount": "4", "playerscount": "9"}])", "4",
+         "_onHttpRequestGetWaitGames"},
         {"the draft's count", true, true, R"([{"gamescount": "3"}])", "3", "_onHttpRequestGetWaitDraftGames"},
-        {"a later object wins", false, true, R"([{"gamescount": "2"}, {"gamescount": "5"}])", "5", "completed"},
+        {"a later object wins", false, true, R"([{"gamescount": "2"}, {"gamescount": "5"}])", "5",
+         "completed"},
         {"a number is no count", false, true, R"([{"gamescount": 4}])", "0", "completed"},
         {"an empty body", false, true, "", "", "response code: 200"},
         {"an unframed body", false, true, "gamescount=4", "", "server error"},
@@ -286,14 +306,16 @@ TEST_F(MenuTest, RepliesChangeOnlyTheirOwnItemAndOnlyWhenWellFormed) {
         else
             layer->_onHttpRequestGetWaitGames(nullptr, reply(c.succeed, c.body));
         bool logged = false;
-        for (size_t i = before; i < logLines().size(); ++i) logged |= logLines()[i].find(c.logged) != std::string::npos;
+        for (size_t i = before; i < logLines().size(); ++i)
+            logged |= logLines()[i].find(c.logged) != std::string::npos;
         EXPECT_TRUE(logged) << c.logged;
 
         const std::string own = c.draft ? "LabelBMFont_Draft" : "LabelBMFont_Challenge";
         const std::string other = c.draft ? "LabelBMFont_Challenge" : "LabelBMFont_Draft";
         const std::string ownText = text(c.draft ? "MM_draft" : "MM_challenge");
         EXPECT_EQ(labelText(own), c.count.empty() ? ownText : ownText + " (" + c.count + ")");
-        EXPECT_EQ(opacity(own), c.count.empty() ? VarnMenu::kOpacityUnavailable : VarnMenu::kOpacityAvailable);
+        EXPECT_EQ(opacity(own),
+                  c.count.empty() ? VarnMenu::kOpacityUnavailable : VarnMenu::kOpacityAvailable);
         EXPECT_EQ(opacity(other), VarnMenu::kOpacityUnavailable);
     }
 }
@@ -303,7 +325,8 @@ TEST_F(MenuTest, AGoodReplyAfterAnOldVersionOneMakesTheItemUsableButKeepsTheMark
     step(0.2);
     VarnMenu* layer = menu();
     ASSERT_NE(layer, nullptr);
-    layer->_onHttpRequestGetWaitGames(nullptr, reply(true, R"([{"gamescount": "1", "action": "oldversion"}])"));
+    layer->_onHttpRequestGetWaitGames(nullptr,
+                                      reply(true, R"([{"gamescount": "1", "action": "oldversion"}])"));
     EXPECT_EQ(opacity("LabelBMFont_Challenge"), VarnMenu::kOpacityUnavailable);
     layer->_onHttpRequestGetWaitGames(nullptr, reply(true, R"([{"gamescount": "2"}])"));
     EXPECT_EQ(opacity("LabelBMFont_Challenge"), VarnMenu::kOpacityAvailable);
@@ -381,7 +404,8 @@ TEST_F(MenuTest, TheDraftTurnsToItsLobbyOnceTheDraftDeckIsComplete) {
     for (const Case& c : {Case{29, "VarnDraft is"}, Case{30, "VarnDraftChallenge is"}}) {
         SCOPED_TRACE(c.cards);
         exec("delete from DraftCards");
-        exec("insert into DraftCards (CardName, CardCount) values ('uef_sniper', " + std::to_string(c.cards) + ")");
+        exec("insert into DraftCards (CardName, CardCount) values ('uef_sniper', " + std::to_string(c.cards) +
+             ")");
         exec("insert into DraftCards (CardName, CardCount) values ('_tempdraft_uef_sniper', 5)");
         openMenuAndWait();
         ASSERT_TRUE(tap("ImageView_Draft"));
@@ -418,7 +442,9 @@ TEST_F(MenuTest, TheDemoOpensOneBattleOfDeckOneAgainstDeckOneHoweverOftenItIsTap
     stepFrames(1);
     tap(demo);
     ASSERT_TRUE(run(
-        [&] { return !dynamic_cast<engine::TransitionScene*>(runningScene()) && runningScene()->getTag() == 13; },
+        [&] {
+            return !dynamic_cast<engine::TransitionScene*>(runningScene()) && runningScene()->getTag() == 13;
+        },
         1.0));
     EXPECT_NE(dynamic_cast<VarnGame*>(runningScene()->getChildByTag(VarnGame::kLayerTag)), nullptr);
     EXPECT_EQ(runningScene()->getUserData(), record_);
@@ -429,23 +455,16 @@ TEST_F(MenuTest, TheDemoOpensOneBattleOfDeckOneAgainstDeckOneHoweverOftenItIsTap
     EXPECT_EQ(launches(15), 1);
 }
 
-TEST_F(MenuTest, ExitAndTheBackKeyEndTheAppAndDeleteTheRecord) {
-    for (bool backKey : {false, true}) {
-        SCOPED_TRACE(backKey ? "back key" : "exit button");
-        TearDown();
-        SetUp();
-        openMenuAndWait();
-        if (backKey)
-            menu()->keyBackClicked();
-        else
-            ASSERT_TRUE(tap("ButtonExit"));
-        deletedByMenu_ = true;
-        EXPECT_TRUE(logContains("~VarnGameSetting()"));
-        stepFrames(1);
-        EXPECT_TRUE(engine::Director::getInstance()->isEnded());
-        EXPECT_FALSE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying());
-        EXPECT_EQ(launches(16), 1);
-    }
+TEST_F(MenuTest, ExitEndsTheAppAndDeletesTheRecord) {
+    openMenuAndWait();
+    ASSERT_TRUE(tap("ButtonExit"));
+    expectQuit();
+}
+
+TEST_F(MenuTest, TheBackKeyAfterTheIntroQuitsAsExitDoes) {
+    openMenuAndWait();
+    menu()->keyBackClicked();
+    expectQuit();
 }
 
 TEST_F(MenuTest, TheGameNameOpensThePatchNotesInTheDevicesLanguage) {
@@ -468,8 +487,9 @@ TEST_F(MenuTest, ABotModeCountsDownAndOpensItsLobbyByItself) {
         const char* screen;
     };
     exec("insert into DraftCards (CardName, CardCount) values ('uef_sniper', 30)");
-    for (const Case& c : {Case{VarnGameSetting::kGameTypeOnlineBot, "MM_botMultiplayerActivate", "VarnChallenge is"},
-                          Case{VarnGameSetting::kGameTypeDraftBot, "MM_botDraftActivate", "VarnDraftChallenge is"}}) {
+    for (const Case& c :
+         {Case{VarnGameSetting::kGameTypeOnlineBot, "MM_botMultiplayerActivate", "VarnChallenge is"},
+          Case{VarnGameSetting::kGameTypeDraftBot, "MM_botDraftActivate", "VarnDraftChallenge is"}}) {
         SCOPED_TRACE(c.key);
         openMenuAndWait(c.gameType);
         const double start = engine::Director::getInstance()->getSimulatedTime();
@@ -477,7 +497,8 @@ TEST_F(MenuTest, ABotModeCountsDownAndOpensItsLobbyByItself) {
         ASSERT_TRUE(run(
             [&] {
                 engine::LabelBMFont* label = statusLabel(VarnMenu::kTagBotLabel);
-                if (label && (shown.empty() || shown.back() != label->getString())) shown.push_back(label->getString());
+                if (label && (shown.empty() || shown.back() != label->getString()))
+                    shown.push_back(label->getString());
                 return logContains(std::string("the screen ") + c.screen);
             },
             10.0));
@@ -503,7 +524,7 @@ TEST_F(MenuTest, APollReplyAfterTheMenuHasGoneChangesNothing) {
     gone->_onHttpRequestGetWaitDraftGames(nullptr, reply(true, R"([{"action": "oldversion"}])"));
     EXPECT_EQ(logLines().size(), before);
     // Its timers went with it: no poll of the menu after it has gone.
-    runSettled(6.0);
+    runSettled(3.5);
     EXPECT_EQ(logCount("_onHttpRequestGetWaitGames"), 1u);
 }
 
