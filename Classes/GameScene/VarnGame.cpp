@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Classes/GameScene/VarnGameIntellect.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"

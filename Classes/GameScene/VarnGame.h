@@ -36,6 +36,7 @@ class VarnAchiveManager;
 class VarnCardData;
 class VarnCampaignSetting;
 class VarnGameDeck;
+class VarnGameIntellect;
 class VarnGameSetting;
 class VarnLampContainer;
 class VarnStatistics;
@@ -88,6 +89,12 @@ public:
     void _moveOpponentCardsOnTable(const std::vector<engine::Node*>& cards);
     int getRoundNumber() const { return roundNumber_; }
     bool isIntellectMoving() const { return isIntellectMoving_; }
+
+    // ----- computer placement -----
+    // The planner of which hand cards go onto the table, made with the card array at the first
+    // deal; null before it. The round end refreshes its table list, the bot and demo modes plan the
+    // player's side with it.
+    VarnGameIntellect* getIntellect() const { return intellect_.get(); }
 
     // ----- action phase (VarnGameAction*.cpp), public part -----
     // The acting card and the last actor of the round before; null when there is none, and for a
@@ -304,4 +311,7 @@ private:
     // Begin has been taken in this tactics phase; a second one (a press and the timer in one
     // frame) would place the computer's cards and open the action phase twice.
     bool isBeginTaken_ = false;
+
+    // ----- computer placement -----
+    std::unique_ptr<VarnGameIntellect> intellect_;
 };

@@ -2,6 +2,7 @@
 // the bot and tutorial modes and the online link. Each is one named step; the code of those phases
 // fills it, and until then it does the least that keeps the battle going.
 #include "Classes/GameScene/VarnGame.h"
+#include "Classes/GameScene/VarnGameIntellect.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCampaignSetting.h"
 #include "data/VarnCardData.h"
@@ -19,6 +20,7 @@ void VarnGame::_passArrayCardsOtherClasses() {
     statistics_->setArrayCards(arrayCards_);
     achiveManager_->setArrayCards(arrayCards_);
     if (campaignSetting_) campaignSetting_->setArrayCards(arrayCards_);
+    intellect_ = std::make_unique<VarnGameIntellect>(arrayCards_, statistics_.get());
 }
 
 void VarnGame::_sortCardinArray() {

@@ -8,7 +8,8 @@
 //
 // One class, defined across files by role: VarnGameIntellect.cpp (lifecycle, the table list and the
 // choice handed over), VarnGameIntellectSetting.cpp (the weight keys and the weight file),
-// VarnGameIntellectPlan.cpp (subsets of the hand, card scores and the best subset).
+// VarnGameIntellectPlan.cpp (subsets of the hand and the best of them), VarnGameIntellectScores.cpp
+// (the scores of one card and the table limit), VarnGameIntellectWeights.cpp (the key table).
 #pragma once
 
 #include <array>
@@ -66,13 +67,6 @@ private:
         int attack = 4;
         int health = 8;
     };
-    // Counts of the other side's cards in the table list, which the opponent score weighs.
-    struct OpponentCounts {
-        int stealth = 0;
-        int detector = 0;
-        int flying = 0;
-        int antiAir = 0;
-    };
 
     void _loadIntellectSetting(const std::string& path);
     void _setSettingValue(std::string_view key, double value);
@@ -97,7 +91,6 @@ private:
     int m_bestCombination = kNoCombination;
     Middles m_middles;
     std::array<float, kWeightCount> m_weights{};
-    // The table list as the current run reads it, and the other side's counts in it.
+    // The table list as the current run reads it.
     std::vector<std::pair<VarnCard*, int>> m_runCardsOnTable;
-    OpponentCounts m_runOpponentCounts;
 };

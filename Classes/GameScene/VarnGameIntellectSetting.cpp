@@ -23,8 +23,8 @@ constexpr std::string_view kMiddleHealth = "MiddleHealth";
 
 // A number past what the field holds is pinned to its limit rather than converted out of range.
 int toMiddle(double value) {
-    return static_cast<int>(std::clamp(std::trunc(value), static_cast<double>(INT_MIN),
-                                       static_cast<double>(INT_MAX)));
+    return static_cast<int>(
+        std::clamp(std::trunc(value), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 float toWeight(double value) {

@@ -3,6 +3,8 @@
 // phase opens in VarnGameAction.cpp). Each is one named step; the code of those parts fills it, and
 // until then it does the least that keeps the battle going.
 #include "Classes/GameScene/VarnGame.h"
+#include "Classes/GameScene/VarnGameIntellect.h"
+#include "engine/base/Array.h"
 #include "engine/platform/Log.h"
 
 // The turn timer: 46 s for a tactics phase, 0 to stop it.
@@ -18,8 +20,20 @@ void VarnGame::_updateVisualStealthEffect() {}
 // Tutorial steps 1 and 6 open their window when a tactics phase opens.
 void VarnGame::_tutorialOnTacticsPhase() {}
 
-// The computer opponent chooses which of side 2's hand cards it plays; until it does, none.
-std::vector<engine::Node*> VarnGame::_getOpponentPlacement() { return {}; }
+// The computer opponent chooses which of side 2's hand cards it plays.
+std::vector<engine::Node*> VarnGame::_getOpponentPlacement() {
+    std::vector<engine::Node*> cards;
+    if (!intellect_ || !arrayCards_) {
+        engine::log("VarnGame: no computer opponent to place side 2's cards");
+        return cards;
+    }
+    intellect_->moveCardsOpponentOnTable();
+    for (engine::Ref* object : *arrayCards_) {
+        auto* card = static_cast<engine::Node*>(object);
+        if (intellect_->isCardNeedMoveTable(card)) cards.push_back(card);
+    }
+    return cards;
+}
 
 // Online: the player's placement goes to the server.
 void VarnGame::_setActiveSetCardsPosition() {}
