@@ -39,7 +39,7 @@ constexpr float kUnavailableIconScale = 0.5f;
 constexpr int kZUnavailableIcon = 10;
 
 // The patch-notes page: a path on the configured host (whose own path, if any, goes first).
-constexpr const char* kPatchNotesKey = "services.patchNotesUrl";
+constexpr const char* kPatchNotesKey = "services.patchNotesHost";
 constexpr const char* kPatchNotesPath = "/patchnote/api.php";
 constexpr const char* kPatchNotesFormat = "%s?action=get&local=%s";
 

@@ -468,7 +468,7 @@ TEST_F(MenuTest, TheBackKeyAfterTheIntroQuitsAsExitDoes) {
 }
 
 TEST_F(MenuTest, TheGameNameOpensThePatchNotesInTheDevicesLanguage) {
-    const std::string host = engine::Config::shared().getString("services.patchNotesUrl");
+    const std::string host = engine::Config::shared().getString("services.patchNotesHost");
     for (const auto& [language, local] : {std::pair{0, "en"}, std::pair{7, "ru"}, std::pair{4, "en"}}) {
         SCOPED_TRACE(local);
         engine::Device::setLanguage(language);
