@@ -231,8 +231,24 @@ public:
     // The shake's steps for a strength: 0 below 1, at most 20.
     static int _bounceSteps(int strength);
 
-    // ----- overlays (VarnCardOverlays.cpp) -----
+    // ----- overlays (VarnCardOverlays*.cpp) -----
+    // The cover image on the card's parent.
+    static constexpr int kTagCoverImage = 33;
+    static constexpr int kZCoverImage = 100;
+    // Strength of the ripple that ends a row-layout move after setVisibleForceField(true).
+    static constexpr int kForceFieldArrival = 5;
     void setCardUpdateStealth();
+    // Both aura rings go and the record's aura is no longer present.
+    void removeCardAura();
+    // The face of the covering card glides onto this one in that time; nothing when none covers it.
+    void addAuraGainCardCoverImage(float duration);
+    // The card that takes hits for this one, or this card itself. A cover must still be one of the
+    // battle's cards.
+    VarnCard* getAuraGainCardCover();
+    // 0 takes the hint away; attempt n >= 1 shows it 0.2 s after attempt n - 1's.
+    void showNoTargetInfo(int attempt);
+    // The table's force field ripples at the card; nothing below 1, in a hand or off the stage.
+    void showForceField(int strength);
 
     // ----- drag and drop: touches (VarnCardTouches.cpp) and VarnCardDrag*.cpp -----
     // The lift's action: a tap stops it.
@@ -330,10 +346,13 @@ private:
     // Creates the armature when it should be present and is not, removes it when it should not be.
     void _setStatusArmature(int tag, const char* name, int z, bool present);
 
-    // ----- steps of the overlays (VarnCardOverlays.cpp) -----
+    // ----- steps of the overlays (VarnCardOverlays*.cpp) -----
     void _addCardAura();
     void _setCardAuraVisible(bool show);
     void _updateAnimationStealth();
+    bool _isStealthLook() const;
+    // The covering card of step one of the cover rule, or null.
+    VarnCard* _findAuraGainCardCover();
 
     // ----- drag and drop: touches (VarnCardTouches.cpp) and VarnCardDrag*.cpp -----
     // A table panel in the battle layer's space: hands by their lower-left corner and the size of
