@@ -235,8 +235,6 @@ public:
     // The cover image on the card's parent.
     static constexpr int kTagCoverImage = 33;
     static constexpr int kZCoverImage = 100;
-    // Strength of the ripple that ends a row-layout move after setVisibleForceField(true).
-    static constexpr int kForceFieldArrival = 5;
     void setCardUpdateStealth();
     // Both aura rings go and the record's aura is no longer present.
     void removeCardAura();
@@ -351,7 +349,9 @@ private:
     void _setCardAuraVisible(bool show);
     void _updateAnimationStealth();
     bool _isStealthLook() const;
-    // The covering card of step one of the cover rule, or null.
+    // Optional overlays go quietly when they are not there.
+    void _removeChildIfPresent(int tag);
+    // The card that covers this one by gain or aura cover, or null.
     VarnCard* _findAuraGainCardCover();
 
     // ----- drag and drop: touches (VarnCardTouches.cpp) and VarnCardDrag*.cpp -----

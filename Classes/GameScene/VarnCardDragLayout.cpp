@@ -15,7 +15,7 @@ constexpr float kLayoutSeconds = 0.1f;
 // Hand cards keep this far from their panel's ends beyond their own width.
 constexpr float kHandMargin = 3;
 constexpr int kCompactDivisions = 7;
-[[maybe_unused]] constexpr int kForceFieldRipple = 5;
+constexpr int kForceFieldRipple = 5;
 
 enum class RowKind { kActions, kUnits, kHands };
 
@@ -152,7 +152,6 @@ void VarnCard::_callbackMove2() {
     if (m_statistics) m_statistics->getSortInfo()->updateCardPositions(getPosition(), this);
     if (!isCardActive()) setLocalZOrder(m_restZOrder);
     _updateGreenCardArrow();
-    // The ripple of strength kForceFieldRipple belongs to the effect overlays (showForceField);
-    // until the card has them the flag is only spent.
+    if (m_visibleForceField) showForceField(kForceFieldRipple);
     m_visibleForceField = false;
 }

@@ -31,10 +31,18 @@ struct AuraRing {
     int scaleSteps;
 };
 const AuraRing kAuraRings[] = {
-    {VarnCard::kTagBlueAura, "substrate/blueaura.png", &VarnCardData::isAuraPresentBlue, false,
-     {{0, 0.6f, 0.6f}, {1, 1.4f, 1.4f}}, 2},
-    {VarnCard::kTagRedAura, "substrate/redaura.png", &VarnCardData::isAuraPresentRed, true,
-     {{0, 0.5f, 0.5f}, {0.5f, 1, 1.1f}, {0.5f, 1.5f, 1.5f}}, 3},
+    {VarnCard::kTagBlueAura,
+     "substrate/blueaura.png",
+     &VarnCardData::isAuraPresentBlue,
+     false,
+     {{0, 0.6f, 0.6f}, {1, 1.4f, 1.4f}},
+     2},
+    {VarnCard::kTagRedAura,
+     "substrate/redaura.png",
+     &VarnCardData::isAuraPresentRed,
+     true,
+     {{0, 0.5f, 0.5f}, {0.5f, 1, 1.1f}, {0.5f, 1.5f, 1.5f}},
+     3},
 };
 constexpr int kZAuraRing = -1;
 constexpr float kAuraPeriodBase = 1;
@@ -58,14 +66,18 @@ engine::ActionInterval* ringCycle(const AuraRing& ring, float t) {
     for (int i = 0; i < ring.scaleSteps; ++i)
         scale.push_back(engine::ScaleTo::create(ring.scale[i].part * t, ring.scale[i].x, ring.scale[i].y));
     engine::FiniteTimeAction* flash = engine::Spawn::create(
-        engine::Sequence::create(engine::FadeTo::create(0, kRingStart), engine::FadeTo::create(t / 2, kRingPeak),
-                                 engine::FadeTo::create(t / 2, 0)),
+        engine::Sequence::create(engine::FadeTo::create(0, kRingStart),
+                                 engine::FadeTo::create(t / 2, kRingPeak), engine::FadeTo::create(t / 2, 0)),
         engine::Sequence::create(scale));
     engine::FiniteTimeAction* rest = engine::DelayTime::create(t);
     return ring.restFirst ? engine::Sequence::create(rest, flash) : engine::Sequence::create(flash, rest);
 }
 
 }  // namespace
+
+void VarnCard::_removeChildIfPresent(int tag) {
+    if (engine::Node* child = _child(tag)) removeChild(child, true);
+}
 
 void VarnCard::_addCardAura() {
     const VarnCardData& record = *m_cardData;
@@ -74,7 +86,7 @@ void VarnCard::_addCardAura() {
     for (const AuraRing& ring : kAuraRings) {
         if (!(record.*ring.present)()) continue;
         // A revived card gets fresh rings, never a second pair.
-        removeChildByTag(ring.tag);
+        _removeChildIfPresent(ring.tag);
         engine::Sprite* image = VarnArt::createSprite(ring.picture);
         image->setPosition(engine::Vec2(size.width / 2, size.height / 2));
         image->setVisible(false);
@@ -91,7 +103,7 @@ void VarnCard::_setCardAuraVisible(bool show) {
 }
 
 void VarnCard::removeCardAura() {
-    for (const AuraRing& ring : kAuraRings) removeChildByTag(ring.tag);
+    for (const AuraRing& ring : kAuraRings) _removeChildIfPresent(ring.tag);
     m_cardData->setAuraPresent(0);
 }
 
@@ -116,7 +128,7 @@ bool VarnCard::_isStealthLook() const {
 void VarnCard::_updateAnimationStealth() {
     if (!_isStealthLook()) {
         setOpacity(kOpaque);
-        removeChildByTag(kTagStealth);
+        _removeChildIfPresent(kTagStealth);
         return;
     }
     setOpacity(kStealthOpacity);

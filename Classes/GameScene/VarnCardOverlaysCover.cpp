@@ -59,9 +59,9 @@ void VarnCard::addAuraGainCardCoverImage(float duration) {
     ghost->addChild(shadow, kZGhostShadow, kTagShadow);
     parent->addChild(ghost, kZCoverImage, kTagCoverImage);
 
-    ghost->runAction(engine::Sequence::create(engine::MoveTo::create(t, getPosition()),
-                                              engine::DelayTime::create(t / 3), engine::FadeTo::create(t / 3, 0),
-                                              engine::RemoveSelf::create()));
+    ghost->runAction(
+        engine::Sequence::create(engine::MoveTo::create(t, getPosition()), engine::DelayTime::create(t / 3),
+                                 engine::FadeTo::create(t / 3, 0), engine::RemoveSelf::create()));
     ghost->runAction(engine::Sequence::create(engine::ScaleTo::create(t / 2, kGhostSwell),
                                               engine::ScaleTo::create(t / 2, 1)));
     shadow->runAction(engine::Sequence::create(engine::MoveBy::create(t / 2, kShadowLift),

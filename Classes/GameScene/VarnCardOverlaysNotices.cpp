@@ -40,7 +40,7 @@ engine::Sequence* noTargetFade(float delay, bool removeAtEnd) {
 
 void VarnCard::showNoTargetInfo(int attempt) {
     if (attempt == 0) {
-        removeChildByTag(kTagNoTarget);
+        _removeChildIfPresent(kTagNoTarget);
         return;
     }
     if (!_child(kTagNoTarget) && !m_cardData->isCardMadeMove()) {
@@ -70,7 +70,8 @@ void VarnCard::showForceField(int strength) {
     // A card taken out of the battle has no place on the table to ripple.
     if (!isRunning()) return;
     engine::Node* table = _getTableNode();
-    auto* field = table ? dynamic_cast<VarnForceField*>(table->getChildByTag(varn_game::kTagForceField)) : nullptr;
+    auto* field =
+        table ? dynamic_cast<VarnForceField*>(table->getChildByTag(varn_game::kTagForceField)) : nullptr;
     if (!field) {
         engine::log("VarnCard: no force field for %s", m_cardData->getName());
         return;

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/GameEffects/VarnSubtitles.h"
@@ -30,6 +31,9 @@ class Array;
 class FiniteTimeAction;
 class Node;
 class Scene;
+namespace ui {
+class ImageView;
+}  // namespace ui
 }  // namespace engine
 
 class VarnAchiveManager;
@@ -103,6 +107,54 @@ public:
     engine::Node* getCardActivePrevious() const;
     // The actor passes its turn (a card with a wait value waits to act again), then the next one acts.
     void _setPassMove();
+
+    // ----- round end (VarnGameRoundEnd*.cpp, VarnGameOver*.cpp) -----
+    // The sides' victory points: a living card's on the table (outside area 0 and its hand).
+    std::pair<int, int> _getVictoryPoints() const;
+    // Whether a side's points reach its goal; no points never do, whatever the goal.
+    static bool _isVictoryGoalReached(int points, int goal);
+    // Removes the dead cards, decides victory and deals the next hands.
+    void _setDeleteDeadCard();
+    // Ends the battle with the outcome for the player; nothing once the battle is over.
+    void _setShowGameOverWin(bool playerWin);
+    void _onTouchMenuButton(engine::Ref* sender, engine::ui::TouchEventType event);
+    void _callbackTouchDialogButton(engine::ui::ImageView* button);
+    // Leaves the battle for the scene it came from; once.
+    void _returnMenuScene();
+    int getRoundEndStep() const { return roundEndStep_; }
+
+private:
+    // The round-end steps every 0.1 s from the step given: 0 at a round's end, 5 at game over.
+    void _scheduleRoundEndSteps(int firstStep);
+    void _updateSetCardsChanges(float dt);
+    bool _isRoundEndBusy() const;
+    void _runRoundEndStep();
+    void _finishRoundEnd();
+    // The mission's verdict at this round end: 1 the player wins, 2 the player loses, 0 none.
+    int _getMissionVerdict();
+    void _removeDeadCards();
+    void _resetCardsForNextRound(int inPlay[3]);
+    void _getShowWindowConcede();
+    void _onTouchGameOverNode(engine::Ref* sender, engine::ui::TouchEventType event);
+    void _showGameOverPanel(bool playerWin);
+    void _recordCampaignResult(bool playerWin);
+    engine::Scene* _getReturnScene();
+    // Steps the round end hands over to (VarnGameRoundEndHandover.cpp).
+    void _checkReduceHealthCardsEmptyPacks();
+    void _setDeadMoveActivityER();
+    void _setApplyChangesAbilitiesER();
+    void _setApplyChangesAbilitiesERFinal();
+    void _moveEnticeCardsNeedArea();
+    void _setPlayFireEffectDeadCard();
+    void _setReduceHealthCardsEmptyPacksZero(bool player);
+    void _tutorialRoundEndWindow();
+    bool _isTutorialRoundEndStep();
+    void _playAnimationRewardVictory();
+    void _setActiveApiGameOver(const char* word);
+    void _stopBotAndComputerShot();
+    static engine::Scene* _createCampaignMissionScene();
+    static engine::Scene* _createDraftChallengeScene();
+    bool isReturning_ = false;
 
 private:
     VarnGame();
@@ -194,7 +246,6 @@ private:
     void _demoAddWindowInfo();
     void _tutorialGetWindow();
     void _startOnlineLink();
-    void _onTouchMenuButton(engine::Ref* sender, engine::ui::TouchEventType event);
     void _onTouchNextCardButton(engine::Ref* sender, engine::ui::TouchEventType event);
 
     // ----- tactics phase (VarnGameTactics.cpp) -----
@@ -314,4 +365,42 @@ private:
 
     // ----- computer placement -----
     std::unique_ptr<VarnGameIntellect> intellect_;
+
+    // ----- frame update (VarnGameUpdate*.cpp) and turn timer (VarnGameTimer*.cpp) -----
+    // updateGame's steps, in their order within a frame.
+    void _updateFireMotion();
+    void _updateCardPut();
+    void _updateZoom();
+    void _updateAfterAction();
+    void _showZoomCard(engine::Node* card, engine::ui::Widget* panel);
+    // The zoomed card, cleared (logged) when it has left play: a removed card is never shown.
+    engine::Node* _getZoomCard();
+    void _updateCircleTimer(float dt);
+    void _onCircleTimerExpired();
+    // The radial clock on the Begin/Skip button, or null.
+    engine::Node* _getCircleTimer() const;
+    // Steps the frame update and the timer hand over to (VarnGameUpdateHandover.cpp).
+    void _checkCardDeadWithAura();
+    void _checkCardDeadForGain();
+    void _checkCardDeadDetector();
+    void _checkCardDeadExplosive();
+    bool _isPlayFireEffect() const;
+    void _playFireEffect(engine::Node* actor, engine::Node* target, bool splash);
+    void _setHandlesCardMadeMoveCurrentArea(engine::Node* card);
+    engine::FiniteTimeAction* getShowZoom(bool show);
+    void _callbackShowZoom();
+    void _callbackHideZoom(engine::Node* zoom);
+    void _updateZoomCardText(engine::Node* card);
+    void _stopZoomText();
+    void _onTouchZoom(engine::Ref* sender, engine::ui::TouchEventType event);
+    bool _isEmotionPanelShown() const;
+    void _hideEmotionPanel();
+    void _lockTouchWithZoom(bool lock);
+    void _setBotGameControl();
+    void _demoCreateTouchBeginButton();
+    void _demoCreateTouchSkipButton(int delay);
+    // The phase the running turn timer was started in; it stops when that phase is over.
+    int circleTimerPhase_ = 0;
+    // An opening or closing of the zoom view is under way; the next waits for its end.
+    bool isZoomChanging_ = false;
 };

@@ -21,5 +21,8 @@ void VarnGame::_startComputerShot(engine::Node*) {}
 // Online: one side waits for the server's step, the other sends its first actor.
 void VarnGame::_startOnlineActionPhase() {}
 
-// No card can act any more: the round-end steps run every 0.1 s from step 0.
-void VarnGame::_startRoundEnd() { engine::log("VarnGame: no card can act, the round ends"); }
+// No card can act any more: the round-end steps (VarnGameRoundEnd.cpp) run from step 0.
+void VarnGame::_startRoundEnd() {
+    engine::log("VarnGame: no card can act, the round ends");
+    _scheduleRoundEndSteps(0);
+}

@@ -1,4 +1,4 @@
-// The places where the set-up hands over to the versus screen, the tactics phase, the frame update,
+// The places where the set-up hands over to the versus screen, the tactics phase,
 // the bot and tutorial modes and the online link. Each is one named step; the code of those phases
 // fills it, and until then it does the least that keeps the battle going.
 #include "Classes/GameScene/VarnGame.h"
@@ -41,8 +41,6 @@ void VarnGame::_sortCardinArray() {
     }
 }
 
-void VarnGame::updateGame(float) {}
-
 void VarnGame::_demoUpdateGame(float) {}
 
 void VarnGame::_addPlayerBotButtonAnimation() {}
@@ -53,5 +51,3 @@ void VarnGame::_tutorialGetWindow() {}
 
 // The online link takes side 1's deck and brings side 2's, then deals.
 void VarnGame::_startOnlineLink() {}
-
-void VarnGame::_onTouchMenuButton(engine::Ref*, engine::ui::TouchEventType) {}

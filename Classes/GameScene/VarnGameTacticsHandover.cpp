@@ -1,4 +1,4 @@
-// The places where the tactics phase hands over to the turn timer, the players' panels, the ability
+// The places where the tactics phase hands over to the players' panels, the ability
 // engines, the stealth looks, the computer opponent, the online link and the tutorial (the action
 // phase opens in VarnGameAction.cpp). Each is one named step; the code of those parts fills it, and
 // until then it does the least that keeps the battle going.
@@ -6,9 +6,6 @@
 #include "Classes/GameScene/VarnGameIntellect.h"
 #include "engine/base/Array.h"
 #include "engine/platform/Log.h"
-
-// The turn timer: 46 s for a tactics phase, 0 to stop it.
-void VarnGame::_setCircleTimerTime(int) {}
 
 void VarnGame::_updateParameterPlayers() {}
 

@@ -42,6 +42,11 @@ constexpr int kTagSwitchPrevious = 1;     // "ImageViewPreviousCard" of node 100
 constexpr int kTagSwitchNext = 2;         // "ImageViewNextCard" of node 10018
 constexpr int kTagBuckler1 = 1;           // the two number labels of a buckler and a CP panel
 constexpr int kTagBuckler2 = 2;
+constexpr int kTagSoulParticle = 11072;   // a dying card's soul, under the layout root
+constexpr int kTagFireParticle = 1003;    // a dead card burning, under the layout root
+constexpr int kTagGameOverTitle = 4;      // in "Panel_GameOverImage"
+constexpr int kTagDialogHidden1 = 1016;   // dialog-layer children hidden under the concede window
+constexpr int kTagDialogHidden2 = 1015;
 
 constexpr int kZBackground = 1;
 constexpr int kZBlackout = 99;
@@ -53,6 +58,8 @@ constexpr int kZLid2 = 20;
 constexpr int kZLampContainer = 10;
 constexpr int kZLidShadow = 52;
 constexpr int kZButtonOK = 20;
+constexpr int kZConcedeWindow = 50;
+constexpr int kZGameOverTitle = 1;
 
 // The design space every position of the battle is given in.
 constexpr float kDesignWidth = 1280;

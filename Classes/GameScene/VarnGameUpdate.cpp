@@ -1,0 +1,85 @@
+// The battle's frame update: every frame it consumes what the card nodes and the ability engines
+// left in the battle state (deaths of special cards, an aimed release, a dropped card, a zoom
+// request) and moves the action phase on once an action has played out.
+#include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
+#include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnStatistics.h"
+#include "data/VarnCardData.h"
+#include "engine/base/Array.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Helper.h"
+
+using namespace varn_game;
+
+void VarnGame::updateGame(float) {
+    _checkCardDeadWithAura();
+    _checkCardDeadForGain();
+    _checkCardDeadDetector();
+    _checkCardDeadExplosive();
+    _updateFireMotion();
+    _updateCardPut();
+    _updateZoom();
+    _updateAfterAction();
+    engine::Node* zoom = _getLayerByNodeTag(kTagZoom);
+    if (!zoom || !engine::ui::seekWidgetByName(zoom, "Panel_Zoom")) engine::log("mega error !!!!");
+}
+
+void VarnGame::_updateFireMotion() {
+    const engine::Point release = statistics_->getFireMotionPos();
+    // A point on either axis is no release: the card node leaves (0, 0) when nothing was aimed.
+    if (release.x == 0 || release.y == 0) return;
+    statistics_->setFireMotionPos(engine::Point(0, 0));
+    if (!arrayCards_) return;
+    for (engine::Ref* object : *arrayCards_) {
+        auto* card = dynamic_cast<VarnCard*>(object);
+        if (!card || !card->isCardTarget()) continue;
+        engine::Rect box = card->rect();
+        box.origin += card->getPosition();
+        engine::log("getMinX = %f, getMaxX = %f, getMinY = %f, getMaxY = %f, PosX = %f, PosY = %f",
+                    box.getMinX(), box.getMaxX(), box.getMinY(), box.getMaxY(), release.x, release.y);
+        if (!card->isTouchEndThisCardPos(release)) continue;
+        engine::Node* actor = _getCardActive();
+        if (actor && !_isPlayFireEffect()) _playFireEffect(actor, card, false);
+        return;
+    }
+}
+
+void VarnGame::_updateCardPut() {
+    const int area = statistics_->getCardPutArea();
+    if (area == 0) return;
+    statistics_->setCardPutArea(0);
+    engine::log("put card in %d area", area);
+    if (!arrayCards_) return;
+    VarnCard* put = nullptr;
+    for (engine::Ref* object : *arrayCards_) {
+        auto* card = dynamic_cast<VarnCard*>(object);
+        if (!card) continue;
+        card->setCorrectPosition();
+        if (card->getTag() == statistics_->getCardPutTag()) put = card;
+    }
+    if (put && put->isCardNewArea()) {
+        engine::log("card tag = %d", put->getTag());
+        _setHandlesCardMadeMoveNewArea(put);
+        _updateParameterPlayers();
+    } else if (put) {
+        _setHandlesCardMadeMoveCurrentArea(put);
+    }
+    _updateVisualStealthEffect();
+}
+
+void VarnGame::_updateAfterAction() {
+    if (!isCardAffected_ || _isPlayFireEffect()) return;
+    engine::log("isCardAffected_ = false");
+    if (_isAnyCardMove()) return;
+    if (statistics_->getLockTouchCard()) statistics_->setLockTouchCard(false);
+    isCardAffected_ = false;
+    auto* former = dynamic_cast<VarnCard*>(_getCardActive());
+    if (former) former->setCardDisable(true);
+    _setNextCardMove();
+    // A card that is to act again at once (a multiple attack) gets back its turn.
+    if (former && _isCardInPlay(former) && former->getCardData()->isCardActivateNow()) {
+        former->setCardDisable(false);
+        former->getCardData()->setCardActivateNow(false);
+    }
+}
