@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "Classes/GameEffects/VarnForceField.h"
 #include "Classes/GameEffects/VarnLampContainer.h"
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameEffects/VarnZoomAnimate.h"
@@ -388,7 +389,11 @@ void VarnGame::_setupEmblems() {
         image->addNode(particle, 1, kTagEmblemParticle);
     }
     VarnSoundPlayer::playSound(kSoundBattleStart);
-    // The force-field effect (node kTagForceField) comes with the card presentation.
+    // The ripple a card makes where it lands on the table.
+    if (engine::Node* root = getChildByTag(kTagLayoutRoot)) {
+        if (VarnForceField* field = VarnForceField::create())
+            root->addChild(field, kZForceField, kTagForceField);
+    }
 }
 
 void VarnGame::_setupTurnTimer() {

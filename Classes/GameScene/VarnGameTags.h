@@ -25,6 +25,7 @@ constexpr int kTagDialogLayer = 10030;
 constexpr int kTagConcedeWindow = 10031;
 constexpr int kTagBackground = 11000;
 constexpr int kTagForceField = 11073;
+constexpr int kZForceField = 1;
 constexpr int kTagBlackout = 11100;
 
 // Children of those nodes.
@@ -42,10 +43,10 @@ constexpr int kTagSwitchPrevious = 1;     // "ImageViewPreviousCard" of node 100
 constexpr int kTagSwitchNext = 2;         // "ImageViewNextCard" of node 10018
 constexpr int kTagBuckler1 = 1;           // the two number labels of a buckler and a CP panel
 constexpr int kTagBuckler2 = 2;
-constexpr int kTagSoulParticle = 11072;   // a dying card's soul, under the layout root
-constexpr int kTagFireParticle = 1003;    // a dead card burning, under the layout root
-constexpr int kTagGameOverTitle = 4;      // in "Panel_GameOverImage"
-constexpr int kTagDialogHidden1 = 1016;   // dialog-layer children hidden under the concede window
+constexpr int kTagSoulParticle = 11072;  // a dying card's soul, under the layout root
+constexpr int kTagFireParticle = 1003;   // a dead card burning, under the layout root
+constexpr int kTagGameOverTitle = 4;     // in "Panel_GameOverImage"
+constexpr int kTagDialogHidden1 = 1016;  // dialog-layer children hidden under the concede window
 constexpr int kTagDialogHidden2 = 1015;
 
 constexpr int kZBackground = 1;
