@@ -30,7 +30,6 @@ namespace {
 constexpr float kDesignWidth = 1280;
 constexpr float kDesignHeight = 768;
 
-constexpr int kTagLayoutRoot = 0;
 constexpr int kZBackground = 1;
 
 constexpr int kSoundPress = 15;

@@ -23,6 +23,7 @@ class VarnDuel : public engine::Layer {
 public:
     static constexpr int kSceneTag = 2;
     static constexpr int kLayerTag = 0;
+    static constexpr int kTagLayoutRoot = 0;
     static constexpr const char* kLayoutFile = "scene/duel/VarnDuel.json";
 
     // Nodes of the layout root, each with its touch group as first child.

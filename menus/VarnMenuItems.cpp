@@ -1,6 +1,7 @@
 #include "menus/VarnMenuItems.h"
 
 #include "data/VarnGameSetting.h"
+#include "menus/VarnDuel.h"
 
 namespace varn_menu {
 
@@ -8,7 +9,7 @@ namespace {
 
 // A screen whose scene is not built yet has no factory; choosing it leaves the player on the menu.
 constexpr VarnMenuScreen kScreenCampaign{"VarnCampaign", nullptr, 1};
-constexpr VarnMenuScreen kScreenDuel{"VarnDuel", nullptr, 2};
+constexpr VarnMenuScreen kScreenDuel{"VarnDuel", &VarnDuel::scene, 2};
 constexpr VarnMenuScreen kScreenTutorial{"VarnTutorial", nullptr, 3};
 constexpr VarnMenuScreen kScreenProfile{"VarnProfile", nullptr, 4};
 constexpr VarnMenuScreen kScreenBuilder{"VarnBuilder", nullptr, 5};

@@ -117,10 +117,10 @@ void VarnGame::_showGameOverPanel(bool playerWin) {
         engine::DelayTime::create(kRiseDelaySeconds),
         engine::EaseBackOut::create(engine::MoveBy::create(kRiseSeconds, engine::Vec2(0, rise))),
         engine::CallFunc::create(this, callfunc_selector(VarnGame::_playAnimationRewardVictory))));
-    image->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kRiseDelaySeconds),
-        engine::EaseBackOut::create(
-            engine::MoveBy::create(kRiseSeconds, engine::Vec2(0, rise * image->getScaleY())))));
+    image->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kRiseDelaySeconds),
+                                 engine::EaseBackOut::create(engine::MoveBy::create(
+                                     kRiseSeconds, engine::Vec2(0, rise * image->getScaleY())))));
 }
 
 void VarnGame::_recordCampaignResult(bool playerWin) {
