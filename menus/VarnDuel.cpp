@@ -191,7 +191,8 @@ void VarnDuel::_addFire() {
     engine::ui::Widget* versus = _getWidget(kTagCenterNode, "ImageViewVS");
     if (!layer || !versus) return;
     // The versus picture stands in the center panel; the flames go into the layer at the same spot.
-    const engine::Vec2 at = layer->convertToNodeSpace(versus->getParent()->convertToWorldSpace(versus->getPosition()));
+    const engine::Vec2 at =
+        layer->convertToNodeSpace(versus->getParent()->convertToWorldSpace(versus->getPosition()));
     for (const FirePlace& place : kFires) {
         engine::ParticleSystem* fire = engine::ParticleSystem::create(kFireParticle);
         if (!fire) continue;

@@ -148,8 +148,8 @@ void VarnDuel::_loadDecksWithBack() {
     if (!strip) return;
     strip->setInertiaScrollEnabled(false);
     strip->setBounceEnabled(false);
-    strip->addEventListenerScrollView(this, static_cast<engine::ui::SEL_ScrollViewEvent>(
-                                                &VarnDuel::_scrollEventDeckScrool));
+    strip->addEventListenerScrollView(
+        this, static_cast<engine::ui::SEL_ScrollViewEvent>(&VarnDuel::_scrollEventDeckScrool));
     _addPackParts();
 
     int shown = 0;
@@ -193,7 +193,8 @@ void VarnDuel::_setSizeScrollPane(engine::ui::ScrollView* strip, int count, floa
         return;
     }
     const float width = tiles.front()->getContentSize().width;
-    const float inner = width * kTileStep * static_cast<float>(tiles.size()) + std::min(spacing, kMaxSpacing) * width;
+    const float inner =
+        width * kTileStep * static_cast<float>(tiles.size()) + std::min(spacing, kMaxSpacing) * width;
     strip->setInnerContainerSize(engine::Size(inner, strip->getContentSize().height));
 }
 
@@ -210,7 +211,7 @@ void VarnDuel::_setUpdateNameCount() {
                 std::snprintf(text, sizeof text, "%d", tile->getCardCount());
                 count->setText(text);
                 count->setColor(tile->getCardCount() >= VarnBuilderDeckConteiner::kFullDeck ? kCountFull
-                                                                                           : kCountShort);
+                                                                                            : kCountShort);
             }
             _setUpdatePackFrame(pack, deckId);
         }
@@ -224,7 +225,7 @@ void VarnDuel::_setUpdatePackFrame(engine::Node* pack, int deckId) {
     VarnWorkingDB().loadCardFractionForBuilder(deckId, cardBack);
     auto* widget = dynamic_cast<engine::ui::Widget*>(pack);
     if (!widget) return;
-    widget->removeChildByTag(kTagPackCardBack);
+    if (engine::Node* old = widget->getChildByTag(kTagPackCardBack)) old->removeFromParent();
     if (cardBack.empty()) {
         engine::log("VarnDuel: deck %d has no card back", deckId);
         return;
@@ -276,8 +277,8 @@ void VarnDuel::_onTouchPackButton(engine::Ref* sender, engine::ui::TouchEventTyp
     m_side = pack->getTag();
     if (engine::Node* layer = _getLayerByNodeTag(kTagDeckPanelNode)) {
         engine::Node* title = layer->getChildByTag(kTagPanelTitle);
-        auto* label = title ? dynamic_cast<engine::LabelBMFont*>(title->getChildByTag(kTagPanelTitleLabel))
-                            : nullptr;
+        auto* label =
+            title ? dynamic_cast<engine::LabelBMFont*>(title->getChildByTag(kTagPanelTitleLabel)) : nullptr;
         VarnGameSetting* setting = _gameSetting();
         if (label && setting)
             label->setString(m_side == kSidePlayer ? setting->getUserName() : setting->getOpponentName());
@@ -316,10 +317,13 @@ void VarnDuel::_scrollEventDeck(engine::Ref* sender, engine::ui::TouchEventType 
 
 void VarnDuel::_fadeTilesFor(int frames, float delay) {
     unschedule(schedule_selector(VarnDuel::_updateOpacityContainer));
-    schedule(schedule_selector(VarnDuel::_updateOpacityContainer), 0, static_cast<unsigned>(frames - 1), delay);
+    schedule(schedule_selector(VarnDuel::_updateOpacityContainer), 0, static_cast<unsigned>(frames - 1),
+             delay);
 }
 
-void VarnDuel::_updateOpacityContainer(float) { _scrollEventDeckScrool(nullptr, engine::ui::SCROLLVIEW_EVENT_SCROLLING); }
+void VarnDuel::_updateOpacityContainer(float) {
+    _scrollEventDeckScrool(nullptr, engine::ui::SCROLLVIEW_EVENT_SCROLLING);
+}
 
 void VarnDuel::_scrollEventDeckScrool(engine::Ref*, engine::ui::ScrollviewEventType) {
     engine::ui::ScrollView* strip = _strip();

@@ -5,6 +5,7 @@
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnStatistics.h"
+#include "data/VarnGameSetting.h"
 #include "engine/base/Array.h"
 #include "engine/platform/Log.h"
 
@@ -43,19 +44,20 @@ bool VarnGame::_isRoundEndBusy() const {
 void VarnGame::_runRoundEndStep() {
     // Steps 0 to 4 advance roundEndStep_ themselves once their work is done.
     using Step = void (VarnGame::*)();
-    static constexpr Step kSteps[] = {
+    static const Step kSteps[] = {
         &VarnGame::_checkReduceHealthCardsEmptyPacks, &VarnGame::_setDeadMoveActivityER,
         &VarnGame::_setApplyChangesAbilitiesER,       &VarnGame::_setApplyChangesAbilitiesERFinal,
         &VarnGame::_moveEnticeCardsNeedArea,
     };
-    constexpr int kStepCount = static_cast<int>(sizeof kSteps / sizeof kSteps[0]);
+    constexpr int kStepCount = static_cast<int>(sizeof kSteps / sizeof(Step));
     if (roundEndStep_ == 0 && _gameSetting()->isAccessTestFunctions()) {
         // The developer's test switch plays without fatigue.
         ++roundEndStep_;
         return;
     }
     if (roundEndStep_ >= 0 && roundEndStep_ < kStepCount) {
-        (this->*kSteps[roundEndStep_])();
+        const Step step = *(kSteps + roundEndStep_);
+        (this->*step)();
         return;
     }
     if (roundEndStep_ == kStepBurnDeadCards) {

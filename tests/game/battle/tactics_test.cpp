@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "Classes/GameScene/VarnCard.h"
@@ -205,7 +206,16 @@ TEST_F(TacticsTest, TheComputerMovesWhatFitsOntoItsRows) {
     game->_moveOpponentCardsOnTable({unit, action, tank});
     EXPECT_TRUE(game->isIntellectMoving());
     EXPECT_EQ(state->getCommandPoints2Limit(), 1);
-    ASSERT_TRUE(runUntil([&] { return logContains(kPhaseAtRest); }, 3));
+    // Where each card lands, seen at its put report: the next frame's update lays its row out.
+    std::map<int, float> landedX;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            for (VarnCard* moved : {unit, action})
+                if (state->getCardPutArea() != 0 && state->getCardPutTag() == moved->getTag())
+                    landedX[moved->getTag()] = moved->getPositionX();
+            return logContains(kPhaseAtRest);
+        },
+        3));
     EXPECT_FALSE(game->isIntellectMoving());
 
     EXPECT_EQ(unit->getArea(), 3);
@@ -214,11 +224,14 @@ TEST_F(TacticsTest, TheComputerMovesWhatFitsOntoItsRows) {
     // One of 11 places 50 points apart around the row's point, less the array index the move
     // staggers by.
     const engine::Array* cards = game->getArrayCards();
-    const float offset = unit->getPositionX() - unitPoint.x + static_cast<float>(cards->indexOfObject(unit));
+    ASSERT_EQ(landedX.count(unit->getTag()), 1u);
+    ASSERT_EQ(landedX.count(action->getTag()), 1u);
+    const float offset =
+        landedX[unit->getTag()] - unitPoint.x + static_cast<float>(cards->indexOfObject(unit));
     EXPECT_LE(std::fabs(offset), 250.0f);
     EXPECT_NEAR(std::fmod(std::fabs(offset), 50.0f), 0.0f, 0.01f);
     const engine::Point actionPoint = game->_getPositionCardInToArea(action, action->getArea());
-    EXPECT_NEAR(action->getPositionX(), actionPoint.x - static_cast<float>(cards->indexOfObject(action)),
+    EXPECT_NEAR(landedX[action->getTag()], actionPoint.x - static_cast<float>(cards->indexOfObject(action)),
                 0.01);
 }
 

@@ -34,6 +34,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
+#include "menus/VarnDuel.h"
 #include "menus/VarnMenu.h"
 #include "online/VarnSendRequestStatistic.h"
 #include "store/VarnDBConnection.h"
@@ -360,7 +361,6 @@ TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
     };
     const Case kCases[] = {
         {"ImageView_Campaign", 1, VarnGameSetting::kGameTypeCampaign, "VarnCampaign"},
-        {"ImageView_Duel", 2, VarnGameSetting::kGameTypeDuel, "VarnDuel"},
         {"ImageView_Tutorial", 3, VarnGameSetting::kGameTypeTutorial, "VarnTutorial"},
         {"ImageView_Profile", 4, VarnGameSetting::kGameTypeMenu, "VarnProfile"},
         {"ImageView_DeckBuilder", 5, VarnGameSetting::kGameTypeMenu, "VarnBuilder"},
@@ -394,6 +394,21 @@ TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
     EXPECT_EQ(record_->getOpponentDeckId(), 1);
     // Nothing was launched, so nothing is counted.
     EXPECT_EQ(serverRows("Launches", "1"), 0);
+}
+
+TEST_F(MenuTest, TheDuelItemOpensTheDuelSetUpInDuelMode) {
+    openMenuAndWait();
+    ASSERT_TRUE(tap("ImageView_Duel"));
+    ASSERT_TRUE(run(
+        [&] {
+            return !dynamic_cast<engine::TransitionScene*>(runningScene()) &&
+                   runningScene()->getTag() == VarnDuel::kSceneTag;
+        },
+        1.0));
+    EXPECT_NE(dynamic_cast<VarnDuel*>(runningScene()->getChildByTag(VarnDuel::kLayerTag)), nullptr);
+    EXPECT_EQ(runningScene()->getUserData(), record_);
+    EXPECT_EQ(record_->getGameType(), VarnGameSetting::kGameTypeDuel);
+    EXPECT_EQ(launches(3), 1);
 }
 
 TEST_F(MenuTest, TheDraftTurnsToItsLobbyOnceTheDraftDeckIsComplete) {
