@@ -24,6 +24,7 @@
 #include "engine/ui/TouchGroup.h"
 #include "menus/VarnMenu.h"
 #include "store/VarnWorkingDB.h"
+#include "ui/VarnScreenLookup.h"
 
 namespace {
 
@@ -203,30 +204,17 @@ void VarnDuel::_addFire() {
 }
 
 VarnGameSetting* VarnDuel::_gameSetting() const {
-    engine::Scene* own = getScene();
-    if (own && own->getUserData()) return static_cast<VarnGameSetting*>(own->getUserData());
-    // During init the screen is in no scene yet; the opener's (or its fade's) holds the same record.
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    auto* fade = dynamic_cast<engine::TransitionScene*>(running);
-    for (engine::Scene* scene :
-         {running, fade ? fade->getInScene() : nullptr, fade ? fade->getOutScene() : nullptr})
-        if (scene && scene->getUserData()) return static_cast<VarnGameSetting*>(scene->getUserData());
-    engine::log("VarnDuel: no settings record");
-    return nullptr;
+    VarnGameSetting* setting = varn_screen::findSettingRecord(this);
+    if (!setting) engine::log("VarnDuel: no settings record");
+    return setting;
 }
 
 engine::Node* VarnDuel::_getLayerByNodeTag(int tag) const {
-    engine::Node* root = getChildByTag(kTagLayoutRoot);
-    engine::Node* node = root ? root->getChildByTag(tag) : nullptr;
-    if (!node || node->getChildren().empty()) return nullptr;
-    return node->getChildren().front();
+    return varn_screen::regionLayer(getChildByTag(kTagLayoutRoot), tag);
 }
 
 engine::ui::Widget* VarnDuel::_getWidget(int nodeTag, const char* name) const {
-    engine::Node* layer = _getLayerByNodeTag(nodeTag);
-    engine::ui::Widget* widget = layer ? engine::ui::seekWidgetByName(layer, name) : nullptr;
-    if (!widget) engine::log("VarnDuel: widget %s of node %d is missing", name, nodeTag);
-    return widget;
+    return varn_screen::regionWidget(getChildByTag(kTagLayoutRoot), nodeTag, name, "VarnDuel");
 }
 
 bool VarnDuel::_leaveTo(engine::Scene* next) {

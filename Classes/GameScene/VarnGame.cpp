@@ -15,6 +15,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Create.h"
 #include "menus/VarnAchiveManager.h"
+#include "ui/VarnScreenLookup.h"
 
 VarnGame::VarnGame() { engine::log("VarnGame()"); }
 
@@ -80,14 +81,7 @@ bool VarnGame::init() {
 void VarnGame::menuCloseCallback(engine::Ref*) { engine::Director::getInstance()->end(); }
 
 VarnGameSetting* VarnGame::_gameSetting() {
-    engine::Scene* own = getScene();
-    if (own && own->getUserData()) return static_cast<VarnGameSetting*>(own->getUserData());
-    // During a fade the record is held by the scenes on either side of it.
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    auto* fade = dynamic_cast<engine::TransitionScene*>(running);
-    for (engine::Scene* scene :
-         {running, fade ? fade->getInScene() : nullptr, fade ? fade->getOutScene() : nullptr})
-        if (scene && scene->getUserData()) return static_cast<VarnGameSetting*>(scene->getUserData());
+    if (VarnGameSetting* setting = varn_screen::findSettingRecord(this)) return setting;
     if (!fallbackSetting_) {
         engine::log("VarnGame: no settings record, playing a duel of default decks");
         fallbackSetting_ = std::make_unique<VarnGameSetting>();
