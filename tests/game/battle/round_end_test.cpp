@@ -94,14 +94,8 @@ protected:
         return node ? engine::ui::seekWidgetByName(node, name) : nullptr;
     }
 
-    // The layout keeps "ButtonMenu" hidden under "ImageViewMenu", so a tap on the screen never
-    // reaches it; its own touch sequence stands in for the finger.
-    void touchMenuButton() const {
-        engine::ui::Widget* menu = widget(kTagPanelMenu, "ButtonMenu");
-        ASSERT_NE(menu, nullptr);
-        const engine::Vec2 centre = menu->getWorldPosition();
-        if (menu->onTouchBegan(centre)) menu->onTouchEnded(centre);
-    }
+    // A real finger on the menu button, through the touch dispatch.
+    void touchMenuButton() { ASSERT_TRUE(tap("ButtonMenu")); }
 
     engine::Node* dialogLayer() const {
         return findByTags({VarnGame::kLayerTag, kTagLayoutRoot, kTagDialogLayer});
