@@ -90,6 +90,10 @@ VarnStart* VarnStart::create() {
                                 [](VarnStart* layer) { return layer->init(); });
 }
 
+std::span<const char* const> VarnStart::armatureFiles() { return kArmatureFiles; }
+
+std::span<const char* const> VarnStart::spriteSheets() { return kSpriteSheets; }
+
 bool VarnStart::init() {
     if (!Layer::init()) return false;
     engine::Director* director = engine::Director::getInstance();
@@ -101,9 +105,9 @@ bool VarnStart::init() {
     http->setTimeoutForConnect(kConnectTimeout);
     http->setTimeoutForRead(kReadTimeout);
 
-    for (const char* file : kArmatureFiles)
+    for (const char* file : armatureFiles())
         engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file);
-    for (const char* sheet : kSpriteSheets)
+    for (const char* sheet : spriteSheets())
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
 
     engine::Sprite* logo = engine::Sprite::create(kLogoImage);

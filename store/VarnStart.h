@@ -11,6 +11,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ public:
     // A scene tagged 0 with the start layer (z 0, tag 0); without the layer when it failed to build.
     static engine::Scene* scene();
     static VarnStart* create();
+
+    // The armatures and sprite-frame sheets the start registers, once per start-up, for every later
+    // scene; tests register the same so their scenes draw from what the game's do.
+    static std::span<const char* const> armatureFiles();
+    static std::span<const char* const> spriteSheets();
 
     bool init() override;
     ~VarnStart() override;

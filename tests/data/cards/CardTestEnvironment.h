@@ -14,17 +14,14 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "tests/support/DataPlatform.h"
 
 namespace varn::test {
 
 class CardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::LogSink::setStderrEnabled(false);
-        engine::LogCapture::start();
-        engine::LogCapture::clear();
-        ASSERT_TRUE(engine::Config::shared().loadFile(VARN_BUILD_DIR "/varn.json"));
-        engine::FileUtils::getInstance()->setResourcesRoot(VARN_PACKAGE_DIR);
+        ASSERT_TRUE(openDataPlatform());
         VarnCryptoPath::sharedCryptoPath()->setDesableCrypto(true);
         engine::Random::seed(12345);
     }
@@ -33,14 +30,9 @@ protected:
         VarnAllCardData::purge();
         VarnAllCardData::setCardListSource(nullptr);
         VarnCardData::setSoundPlayer(nullptr);
-        engine::AutoreleasePool::drain();
-        VarnLocalized::purge();
-        VarnCryptoPath::purge();
+        purgeDataState();
         engine::Device::reset();
-        engine::FileUtils::destroyInstance();
-        engine::Config::shared().reset();
-        engine::LogCapture::stop();
-        engine::LogSink::setStderrEnabled(true);
+        closeDataPlatform();
     }
 
     // A record filled from card-file text given in the test.

@@ -13,30 +13,20 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/WallClock.h"
+#include "tests/support/DataPlatform.h"
 
 namespace varn::test {
 
 class DataTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::LogSink::setStderrEnabled(false);
-        engine::LogCapture::start();
-        engine::LogCapture::clear();
-        ASSERT_TRUE(engine::Config::shared().loadFile(VARN_BUILD_DIR "/varn.json"));
-        engine::FileUtils::getInstance()->setResourcesRoot(VARN_PACKAGE_DIR);
-    }
+    void SetUp() override { ASSERT_TRUE(openDataPlatform()); }
 
     void TearDown() override {
-        engine::AutoreleasePool::drain();
-        VarnLocalized::purge();
+        purgeDataState();
         VarnCamLocalized::purge();
-        VarnCryptoPath::purge();
         engine::Device::reset();
         engine::WallClock::useSystem();
-        engine::FileUtils::destroyInstance();
-        engine::Config::shared().reset();
-        engine::LogCapture::stop();
-        engine::LogSink::setStderrEnabled(true);
+        closeDataPlatform();
     }
 };
 

@@ -1,28 +1,21 @@
 #include "tests/game/battle/BattleTest.h"
 
-#include <filesystem>
-
-#include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
-#include "data/VarnAllCardData.h"
-#include "data/VarnCryptoPath.h"
 #include "data/VarnGameSetting.h"
-#include "data/VarnLocalized.h"
-#include "engine/armature/ArmatureDataManager.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/nodes/Scene.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "store/VarnWorkingDB.h"
+#include "tests/support/GameAssets.h"
 
 namespace varn::test {
 namespace {
 
+// Fewer than the start registers: the tests' resting positions were set against these.
 constexpr const char* kSheets[] = {
     "graphics/CardBack0.plist",
     "graphics/GameElements0.plist",
@@ -38,33 +31,14 @@ constexpr double kDealSeconds = 3.0;
 
 }  // namespace
 
-void BattleTest::resetShared() {
-    VarnAllCardData::purge();
-    VarnAllCardData::setCardListSource(nullptr);
-    VarnSoundPlayer::purge();
-    VarnLocalized::purge();
-    VarnCryptoPath::purge();
-    engine::AudioEngine::destroyInstance();
-    engine::ArmatureDataManager::destroyInstance();
-}
-
 void BattleTest::SetUp() {
     EngineTest::SetUp();
-    resetShared();
+    resetGameShared();
     setWallClock(kWallClock);
-    for (const char* sheet : kSheets)
-        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
-    for (const char* armature : kArmatures)
-        ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(armature)) << armature;
-    VarnCryptoPath::sharedCryptoPath()->setDesableCrypto(true);
-    VarnAllCardData::sharedAllCardData()->loadAllData();
-    std::string report;
-    VarnAllCardData::sharedAllCardData()->getErrorCard(report);
-    ASSERT_EQ(report, "");
-
-    std::error_code error;
-    std::filesystem::copy_file(VARN_PACKAGE_DIR "/Varn0.db3", VarnWorkingDB::dataBasePath(), error);
-    ASSERT_FALSE(error) << "the packaged data base is missing: " << error.message();
+    ASSERT_NO_FATAL_FAILURE(loadAssets(kSheets, kArmatures));
+    loadCatalogue();
+    ASSERT_NO_FATAL_FAILURE(expectNoBadCards());
+    ASSERT_NO_FATAL_FAILURE(installPackagedDataBase());
 
     setting_ = std::make_unique<VarnGameSetting>();
     setting_->setPlayerDeckId(1);
@@ -79,7 +53,7 @@ void BattleTest::TearDown() {
     // The battle goes with the director, before the record its scene points at.
     engine::Director::destroyInstance();
     setting_.reset();
-    resetShared();
+    resetGameShared();
     EngineTest::TearDown();
 }
 

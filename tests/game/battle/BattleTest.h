@@ -41,7 +41,6 @@ protected:
     std::string packCountText(int packTag) const;
 
 private:
-    static void resetShared();
     std::unique_ptr<VarnGameSetting> setting_;
 };
 

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "menus/VarnMenu.h"
 #include "tests/game/battle/BattleTest.h"
+#include "tests/game/battle/RoundEndSupport.h"
 #include "ui/VarnWindow.h"
 
 namespace varn::test {
@@ -27,9 +28,6 @@ namespace {
 
 using namespace varn_game;
 
-constexpr const char* kPhaseAtRest = "VarnGame: placement at rest, the action phase opens";
-constexpr const char* kGameOver = "VarnGame: game over";
-constexpr double kRoundEndSeconds = 2.0;
 constexpr double kLeaveSeconds = 0.5;
 
 // A card on its side's unit row with the victory points it is worth and its health.
@@ -39,21 +37,11 @@ struct TableCard {
     int health;
 };
 
-enum class Outcome { kGoesOn, kWin, kLose };
-
-void killSide(VarnGame* game, int side) {
-    for (engine::Ref* object : *game->getArrayCards()) {
-        auto* card = static_cast<VarnCard*>(object);
-        if ((card->getTag() >= VarnGame::kFirstOpponentCardTag ? 2 : 1) == side)
-            card->getCardData()->setHealth(0);
-    }
-}
-
 class RoundEndTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        for (const char* file : {"animations/Lighting.ExportJson", "animations/SkipTurn.ExportJson"})
+        for (const char* file : kRoundEndArmatures)
             ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file)) << file;
     }
 
@@ -66,11 +54,7 @@ protected:
         VarnGame* game = openBattle(VarnGameSetting::kGameTypeDuel);
         stepPastDeal();
         if (!game) return nullptr;
-        for (engine::Ref* object : *game->getArrayCards()) {
-            auto* card = static_cast<VarnCard*>(object);
-            card->getCardData()->setVictoryPoints(0);
-            card->getCardData()->setCardMadeMove(true);
-        }
+        quietCards(game);
         size_t used[3] = {0, 0, 0};
         for (const TableCard& spec : table) {
             auto* card = static_cast<VarnCard*>(cardsOfSide(spec.side).at(used[spec.side]++));
@@ -82,11 +66,6 @@ protected:
         game->_moveOpponentCardsOnTable({});
         EXPECT_TRUE(runUntil([&] { return logContains(kPhaseAtRest); }, 3));
         return game;
-    }
-
-    Outcome outcomeOf(VarnGame* game) const {
-        if (!game->isGameOver()) return Outcome::kGoesOn;
-        return logContains("VarnGame: game over, win") ? Outcome::kWin : Outcome::kLose;
     }
 
     engine::ui::Widget* widget(int nodeTag, const char* name) const {
@@ -126,7 +105,7 @@ TEST_P(RoundEndVictoryTest, TheRoundEndDecidesByPointsAndCardsLeft) {
         runUntil([&] { return game->isGameOver() || game->getRoundNumber() >= 2; }, kRoundEndSeconds));
     // The dead cards of a finished battle still burn through the last steps.
     step(kRoundEndSeconds);
-    EXPECT_EQ(outcomeOf(game), c.outcome);
+    EXPECT_EQ(outcomeOf(game, logLines()), c.outcome);
     EXPECT_EQ(logCount(kGameOver), c.outcome == Outcome::kGoesOn ? 0u : 1u);
 }
 

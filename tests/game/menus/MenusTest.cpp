@@ -1,7 +1,5 @@
 #include "tests/game/menus/MenusTest.h"
 
-#include <filesystem>
-
 #include "data/VarnCardData.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
@@ -12,15 +10,14 @@
 #include "menus/VarnAchiveManager.h"
 #include "store/VarnDBConnection.h"
 #include "store/VarnWorkingDB.h"
+#include "tests/support/GameAssets.h"
 
 namespace varn::test {
 
 void MenusTest::SetUp() {
     EngineTest::SetUp();
     VarnLocalized::purge();
-    std::error_code error;
-    std::filesystem::copy_file(VARN_PACKAGE_DIR "/Varn0.db3", VarnWorkingDB::dataBasePath(), error);
-    ASSERT_FALSE(error) << "the packaged data base is missing: " << error.message();
+    ASSERT_NO_FATAL_FAILURE(installPackagedDataBase());
     setWallClock(kBattleStart);
 
     setting_ = std::make_unique<VarnGameSetting>();

@@ -39,9 +39,6 @@ protected:
     VarnCard* addCard(const char* name, bool ally, int tag);
 
 private:
-    static void resetShared();
-    void writeTestCards();
-
     TempDir cards_;
     engine::Scene* scene_ = nullptr;
     engine::Node* layer_ = nullptr;

@@ -37,9 +37,6 @@ protected:
     static std::string numberOn(const VarnBuilderCardSprite* tile, int partTag);
 
 private:
-    static void resetShared();
-    void writeTestCards();
-
     TempDir cards_;
     engine::Scene* scene_ = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "store/VarnDBConnection.h"
 #include "store/VarnSealReport.h"
 #include "store/VarnWorkingDB.h"
+#include "tests/support/DataPlatform.h"
 #include "tests/support/TempDir.h"
 
 namespace varn::test {
@@ -33,11 +34,7 @@ protected:
     };
 
     void SetUp() override {
-        engine::LogSink::setStderrEnabled(false);
-        engine::LogCapture::start();
-        engine::LogCapture::clear();
-        ASSERT_TRUE(engine::Config::shared().loadFile(VARN_BUILD_DIR "/varn.json"));
-        engine::FileUtils::getInstance()->setResourcesRoot(VARN_PACKAGE_DIR);
+        ASSERT_TRUE(openDataPlatform());
         engine::FileUtils::getInstance()->setWritablePath(writable_.str());
         VarnSealReport::setSender([this](int set, const std::string& value) {
             reports_.push_back({set, value});
@@ -47,14 +44,9 @@ protected:
     void TearDown() override {
         VarnSealReport::setSender(nullptr);
         VarnAllCardData::purge();
-        engine::AutoreleasePool::drain();
-        VarnLocalized::purge();
-        VarnCryptoPath::purge();
+        purgeDataState();
         engine::WallClock::useSystem();
-        engine::FileUtils::destroyInstance();
-        engine::Config::shared().reset();
-        engine::LogCapture::stop();
-        engine::LogSink::setStderrEnabled(true);
+        closeDataPlatform();
     }
 
     static std::string packagedPath() { return VARN_PACKAGE_DIR "/Varn0.db3"; }
