@@ -59,15 +59,15 @@ protected:
         stepPastDeal();
         if (!game) return nullptr;
         size_t used[3] = {0, 0, 0};
-        for (const TableCard& spec : table) {
-            auto* card = static_cast<VarnCard*>(cardsOfSide(spec.side).at(used[spec.side]++));
-            EXPECT_TRUE(game->_putCardInArea(card, spec.side == 1 ? 2 : 3)) << spec.label;
-            card->getCardData()->setInitiative(spec.initiative);
-            cards_[spec.label] = card;
+        for (const TableCard& placed : table) {
+            auto* card = static_cast<VarnCard*>(cardsOfSide(placed.side).at(used[placed.side]++));
+            EXPECT_TRUE(game->_putCardInArea(card, placed.side == 1 ? 2 : 3)) << placed.label;
+            card->getCardData()->setInitiative(placed.initiative);
+            cards_[placed.label] = card;
         }
         engine::Array* array = game->getArrayCards();
-        for (const TableCard& spec : table) {
-            VarnCard* card = cards_[spec.label];
+        for (const TableCard& placed : table) {
+            VarnCard* card = cards_[placed.label];
             card->retain();
             array->removeObject(card);
             array->addObject(card);

@@ -56,11 +56,11 @@ protected:
         if (!game) return nullptr;
         quietCards(game);
         size_t used[3] = {0, 0, 0};
-        for (const TableCard& spec : table) {
-            auto* card = static_cast<VarnCard*>(cardsOfSide(spec.side).at(used[spec.side]++));
-            EXPECT_TRUE(game->_putCardInArea(card, spec.side == 1 ? 2 : 3));
-            card->getCardData()->setVictoryPoints(spec.victoryPoints);
-            card->getCardData()->setHealth(spec.health);
+        for (const TableCard& placed : table) {
+            auto* card = static_cast<VarnCard*>(cardsOfSide(placed.side).at(used[placed.side]++));
+            EXPECT_TRUE(game->_putCardInArea(card, placed.side == 1 ? 2 : 3));
+            card->getCardData()->setVictoryPoints(placed.victoryPoints);
+            card->getCardData()->setHealth(placed.health);
         }
         if (prepare) prepare(game);
         game->_moveOpponentCardsOnTable({});

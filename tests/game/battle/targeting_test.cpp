@@ -87,25 +87,25 @@ protected:
     }
 
     // The card node, on the running scene, registered on the board and in the card array.
-    VarnCard* place(const CardSpec& spec) {
-        VarnCard* card = VarnCard::create(spec.id, "Cardback_UEF");
+    VarnCard* place(const CardSpec& placed) {
+        VarnCard* card = VarnCard::create(placed.id, "Cardback_UEF");
         if (!card) {
-            ADD_FAILURE() << "no card node for " << spec.id;
+            ADD_FAILURE() << "no card node for " << placed.id;
             return nullptr;
         }
         VarnCardData* data = card->getCardData();
-        data->setTypeAllyStart(spec.side == kPlayer);
-        data->setTypeEnemyStart(spec.side == kOpponent);
-        card->setTag(spec.side == kPlayer ? nextPlayerTag_++ : nextOpponentTag_++);
-        if (spec.keys) {
-            const std::string file = std::string("[{") + spec.keys + "}]";
+        data->setTypeAllyStart(placed.side == kPlayer);
+        data->setTypeEnemyStart(placed.side == kOpponent);
+        card->setTag(placed.side == kPlayer ? nextPlayerTag_++ : nextOpponentTag_++);
+        if (placed.keys) {
+            const std::string file = std::string("[{") + placed.keys + "}]";
             data->_loadCardDataFromJson(file.data(), file.size());
-            EXPECT_FALSE(data->isErrorKey()) << spec.keys;
+            EXPECT_FALSE(data->isErrorKey()) << placed.keys;
         }
         runningScene()->addChild(card);
         card->setLinkStatistics(statistics_.get());
-        card->setArea(spec.area);
-        if (spec.prepare) spec.prepare(card);
+        card->setArea(placed.area);
+        if (placed.prepare) placed.prepare(card);
         cards_->addObject(card);
         return card;
     }
