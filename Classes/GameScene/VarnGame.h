@@ -256,6 +256,7 @@ private:
     bool _isButtonTouchEnableBecauseZoom() const;
     void _setOpenLidButtonStart(bool open);
     bool _isOpenLidButtonStart() const;
+    void _playPhaseChange(int animation);
     void _onAnimationEventChangePhase(engine::Armature* armature, engine::MovementEventType event,
                                       const std::string& name);
     void _setChangeBeginToSkipButton(bool begin);

@@ -22,11 +22,8 @@ namespace {
 
 constexpr int kActionSeconds = 31;
 constexpr int kSoundActionPhase = 22;
-// "PhaseChange" movements: the action phase's, and the shift to the Russian pair.
+// The action phase's "PhaseChange" movement.
 constexpr int kPhaseAnimationAction = 1;
-constexpr int kPhaseAnimationRussianShift = 2;
-
-bool isRussian() { return engine::Device::getLanguage() == static_cast<int>(engine::LanguageType::RUSSIAN); }
 
 void setText(engine::ui::Widget* widget, const std::string& text) {
     if (auto* label = dynamic_cast<engine::ui::TextBase*>(widget)) label->setText(text);
@@ -48,19 +45,7 @@ void VarnGame::_setGamePhaseActive() {
     _setChangeBeginToSkipButton(false);
     setText(_getWidget(kTagPanelMenu, "Phase"), phaseActiveText_);
 
-    engine::Node* dialog = _getRoot()->getChildByTag(kTagDialogLayer);
-    if (auto* phase =
-            dialog ? dynamic_cast<engine::Armature*>(dialog->getChildByTag(kTagPhaseChange)) : nullptr) {
-        phase->setVisible(true);
-        phase->getAnimation()->setMovementEventCallFunc(
-            this, static_cast<engine::SEL_MovementEventCallFunc>(&VarnGame::_onAnimationEventChangePhase));
-        phase->getAnimation()->playWithIndex(kPhaseAnimationAction +
-                                             (isRussian() ? kPhaseAnimationRussianShift : 0));
-    } else {
-        // Without the announcement nothing would open the lid over Skip.
-        engine::log("VarnGame: no phase-change animation");
-        _setOpenLidButtonStart(true);
-    }
+    _playPhaseChange(kPhaseAnimationAction);
 
     if (engine::ui::Widget* skip = _getWidget(kTagPanelTime, "ButtonSkip")) skip->setTouchEnabled(false);
     _setRemoveCardsChangeGetLife();

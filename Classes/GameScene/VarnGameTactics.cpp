@@ -54,19 +54,7 @@ void VarnGame::_setGamePhaseTactical() {
         statistics_->getPlaeyrCPH(VarnStatistics::kCommandPoints2)->getValue());
 
     setText(_getWidget(kTagPanelMenu, "Phase"), phaseTacticalText_);
-    engine::Node* dialog = _getRoot()->getChildByTag(kTagDialogLayer);
-    if (auto* phase =
-            dialog ? dynamic_cast<engine::Armature*>(dialog->getChildByTag(kTagPhaseChange)) : nullptr) {
-        phase->setVisible(true);
-        phase->getAnimation()->setMovementEventCallFunc(
-            this, static_cast<engine::SEL_MovementEventCallFunc>(&VarnGame::_onAnimationEventChangePhase));
-        phase->getAnimation()->playWithIndex(kPhaseAnimationTactics +
-                                             (isRussian() ? kPhaseAnimationRussianShift : 0));
-    } else {
-        // Without the announcement nothing would open the lid; the phase opens it itself.
-        engine::log("VarnGame: no phase-change animation");
-        _setOpenLidButtonStart(true);
-    }
+    _playPhaseChange(kPhaseAnimationTactics);
 
     ++roundNumber_;
     achiveManager_->setRoundTag(roundNumber_);
@@ -206,4 +194,20 @@ void VarnGame::_showCPPointPanel(bool show) {
         widget->runAction(engine::EaseBackOut::create(
             engine::MoveTo::create(kCPPanelSeconds, engine::Vec2(show ? panel.shownX : 0, 0))));
     }
+}
+
+// Announces a phase with the phase-change armature; its end opens the lid. Without the armature
+// nothing would open the lid, so the phase opens it itself.
+void VarnGame::_playPhaseChange(int animation) {
+    engine::Node* dialog = _getRoot()->getChildByTag(kTagDialogLayer);
+    auto* phase = dialog ? dynamic_cast<engine::Armature*>(dialog->getChildByTag(kTagPhaseChange)) : nullptr;
+    if (!phase) {
+        engine::log("VarnGame: no phase-change animation");
+        _setOpenLidButtonStart(true);
+        return;
+    }
+    phase->setVisible(true);
+    phase->getAnimation()->setMovementEventCallFunc(
+        this, static_cast<engine::SEL_MovementEventCallFunc>(&VarnGame::_onAnimationEventChangePhase));
+    phase->getAnimation()->playWithIndex(animation + (isRussian() ? kPhaseAnimationRussianShift : 0));
 }
