@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 1280;
 constexpr float kDesignHeight = 768;
 
 constexpr int kZBackground = 1;
@@ -119,20 +118,11 @@ bool VarnDuel::init() {
 
 void VarnDuel::onExit() {
     Layer::onExit();
-    // A poll or a fade timer would run on for a screen nobody sees.
-    stopAllActions();
-    unscheduleAllSelectors();
-    removeAllChildren();
+    varn_screen::clearLeavingScreen(this);
 }
 
 bool VarnDuel::_loadLayout() {
-    engine::Node* root = engine::LayoutLoader::loadSceneFile(kLayoutFile);
-    if (!root) return false;
-    addChild(root, 0, kTagLayoutRoot);
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    root->setScaleX(visible.width / kDesignWidth);
-    root->setScaleY(visible.height / kDesignHeight);
-    return true;
+    return varn_screen::addScaledLayout(this, kLayoutFile, kTagLayoutRoot) != nullptr;
 }
 
 void VarnDuel::_runIntro() {

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 1280;
-constexpr float kDesignHeight = 768;
 constexpr float kDesignCentreX = 640;
 constexpr float kDesignCentreY = 387;
 
@@ -176,20 +174,11 @@ bool VarnMenu::init() {
 
 void VarnMenu::onExit() {
     Layer::onExit();
-    // Its timers would poll and count down for a menu nobody sees.
-    stopAllActions();
-    unscheduleAllSelectors();
-    removeAllChildren();
+    varn_screen::clearLeavingScreen(this);
 }
 
 bool VarnMenu::_loadLayout() {
-    engine::Node* root = engine::LayoutLoader::loadSceneFile(kLayoutFile);
-    if (!root) return false;
-    addChild(root, 0, kTagLayoutRoot);
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    root->setScaleX(visible.width / kDesignWidth);
-    root->setScaleY(visible.height / kDesignHeight);
-    return true;
+    return varn_screen::addScaledLayout(this, kLayoutFile, kTagLayoutRoot) != nullptr;
 }
 
 VarnGameSetting* VarnMenu::_gameSetting() const {

@@ -3,6 +3,7 @@
 #include "data/VarnGameSetting.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Helper.h"
@@ -24,6 +25,24 @@ engine::Node* regionLayer(const engine::Node* root, int nodeTag) {
     engine::Node* node = root ? root->getChildByTag(nodeTag) : nullptr;
     if (!node || node->getChildren().empty()) return nullptr;
     return node->getChildren().front();
+}
+
+engine::Node* addScaledLayout(engine::Node* layer, const char* file, int tag) {
+    constexpr float kDesignWidth = 1280;
+    constexpr float kDesignHeight = 768;
+    engine::Node* root = engine::LayoutLoader::loadSceneFile(file);
+    if (!root) return nullptr;
+    layer->addChild(root, 0, tag);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    root->setScaleX(visible.width / kDesignWidth);
+    root->setScaleY(visible.height / kDesignHeight);
+    return root;
+}
+
+void clearLeavingScreen(engine::Node* layer) {
+    layer->stopAllActions();
+    layer->unscheduleAllSelectors();
+    layer->removeAllChildren();
 }
 
 engine::ui::Widget* regionWidget(const engine::Node* root, int nodeTag, const char* name, const char* who) {
