@@ -24,23 +24,7 @@ constexpr char kUploadRoute = 0;
 constexpr const char* kUserHash = "0123456789abcdef0123456789abcdef01234567";
 constexpr const char* kBoundary = "varnfuzzboundary";
 
-std::string encode(const Form& form) {
-    std::string body;
-    for (const auto& [name, value] : form) {
-        if (!body.empty()) body += '&';
-        body += name + "=";
-        for (unsigned char c : value) {
-            if (std::isalnum(c)) {
-                body += static_cast<char>(c);
-            } else {
-                char escaped[4];
-                std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-                body += escaped;
-            }
-        }
-    }
-    return body;
-}
+std::string encode(const Form& form) { return signing::encodeForm(form); }
 
 // Text parts, then one file part.
 std::string multipart(const Form& parts, const std::string& fileName, const std::string& bytes) {

@@ -3,12 +3,18 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace varn::test::signing {
 
 constexpr int kGameId = 17;
 constexpr int kPlatformId = 2;
 constexpr int kGameVersion = 370;
+
+// A form body as the game's client sends it: name=value pairs joined by '&', every byte of a value
+// other than a letter or digit percent-encoded.
+std::string encodeForm(const std::vector<std::pair<std::string, std::string>>& form);
 
 std::string sha1(const std::string& text);
 // postkey of existsfile, downloadfile and uploadfile: SHA-1 of "%d%d%d%s%s" with the game id, the

@@ -37,23 +37,7 @@ void ServicesTest::SetUp() {
     http_->set_write_timeout(kReplySeconds, 0);
 }
 
-std::string ServicesTest::encode(const Form& form) {
-    std::string body;
-    for (const auto& [name, value] : form) {
-        if (!body.empty()) body += '&';
-        body += name + "=";
-        for (unsigned char c : value) {
-            if (std::isalnum(c)) {
-                body += static_cast<char>(c);
-            } else {
-                char escaped[4];
-                std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-                body += escaped;
-            }
-        }
-    }
-    return body;
-}
+std::string ServicesTest::encode(const Form& form) { return signing::encodeForm(form); }
 
 httplib::Result ServicesTest::postForm(const std::string& path, const Form& form) {
     return postRaw(path, encode(form), "application/x-www-form-urlencoded");
