@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "tests/game/presentation/PresentationTest.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WindowQueries.h"
 #include "ui/VarnWindow.h"
 
 namespace varn::test {
@@ -87,29 +88,6 @@ protected:
         layer()->addChild(hint);
         hint->setCardHint(record);
         return hint;
-    }
-
-    static std::vector<VarnWindow*> windowsOf(const VarnCardHint* hint) {
-        std::vector<VarnWindow*> windows;
-        for (engine::Node* child : hint->getChildren()) {
-            if (auto* window = dynamic_cast<VarnWindow*>(child)) windows.push_back(window);
-        }
-        return windows;
-    }
-
-    static std::string titleOf(const VarnWindow* window) {
-        auto* title = dynamic_cast<engine::ui::TextBase*>(window->getChildByTag(VarnWindow::kTagTitle));
-        return title ? title->getString() : "<no title>";
-    }
-
-    static std::string textOf(const VarnWindow* window) {
-        auto* text = dynamic_cast<engine::Label*>(window->getChildByTag(VarnWindow::kTagText));
-        return text ? text->getString() : "<no text>";
-    }
-
-    static std::string iconOf(const VarnWindow* window) {
-        auto* icon = dynamic_cast<engine::ui::ImageView*>(window->getChildByTag(VarnWindow::kTagPicture));
-        return icon ? icon->getImage().name : "<no icon>";
     }
 
     static std::vector<std::string> titlesOf(const VarnCardHint* hint) {

@@ -6,6 +6,7 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/Text.h"
 #include "tests/game/tiles/TilesTest.h"
+#include "tests/support/WindowQueries.h"
 #include "ui/VarnBuilderCardHint.h"
 #include "ui/VarnBuilderCardSprite.h"
 #include "ui/VarnWindow.h"
@@ -24,24 +25,6 @@ protected:
         scene()->addChild(hint);
         hint->setCardHint(tile);
         return hint;
-    }
-
-    static std::vector<VarnWindow*> windowsOf(const VarnBuilderCardHint* hint) {
-        std::vector<VarnWindow*> windows;
-        for (engine::Node* child : hint->getChildren()) {
-            if (auto* window = dynamic_cast<VarnWindow*>(child)) windows.push_back(window);
-        }
-        return windows;
-    }
-
-    static std::string titleOf(const VarnWindow* window) {
-        auto* title = dynamic_cast<engine::ui::TextBase*>(window->getChildByTag(VarnWindow::kTagTitle));
-        return title ? title->getString() : "<no title>";
-    }
-
-    static std::string textOf(const VarnWindow* window) {
-        auto* text = dynamic_cast<engine::Label*>(window->getChildByTag(VarnWindow::kTagText));
-        return text ? text->getString() : "<no text>";
     }
 
     // The lower-left corner of a window in the hint's space.
