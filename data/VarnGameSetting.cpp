@@ -7,6 +7,7 @@
 
 #include "data/VarnCryptoPath.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/WallClock.h"
 
@@ -109,8 +110,7 @@ void VarnGameSetting::_loadDataFromFile(const std::string& name) {
         return;
     }
     rapidjson::Document doc;
-    doc.Parse(text->data(), text->size());
-    if (doc.HasParseError() || !(doc.IsArray() || doc.IsObject())) {
+    if (!engine::parseJson(*text, doc) || !(doc.IsArray() || doc.IsObject())) {
         engine::log("%s is not an array or object of settings: developer switches stay off", name.c_str());
         return;
     }
