@@ -7,6 +7,7 @@
 
 #include "engine/network/CurlHandles.h"
 #include "engine/network/HttpTransfer.h"
+#include "engine/network/ServiceConfig.h"
 
 #if __has_include("engine/director/Director.h")
 #include "engine/director/Director.h"
@@ -63,7 +64,9 @@ struct HttpClient::Impl {
     }
 
     void add(HttpRequest* request) {
-        auto transfer = std::make_unique<HttpTransfer>(request, timeouts);
+        const size_t limit = request->getMaxResponseBytes();
+        auto transfer = std::make_unique<HttpTransfer>(
+            request, HttpLimits{timeouts, limit > 0 ? limit : ServiceConfig::maxReplyBytes()});
         if (!transfer->isReady()) {
             enqueueFailure(transfer->makeSetupFailure());
             return;
