@@ -110,8 +110,8 @@ TEST_F(CreationTest, EveryOldVersionUpgradesTo370WithItsDataKept) {
         int firstStep;  // index into kSteps; kStepCount: none
     };
     const Case kCases[] = {
-        {280, 0}, {299, 0},  {300, 1},  {309, 1},          {310, 5},          {319, 5},          {320, 6},
-        {349, 6}, {350, 10}, {359, 10}, {360, kStepCount}, {369, kStepCount}, {371, kStepCount},
+        {280, 0}, {299, 0}, {300, 1},  {309, 1},  {310, 5},          {319, 5},
+        {320, 6}, {349, 6}, {350, 10}, {359, 10}, {360, kStepCount}, {369, kStepCount},
     };
     const auto packagedObjects = objectsOf(packagedPath());
     for (const auto& c : kCases) {
@@ -252,14 +252,23 @@ TEST_F(CreationTest, ReadOnlyFileIsNotUpgradedNorReplaced) {
     if (stillWritable) GTEST_SKIP() << "file modes do not bind this user";
 }
 
-TEST_F(CreationTest, NewerVersionKeepsItsDataAndIsLogged) {
-    ASSERT_TRUE(buildOldVersionFile(dbPath(), 380));
-    EXPECT_EQ(start(), CopyResult::kUpgraded);
-    EXPECT_TRUE(logContains("data base version 380 is newer than 370"));
-    EXPECT_TRUE(stepsRun().empty());
-    VarnWorkingDB store;
-    EXPECT_EQ(store._getVersionGame(), VarnWorkingDB::kCurrentVersion);
-    expectPlayerDataKept(380);
+// A newer game's file holds what this one cannot know: neither the start nor the chain lowers its
+// version or writes to it.
+TEST_F(CreationTest, NewerVersionIsLeftAsTheNewerGameWroteIt) {
+    for (int version : {371, 380, 999}) {
+        SCOPED_TRACE(version);
+        fs::remove(dbPath());
+        ASSERT_TRUE(buildOldVersionFile(dbPath(), version));
+        const std::string before = readFile(dbPath());
+
+        EXPECT_EQ(start(), CopyResult::kFailed);
+        EXPECT_FALSE(VarnWorkingDB()._updateDatabaseParametrs());
+
+        EXPECT_TRUE(logContains("data base version " + std::to_string(version) + " is newer than 370"));
+        EXPECT_TRUE(stepsRun().empty());
+        EXPECT_EQ(readFile(dbPath()), before);
+        EXPECT_EQ(VarnWorkingDB()._getVersionGame(), version);
+    }
 }
 
 TEST_F(CreationTest, MissingPackagedCopyCreatesNothing) {

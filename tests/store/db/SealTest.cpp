@@ -46,14 +46,20 @@ TEST_F(SealTest, EverySealMovesTheChainOnAndStillMatches) {
     EXPECT_TRUE(reports_.empty());
 }
 
-// Stored files were sealed this way, so the texts and digests must not drift.
+// Stored files are sealed this way, so the texts and digests must not drift: the keyed digest of the
+// set's number, its link and its values, each after its length; the next link keyed too.
 TEST_F(SealTest, SealIsTheKeyedDigestOfTheSetsText) {
     const std::string start = link("CryptoNext", 1);
     ASSERT_TRUE(change(1, "UPDATE PlayerSetting SET Credits = -5, Raiting = 3 WHERE Id = 1").ok);
-    const std::string param = SHA1::getString(start + "-53" + start);
+    const std::string param = SHA1::hmac(key(),
+                                         "set1"
+                                         "40:" +
+                                             start +
+                                             "2:-5"
+                                             "1:3");
     EXPECT_EQ(link("CryptoParam", 1), param);
     EXPECT_EQ(link("CryptoCurrent", 1), start);
-    EXPECT_EQ(link("CryptoNext", 1), SHA1::getString(param + key() + param + key()));
+    EXPECT_EQ(link("CryptoNext", 1), SHA1::hmac(key(), "next" + param));
 
     const std::string boosters = link("CryptoNext", 2);
     ASSERT_TRUE(
@@ -61,7 +67,14 @@ TEST_F(SealTest, SealIsTheKeyedDigestOfTheSetsText) {
             2,
             "DELETE FROM ShopBoosters; INSERT INTO ShopBoosters VALUES (2, 'pack_b', 0), (1, 'pack_a', 12)")
             .ok);
-    EXPECT_EQ(link("CryptoParam", 2), SHA1::getString(boosters + "pack_a12pack_b0" + boosters));
+    EXPECT_EQ(link("CryptoParam", 2), SHA1::hmac(key(),
+                                                 "set2"
+                                                 "40:" +
+                                                     boosters +
+                                                     "6:pack_a"
+                                                     "2:12"
+                                                     "6:pack_b"
+                                                     "1:0"));
 }
 
 TEST_F(SealTest, CollectionIsSealedInNameOrderAndDraftInTableOrder) {
