@@ -30,6 +30,13 @@ std::vector<std::string> describe(const JsonObject& object) {
 
 using Described = std::vector<std::vector<std::string>>;
 
+std::string repeated(const std::string& piece, size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
 TEST(JsonReader, ReadsTheShapesTheServicesAnswerWith) {
     struct Case {
         const char* name;
@@ -82,9 +89,13 @@ TEST(JsonReader, BrokenBodiesYieldNothing) {
         "[{\"a\":\"b\",}]",
         std::string("\0\x01\x02\xff", 4),
         "[] []",
+        // What a hostile backup host answered the search with: nesting that overflowed the stack.
+        std::string(1'000'000, '['),
+        "[" + repeated("{\"a\":", 1'000'000),
+        "[{\"error\":\"0\",\"x\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}]",
     };
     for (const auto& body : kBodies) {
-        SCOPED_TRACE(body);
+        SCOPED_TRACE(body.substr(0, 40));
         EXPECT_FALSE(JsonReader::parse(body).has_value());
     }
 }
