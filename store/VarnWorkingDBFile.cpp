@@ -90,7 +90,8 @@ std::string VarnWorkingDB::_setDataBaseAside(const std::string& why) {
     std::error_code error;
     for (int n = 1; n <= kMaxAsideNumber; ++n) {
         const std::string aside = path + kAsideSuffix + std::to_string(n);
-        if (fs::exists(fs::symlink_status(aside, error)) || error) continue;
+        // Not found is the only answer that frees a name (it also comes with an error code).
+        if (fs::symlink_status(aside, error).type() != fs::file_type::not_found) continue;
         fs::rename(path, aside, error);
         if (error) break;
         for (const char* suffix : kCompanionSuffixes) {

@@ -73,16 +73,19 @@ TEST_F(LocalizedTest, LookupRules) {
 }
 
 TEST_F(LocalizedTest, BadFilesGiveAnEmptyTable) {
-    const char* kFiles[] = {
+    const std::string kFiles[] = {
         "not json at all",
         "{\"strings\": {\"MGWB_concede\": \"Concede\"",
         "{\"texts\": {\"MGWB_concede\": \"Concede\"}}",
         "{\"strings\": [\"MGWB_concede\"]}",
         "[\"strings\"]",
         "",
+        // Nesting that once overflowed the stack while the table was filled.
+        std::string(1'000'000, '['),
+        "{\"strings\": {\"MGWB_concede\": \"Concede\", \"deep\": " + std::string(1'000'000, '[') + "}}",
     };
-    for (const char* file : kFiles) {
-        SCOPED_TRACE(file);
+    for (const std::string& file : kFiles) {
+        SCOPED_TRACE(file.substr(0, 60));
         VarnLocalized::purge();
         varn::test::TempDir package;
         package.write("languagedata/Localized_en", file);

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/store/FaultVfs.h"
 #include "tests/store/OldVersionFile.h"
 #include "tests/store/StoreTestEnvironment.h"
-#include "tests/store/FaultVfs.h"
 
 namespace varn::test {
 namespace {

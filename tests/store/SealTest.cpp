@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,94 @@ TEST_F(SealTest, EditedSetIsResetResealedAndReportedOnce) {
             EXPECT_TRUE(store_._isCryptoParamTag(other)) << other;
         }
     }
+}
+
+// What someone with the sqlite3 tool and without the key can do to a sealed set: recompute the seal
+// over an edit (the first way, unkeyed, from what the file holds), move digits between the values so
+// that the joined text stays the same, or seal with a key of their own. Each breaks the seal.
+TEST_F(SealTest, AnEditSealedWithoutTheKeyIsCaught) {
+    const std::string edited = "UPDATE PlayerSetting SET Credits = 999999, Raiting = 0 WHERE Id = 1";
+    struct Case {
+        const char* name;
+        std::function<void()> tamper;
+    };
+    const Case kCases[] = {
+        {"the first way's digest recomputed over an edit",
+         [&] {
+             sql(edited);
+             const std::string current = link("CryptoCurrent", 1);
+             sql("UPDATE GameCrypto SET CryptoParam = '" + SHA1::getString(current + "9999990" + current) +
+                 "' WHERE Id = 1");
+         }},
+        {"500 and 1200 become 500120 and 0",
+         [&] { sql("UPDATE PlayerSetting SET Credits = 500120, Raiting = 0 WHERE Id = 1"); }},
+        {"sealed with another key",
+         [&] {
+             sql(edited);
+             const std::string current = link("CryptoCurrent", 1);
+             sql("UPDATE GameCrypto SET CryptoParam = '" +
+                 SHA1::hmac(std::string(30, 'k'),
+                            "set1"
+                            "40:" +
+                                current +
+                                "6:999999"
+                                "1:0") +
+                 "' WHERE Id = 1");
+         }},
+        {"the first way's whole row forged over an edit",
+         [&] {
+             sql(edited);
+             const std::string current = link("CryptoCurrent", 1);
+             const std::string param = SHA1::getString(current + "9999990" + current);
+             const std::string guess = std::string(30, 'k');
+             sql("UPDATE GameCrypto SET CryptoParam = '" + param + "', CryptoNext = '" +
+                 SHA1::getString(param + guess + param + guess) + "' WHERE Id = 1");
+         }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(store_._cleanParamTag(1));  // sound again after the case before
+        ASSERT_TRUE(change(1, "UPDATE PlayerSetting SET Credits = 500, Raiting = 1200 WHERE Id = 1").ok);
+        reports_.clear();
+        c.tamper();
+        EXPECT_FALSE(store_._isCryptoParamTag(1));
+        EXPECT_EQ(reports_.size(), 1u);
+    }
+}
+
+// The same set sealed under another configured key does not pass: the check needs the key too.
+TEST_F(SealTest, TheCheckDependsOnTheConfiguredKey) {
+    ASSERT_TRUE(change(1, "UPDATE PlayerSetting SET Credits = 500, Raiting = 1200 WHERE Id = 1").ok);
+    engine::Config::shared().setString("seal.key", std::string(30, 'k'));
+    EXPECT_FALSE(store_._isCryptoParamTag(1));
+}
+
+// A data base sealed before the seal was keyed: each row is checked the first way once and, when it
+// matches, sealed again the keyed way, so the next check (and every later one) is keyed.
+TEST_F(SealTest, ARowSealedTheFirstWayIsCheckedThatWayOnceAndResealed) {
+    sql("UPDATE PlayerSetting SET Credits = 500, Raiting = 1200 WHERE Id = 1");
+    const std::string current = std::string(40, 'a');
+    const std::string param = SHA1::getString(current + "5001200" + current);
+    const std::string next = SHA1::getString(param + key() + param + key());
+    sql("UPDATE GameCrypto SET CryptoParam = '" + param + "', CryptoCurrent = '" + current +
+        "', CryptoNext = '" + next + "' WHERE Id = 1");
+
+    EXPECT_TRUE(store_._isCryptoParamTag(1));
+
+    EXPECT_EQ(link("CryptoCurrent", 1), next);
+    EXPECT_EQ(link("CryptoParam", 1), SHA1::hmac(key(),
+                                                 "set1"
+                                                 "40:" +
+                                                     next +
+                                                     "3:500"
+                                                     "4:1200"));
+    EXPECT_TRUE(store_._isCryptoParamTag(1));
+    EXPECT_TRUE(reports_.empty());
+    int credits = 0;
+    int raiting = 0;
+    EXPECT_EQ(store_.loadPlayerSetting(credits, raiting), 1);
+    EXPECT_EQ(credits, 500);
+    EXPECT_EQ(raiting, 1200);
 }
 
 TEST_F(SealTest, EditedSealIsBrokenToo) {
