@@ -8,6 +8,7 @@
 #include "data/VarnCamLocalized.h"
 #include "data/VarnCryptoPath.h"
 #include "data/VarnLocalized.h"
+#include "engine/platform/JsonText.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -17,9 +18,8 @@ using varn::test::DataTest;
 std::vector<std::string> keysOf(const std::string& path) {
     rapidjson::Document doc;
     const std::string text = varn::test::readFile(path);
-    doc.Parse(text.c_str());
     std::vector<std::string> keys;
-    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("strings")) return keys;
+    if (!engine::parseJson(text, doc) || !doc.IsObject() || !doc.HasMember("strings")) return keys;
     for (const auto& member : doc["strings"].GetObject()) keys.emplace_back(member.name.GetString());
     return keys;
 }
