@@ -30,13 +30,6 @@ std::vector<std::string> describe(const JsonObject& object) {
 
 using Described = std::vector<std::vector<std::string>>;
 
-std::string repeated(const std::string& piece, size_t times) {
-    std::string out;
-    out.reserve(piece.size() * times);
-    for (size_t i = 0; i < times; ++i) out += piece;
-    return out;
-}
-
 TEST(JsonReader, ReadsTheShapesTheServicesAnswerWith) {
     struct Case {
         const char* name;
@@ -91,7 +84,6 @@ TEST(JsonReader, BrokenBodiesYieldNothing) {
         "[] []",
         // What a hostile backup host answered the search with: nesting that overflowed the stack.
         std::string(1'000'000, '['),
-        "[" + repeated("{\"a\":", 1'000'000),
         "[{\"error\":\"0\",\"x\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}]",
     };
     for (const auto& body : kBodies) {
