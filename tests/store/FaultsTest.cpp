@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/store/FaultVfs.h"
 #include "tests/store/OldVersionFile.h"
 #include "tests/store/StoreTestEnvironment.h"
-#include "tests/store/FaultVfs.h"
 
 namespace varn::test {
 namespace {
@@ -219,7 +219,10 @@ TEST_F(FaultsTest, SealedChangesSurviveEveryFault) {
          },
          false},
         {"surplus sold", [this](const std::string& path) { installCurrent(path); },
-         [] { VarnWorkingDB().sellCardsFromReserv({{"bae_drone", 1}, {"uef_rifleman", 0}}, 12); }, false},
+         [] {
+             VarnWorkingDB().sellCardsFromReserv({{"bae_drone", 1}, {"uef_rifleman", 0}}, 12);
+         },
+         false},
     };
     for (const auto& change : kChanges) walkEveryWrite(change);
 }
