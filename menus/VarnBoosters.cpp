@@ -7,18 +7,15 @@
 #include "Classes/GameEffects/VarnArt.h"
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameEffects/VarnSubtitles.h"
-#include "Classes/GameEffects/VarnZoomAnimate.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
-#include "engine/director/TransitionFade.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Create.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TouchGroup.h"
 #include "menus/VarnBoosterCard.h"
 #include "menus/VarnBoosterElement.h"
 #include "menus/VarnMenu.h"
@@ -33,8 +30,6 @@ constexpr float kIntroMoveSeconds = 0.1f;
 
 constexpr const char* kTitleKey = "OB_openBoosters";
 constexpr const char* kBackgroundPicture = "images/background/bckgrndbosters.png";
-constexpr int kBackgroundDirections = 8;
-constexpr float kBackgroundSeconds = 100;
 constexpr int kZBackground = 1;
 
 constexpr const char* kDimmerPicture = "images/whitepoint.png";
@@ -142,14 +137,8 @@ void VarnBoosters::_runIntro() {
 }
 
 void VarnBoosters::_addBackground() {
-    VarnZoomAnimate* view = VarnZoomAnimate::create(
-        kBackgroundPicture, engine::Random::next() % kBackgroundDirections, kBackgroundSeconds);
-    if (!view) return;
-    engine::ui::TouchGroup* layer = engine::ui::TouchGroup::create();
-    layer->addChild(view);
-    engine::Node* holder = engine::Node::create();
-    holder->addChild(layer);
-    getChildByTag(kTagLayoutRoot)->addChild(holder, kZBackground, kTagBackgroundNode);
+    varn_screen::addMovingBackground(getChildByTag(kTagLayoutRoot), kBackgroundPicture, kTagBackgroundNode,
+                                     kZBackground);
 }
 
 void VarnBoosters::_addDimmer() {
@@ -167,15 +156,9 @@ void VarnBoosters::_addDimmer() {
 }
 
 void VarnBoosters::_callbackStartAnimation() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!running || running->getTag() != kSceneTag) {
-        engine::log("scene not load!!!");
-        runAction(engine::Sequence::create(
-            engine::DelayTime::create(kStartPollSeconds),
-            engine::CallFunc::create(this, callfunc_selector(VarnBoosters::_callbackStartAnimation)),
-            nullptr));
+    if (!varn_screen::isSceneRunningElseRetry(this, kSceneTag,
+                                              callfunc_selector(VarnBoosters::_callbackStartAnimation)))
         return;
-    }
     _loadBoosters();
     m_odds = VarnBoosterOdds::load();
 }
@@ -203,12 +186,6 @@ void VarnBoosters::_loadBoosters() {
         ++tag;
     }
     if (tag == 0) engine::log("VarnBoosters: no booster to open");
-}
-
-VarnGameSetting* VarnBoosters::_gameSetting() const {
-    VarnGameSetting* setting = varn_screen::findSettingRecord(this);
-    if (!setting) engine::log("VarnBoosters: no settings record");
-    return setting;
 }
 
 engine::Node* VarnBoosters::_getLayerByNodeTag(int tag) const {
@@ -343,10 +320,4 @@ void VarnBoosters::_addCardToRezerv(float duration) {
 
 void VarnBoosters::_returnMenuScene() { _leaveTo(VarnMenu::scene()); }
 
-bool VarnBoosters::_leaveTo(engine::Scene* next) {
-    if (m_leaving) return false;
-    m_leaving = true;
-    next->setUserData(_gameSetting());
-    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, next));
-    return true;
-}
+bool VarnBoosters::_leaveTo(engine::Scene* next) { return varn_screen::leaveTo(this, next, m_leaving); }

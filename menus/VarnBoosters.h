@@ -32,7 +32,6 @@ class Event;
 class VarnBoosterCard;
 class VarnBoosterElement;
 class VarnCardData;
-class VarnGameSetting;
 class VarnSubtitles;
 
 class VarnBoosters : public engine::Layer {
@@ -67,8 +66,6 @@ public:
     // Action tags of the strip's tiles.
     static constexpr int kActionTagSort = 102;
 
-    static constexpr float kFadeSeconds = 0.1f;
-    static constexpr float kStartPollSeconds = 0.1f;
     static constexpr int kStripVisibleTiles = 6;
     static constexpr float kStripSpacing = 0.2f;
 
@@ -131,7 +128,6 @@ private:
     void _addDimmer();
     void _loadBoosters();
     bool _leaveTo(engine::Scene* next);
-    VarnGameSetting* _gameSetting() const;
     engine::Node* _getLayerByNodeTag(int tag) const;
     engine::ui::Widget* _getWidget(int nodeTag, const char* name) const;
     engine::ui::Widget* _holder() const;

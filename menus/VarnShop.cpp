@@ -6,17 +6,13 @@
 
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameEffects/VarnSubtitles.h"
-#include "Classes/GameEffects/VarnZoomAnimate.h"
 #include "data/VarnLocalized.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
-#include "engine/director/TransitionFade.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
 #include "engine/render/Create.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TouchGroup.h"
 #include "menus/VarnMenu.h"
 #include "store/VarnWorkingDB.h"
 #include "ui/VarnScreenControls.h"
@@ -29,8 +25,6 @@ constexpr float kIntroMoveSeconds = 0.2f;
 constexpr uint8_t kBuyDimmed = 130;
 
 constexpr const char* kBackgroundPicture = "images/background/bckgrndshop.png";
-constexpr int kBackgroundDirections = 8;
-constexpr float kBackgroundSeconds = 100;
 constexpr int kZBackground = 1;
 
 // The number pop: each step 0.1 s.
@@ -113,25 +107,14 @@ void VarnShop::_setTexts() {
 }
 
 void VarnShop::_addBackground() {
-    VarnZoomAnimate* view = VarnZoomAnimate::create(
-        kBackgroundPicture, engine::Random::next() % kBackgroundDirections, kBackgroundSeconds);
-    if (!view) return;
-    engine::ui::TouchGroup* layer = engine::ui::TouchGroup::create();
-    layer->addChild(view);
-    engine::Node* holder = engine::Node::create();
-    holder->addChild(layer);
-    getChildByTag(kTagLayoutRoot)->addChild(holder, kZBackground, kTagBackgroundNode);
+    varn_screen::addMovingBackground(getChildByTag(kTagLayoutRoot), kBackgroundPicture, kTagBackgroundNode,
+                                     kZBackground);
 }
 
 void VarnShop::_callbackStartAnimation() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!running || running->getTag() != kSceneTag) {
-        engine::log("scene not load!!!");
-        runAction(engine::Sequence::create(
-            engine::DelayTime::create(kStartPollSeconds),
-            engine::CallFunc::create(this, callfunc_selector(VarnShop::_callbackStartAnimation)), nullptr));
+    if (!varn_screen::isSceneRunningElseRetry(this, kSceneTag,
+                                              callfunc_selector(VarnShop::_callbackStartAnimation)))
         return;
-    }
     _loadOffers();
     if (engine::ui::Widget* cancel = _getWidget(kTagUpNode, "ButtonCancel"))
         cancel->addTouchEventListener(this, toucheventselector(VarnShop::_onTouchMenuButton));
@@ -157,12 +140,6 @@ void VarnShop::_changeScaleLabel(engine::Node* label, int value) {
         engine::EaseBackOut::create(engine::ScaleTo::create(kPopSeconds, scale)), nullptr));
 }
 
-VarnGameSetting* VarnShop::_gameSetting() const {
-    VarnGameSetting* setting = varn_screen::findSettingRecord(this);
-    if (!setting) engine::log("VarnShop: no settings record");
-    return setting;
-}
-
 engine::Node* VarnShop::_getLayerByNodeTag(int tag) const {
     return varn_screen::regionLayer(getChildByTag(kTagLayoutRoot), tag);
 }
@@ -174,9 +151,5 @@ engine::ui::Widget* VarnShop::_getWidget(int nodeTag, const char* name) const {
 void VarnShop::_onTouchMenuButton(engine::Ref*, engine::ui::TouchEventType event) {
     if (m_leaving) return;
     if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(varn_screen::kSoundPress);
-    if (event != engine::ui::TOUCH_EVENT_ENDED) return;
-    m_leaving = true;
-    engine::Scene* menu = VarnMenu::scene();
-    menu->setUserData(_gameSetting());
-    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, menu));
+    if (event == engine::ui::TOUCH_EVENT_ENDED) varn_screen::leaveTo(this, VarnMenu::scene(), m_leaving);
 }

@@ -24,7 +24,6 @@ class Node;
 class Scene;
 }  // namespace engine
 
-class VarnGameSetting;
 class VarnShopElement;
 class VarnSubtitles;
 
@@ -52,8 +51,6 @@ public:
     static constexpr int kBreakIdShopCredits = 62;
     static constexpr int kBreakIdSaleValue = 63;
 
-    static constexpr float kFadeSeconds = 0.1f;
-    static constexpr float kStartPollSeconds = 0.1f;
     static constexpr int kStripVisibleTiles = 6;
     static constexpr float kStripSpacing = 0.2f;
     static constexpr float kTileFirstX = 105;
@@ -104,7 +101,6 @@ private:
     bool _loadLayout();
     void _setTexts();
     void _addBackground();
-    VarnGameSetting* _gameSetting() const;
     engine::Node* _getLayerByNodeTag(int tag) const;
     engine::ui::Widget* _getWidget(int nodeTag, const char* name) const;
 
