@@ -10,6 +10,9 @@
 // double quotes it may hold '#' and be followed by a timeout; unquoted, a trailing number is the
 // timeout of until-log. NAME may be quoted when it holds blanks. expect-db runs the quoted query on
 // the player's data base and compares the first value of its first row with TEXT.
+//
+// until-log and expect-log read the log from where the last of them found its text (the start of the
+// run at first) and move past the line they find, so a script waits for each occurrence in turn.
 #pragma once
 
 #include <optional>
