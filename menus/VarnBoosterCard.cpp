@@ -89,7 +89,7 @@ void VarnBoosterCard::_checkSubType() {
     const VarnCardData& card = *m_cardData;
     const bool weightless = !card.isTypeLight() && !card.isTypeHeavy();
     const bool contentless = !card.isTypeOrganic() && !card.isTypeMechanical() && !card.isTypeCybernetic();
-    if (card.getCardType() == 0 || (!weightless && !contentless)) return;
+    if (card.getCardType() == VarnCardData::kActionCardType || (!weightless && !contentless)) return;
     auto* mark = engine::ui::TextBMFont::create(kErrorText, kErrorFont);
     mark->setColor(engine::Color3B::RED);
     mark->setScale(kErrorScale);

@@ -9,6 +9,7 @@
 #include "Classes/GameEffects/VarnSubtitles.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kSoundElementMove = 17;
 constexpr float kIntroMoveSeconds = 0.1f;
 
 constexpr const char* kTitleKey = "OB_openBoosters";
@@ -34,8 +34,8 @@ constexpr int kZBackground = 1;
 
 constexpr const char* kDimmerPicture = "images/whitepoint.png";
 constexpr int kZDimmer = 2;
-constexpr float kDesignWidth = 1280;
-constexpr float kDesignHeight = 768;
+constexpr float kDesignWidth = engine::Director::kDesignWidth;
+constexpr float kDesignHeight = engine::Director::kDesignHeight;
 
 // The pack holder.
 constexpr const char* kHolderName = "ImageViewBooster";
@@ -94,7 +94,7 @@ bool VarnBoosters::init() {
     if (engine::ui::Widget* panel = _getWidget(kTagZoomNode, "Panel_Zoom")) panel->setEnabled(false);
     _addDimmer();
     m_subtitles = std::make_unique<VarnSubtitles>();
-    VarnSoundPlayer::playSound(kSoundElementMove);
+    VarnSoundPlayer::playSound(VarnSound::kElementMove);
     return true;
 }
 
@@ -283,13 +283,13 @@ void VarnBoosters::_calbackEndMoveOldBooster() { m_switching = false; }
 void VarnBoosters::_onTouchTakeBoosterButton(engine::Ref* sender, engine::ui::TouchEventType event) {
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (m_leaving) return;
-    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(varn_screen::kSoundPress);
+    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(VarnSound::kButton);
     if (event == engine::ui::TOUCH_EVENT_ENDED && button && !m_zoomed) _addCardToRezerv(kTakeSeconds);
 }
 
 void VarnBoosters::_onTouchMenuButton(engine::Ref*, engine::ui::TouchEventType event) {
     if (m_leaving) return;
-    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(varn_screen::kSoundPress);
+    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(VarnSound::kButton);
     if (event != engine::ui::TOUCH_EVENT_ENDED || m_zoomed || m_busy) return;
     _addCardToRezerv(0);
     _returnMenuScene();

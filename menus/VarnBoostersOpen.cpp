@@ -9,6 +9,7 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnCardData.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -37,7 +38,6 @@ constexpr float kFlashDelay = 0.1f;
 constexpr float kFlashUpSeconds = 0.2f;
 constexpr uint8_t kFlashOpacity = 155;
 constexpr float kFlashDownSeconds = 0.5f;
-constexpr int kSoundDamageFirst = 9;
 
 // The cards' flight from the pack to the strip.
 constexpr const char* kLowerPanelName = "Panel_OpenBoostersDown";
@@ -118,7 +118,7 @@ void VarnBoosters::_playExplosionBig() {
         engine::DelayTime::create(kFlashDelay), engine::FadeTo::create(kFlashUpSeconds, kFlashOpacity),
         engine::CallFunc::create(this, callfunc_selector(VarnBoosters::_callbackExplosionBigFinish)),
         engine::FadeTo::create(kFlashDownSeconds, 0), engine::RemoveSelf::create(), nullptr));
-    VarnSoundPlayer::playSound(engine::Random::next() % 2 + kSoundDamageFirst);
+    VarnSoundPlayer::playSound(engine::Random::next() % 2 + VarnSound::kCardDamage1);
 }
 
 std::vector<VarnCardData*> VarnBoosters::_getObtainCardProbability() {

@@ -10,6 +10,7 @@
 #include "Classes/GameScene/VarnCardHint.h"
 #include "data/VarnCardData.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Log.h"
@@ -23,9 +24,8 @@
 
 namespace {
 
-constexpr int kSoundZoom = 2;
-constexpr float kDesignWidth = 1280;
-constexpr float kDesignHeight = 768;
+constexpr float kDesignWidth = engine::Director::kDesignWidth;
+constexpr float kDesignHeight = engine::Director::kDesignHeight;
 const engine::Vec2 kZoomCentre{640, 387};
 const engine::Vec2 kZoomHomeShift{-320, -387};
 
@@ -116,7 +116,7 @@ void VarnBoosters::_showZoom(VarnBoosterCard* card) {
     engine::ui::Widget* panel = _getWidget(kTagZoomNode, kZoomPanel);
     VarnCardData* record = card ? card->getCardData() : nullptr;
     if (!zoom || !panel || !record) return;
-    VarnSoundPlayer::playSound(kSoundZoom);
+    VarnSoundPlayer::playSound(VarnSound::kCardZoom);
     _setStripTouch(false);
 
     if (engine::Node* old = panel->getChildByTag(kTagZoomImage)) old->removeFromParent();
@@ -178,7 +178,7 @@ void VarnBoosters::_updateZoomCardText(VarnBoosterCard* card) {
     engine::Node* layer = _getLayerByNodeTag(kTagZoomNode);
     const VarnCardData* record = card->getCardData();
     if (!layer || !record) return;
-    const bool unit = record->getCardType() != 0;
+    const bool unit = record->getCardType() != VarnCardData::kActionCardType;
 
     engine::ui::Widget* initiative = child(layer, "ImageViewInitiative");
     setText(child(initiative, "Value"), std::to_string(record->getInitiative()));
@@ -242,7 +242,7 @@ void VarnBoosters::_wordAppear(const std::string&, const std::string& text, void
 void VarnBoosters::_onTouchZoom(engine::Ref* sender, engine::ui::TouchEventType event) {
     auto* image = dynamic_cast<engine::ui::Widget*>(sender);
     if (!image) return;
-    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(varn_screen::kSoundPress);
+    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(VarnSound::kButton);
     if (event != engine::ui::TOUCH_EVENT_ENDED || !m_zoomed || m_busy) return;
     image->setTouchEnabled(false);
     _hideZoom();

@@ -7,6 +7,7 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameEffects/VarnSubtitles.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kSoundElementMove = 17;
 constexpr float kIntroMoveSeconds = 0.2f;
 constexpr uint8_t kBuyDimmed = 130;
 
@@ -79,7 +79,7 @@ bool VarnShop::init() {
         varn_screen::regionsEnter(root, kTagCenterNode, kTagDownNode, kTagUpNode, kIntroMoveSeconds),
         engine::CallFunc::create(this, callfunc_selector(VarnShop::_callbackStartAnimation)), nullptr));
     _addBackground();
-    VarnSoundPlayer::playSound(kSoundElementMove);
+    VarnSoundPlayer::playSound(VarnSound::kElementMove);
     return true;
 }
 
@@ -150,6 +150,6 @@ engine::ui::Widget* VarnShop::_getWidget(int nodeTag, const char* name) const {
 
 void VarnShop::_onTouchMenuButton(engine::Ref*, engine::ui::TouchEventType event) {
     if (m_leaving) return;
-    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(varn_screen::kSoundPress);
+    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(VarnSound::kButton);
     if (event == engine::ui::TOUCH_EVENT_ENDED) varn_screen::leaveTo(this, VarnMenu::scene(), m_leaving);
 }

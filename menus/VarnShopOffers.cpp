@@ -7,6 +7,7 @@
 #include "Classes/GameEffects/VarnArt.h"
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameEffects/VarnSubtitles.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
 #include "engine/render/LabelTTF.h"
@@ -212,7 +213,7 @@ void VarnShop::_setBuyButtonEnable(bool lacking) {
 
 void VarnShop::_onTouchBuyButton(engine::Ref*, engine::ui::TouchEventType event) {
     if (m_leaving) return;
-    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(varn_screen::kSoundPress);
+    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(VarnSound::kButton);
     if (event != engine::ui::TOUCH_EVENT_ENDED) return;
     if (VarnShopElement* tile = _selectedTile()) _buy(tile);
 }

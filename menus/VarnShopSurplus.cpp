@@ -7,6 +7,7 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Helper.h"
@@ -89,7 +90,7 @@ void VarnShop::_setSurplusLabels(const int (&perRarity)[4], int value) {
 void VarnShop::_onTouchSellButton(engine::Ref* sender, engine::ui::TouchEventType event) {
     auto* button = dynamic_cast<engine::ui::Widget*>(sender);
     if (!button || m_leaving) return;
-    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(varn_screen::kSoundPress);
+    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(VarnSound::kButton);
     if (event != engine::ui::TOUCH_EVENT_ENDED) return;
     // The panel sells once per visit.
     button->setTouchEnabled(false);

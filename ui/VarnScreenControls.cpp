@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/GameEffects/VarnSoundPlayer.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/render/LabelTTF.h"
@@ -16,8 +17,8 @@ namespace {
 
 constexpr float kStepPercent = 25;
 constexpr float kStepSeconds = 0.1f;
-constexpr float kDesignWidth = 1280;
-constexpr float kDesignHeight = 768;
+constexpr float kDesignWidth = engine::Director::kDesignWidth;
+constexpr float kDesignHeight = engine::Director::kDesignHeight;
 constexpr float kDesignCentreX = 640;
 constexpr float kFadeStart = 450;
 constexpr float kFadePerPoint = 2;
@@ -32,7 +33,7 @@ bool pressFeedback(engine::Node* node, engine::ui::TouchEventType event) {
     switch (event) {
         case engine::ui::TOUCH_EVENT_BEGAN:
             node->setScale(node->getScale() * kPressedScale);
-            VarnSoundPlayer::playSound(kSoundPress);
+            VarnSoundPlayer::playSound(VarnSound::kButton);
             return false;
         case engine::ui::TOUCH_EVENT_CANCELED:
             node->setScale(node->getScale() / kPressedScale);

@@ -17,7 +17,6 @@ class ScrollView;
 namespace varn_screen {
 
 inline constexpr float kPressedScale = 1.05f;
-inline constexpr int kSoundPress = 15;
 
 // Touch began grows the node by 1.05 and plays the button sound; cancelled and ended shrink it
 // back. True only for ended, when the caller acts.
