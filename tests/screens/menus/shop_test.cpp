@@ -162,6 +162,22 @@ TEST_F(ShopTest, ABoosterWithoutItsRowInTheDataBaseIsNotSold) {
     EXPECT_EQ(number("select count(*) from ShopBoosters where BoosterName = 'item_booster12'"), 0);
 }
 
+TEST_F(ShopTest, CreditsThatDifferFromTheDataBaseBuyNothingAndAreReported) {
+    writeDataFile("datashop/listcampaign", "");
+    VarnShop* shop = open();
+    ASSERT_NE(shop, nullptr);
+    // The stored credits changed behind the shop's back: the shop's figure is no longer the stored one.
+    setCredits(2000);
+    ASSERT_NO_FATAL_FAILURE(select("item_booster5"));
+    ASSERT_TRUE(tap("ButtonBuy"));
+    step(0.5);
+    EXPECT_TRUE(logContains("VarnShop: credits changed in memory"));
+    EXPECT_EQ(logCount("breakid=62"), 1u);
+    EXPECT_EQ(credits(), 2000);
+    EXPECT_EQ(boosters("item_booster5"), 1);
+    EXPECT_EQ(shop->getCredits(), 500);
+}
+
 TEST_F(ShopTest, SurplusIsWorthAFifthOfTheBronzeAndMoreForEachHigherRarity) {
     const VarnAllCardData& catalogue = *VarnAllCardData::sharedAllCardData();
     // Maximum per deck: bronze 4, silver 3, gold 2, platinum 1, dna_mutant 0.
