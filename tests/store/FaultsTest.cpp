@@ -211,6 +211,18 @@ TEST_F(FaultsTest, SealedChangesSurviveEveryFault) {
              VarnWorkingDB().addCardToReservFromBooster({{"bae_drone", 1}, {"dna_larva", 2}});
          },
          false},
+        // The pack and its cards: an app killed after the pack is taken still has the cards.
+        {"a booster opened", [this](const std::string& path) { installCurrent(path); },
+         [] {
+             int left = 0;
+             VarnWorkingDB().openBooster("item_booster5", {{"bae_drone", 1}, {"uef_dreadnought", 2}}, left);
+         },
+         false},
+        {"surplus sold", [this](const std::string& path) { installCurrent(path); },
+         [] {
+             VarnWorkingDB().sellCardsFromReserv({{"bae_drone", 1}, {"uef_rifleman", 0}}, 12);
+         },
+         false},
     };
     for (const auto& change : kChanges) walkEveryWrite(change);
 }
