@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cinttypes>
 
-#include "engine/platform/Log.h"
 #include "engine/platform/WallClock.h"
+#include "tools/services/ServicesLog.h"
 #include "tools/services/Signatures.h"
 
 namespace services {
@@ -28,7 +28,9 @@ constexpr Field kCreateFields[] = {
     {"languagetag", Kind::kInteger},
     {"ostag", Kind::kInteger},
 };
-constexpr Field kDeleteFields[] = {{"postkey", Kind::kPostKey}, {"gameid", Kind::kInteger}};
+// The host's user hash goes last: only the host may withdraw its game.
+constexpr Field kDeleteFields[] = {
+    {"postkey", Kind::kPostKey}, {"gameid", Kind::kInteger}, {"userhash", Kind::kUserHash}};
 constexpr Field kJoinFields[] = {
     {"postkey", Kind::kPostKey}, {"username", Kind::kText},     {"avatarname", Kind::kText},
     {"rank", Kind::kInteger},    {"userhash", Kind::kUserHash}, {"languagetag", Kind::kInteger},
@@ -148,7 +150,7 @@ std::optional<ServiceReply> LobbyService::_checkRequest(const char* action, cons
                                                         const Field (&fields)[N]) {
     for (const auto& field : fields) {
         if (!form.field(field.name)) {
-            engine::log("%s: %s rejected: no field %s", name(), action, field.name);
+            log("%s: %s rejected: no field %s", name(), action, field.name);
             return ServiceReply::rejection(ServiceReply::kBadRequest, "missingfield");
         }
     }
@@ -171,7 +173,12 @@ std::optional<ServiceReply> LobbyService::_checkValue(const char* action, const 
             }
             break;
         case Kind::kText:
-            if (value.size() > settings_.maxTextBytes) word = "toolong";
+            // Shown to other players as sent: no broken characters, no control bytes.
+            if (value.size() > settings_.maxTextBytes) {
+                word = "toolong";
+            } else if (!isPrintableUtf8(value)) {
+                word = "badtext";
+            }
             break;
         case Kind::kInteger:
             if (!toInteger(value)) word = "badfield";
@@ -189,7 +196,7 @@ std::optional<ServiceReply> LobbyService::_checkValue(const char* action, const 
             break;
     }
     if (!word) return std::nullopt;
-    engine::log("%s: %s rejected: field %s: %s", name(), action, field.name, word);
+    log("%s: %s rejected: field %s: %s", name(), action, field.name, word);
     return ServiceReply::rejection(status, word);
 }
 
@@ -198,23 +205,37 @@ ServiceReply LobbyService::_createGame(const ServiceForm& form) {
     time_t now = engine::WallClock::now();
     LobbyPlayer host = playerFrom(form);
     store_.notePlayer(host.userHash, now);
-    auto id = store_.createGame(host, integerField(form, "backgroundtag"), now);
+    auto id = store_.createGame(host, integerField(form, "backgroundtag"), form.remoteAddress(), now);
     if (!id) return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
-    engine::log("%s: creategame %" PRId64 " by %s", name(), *id, host.userHash.c_str());
+    log("%s: creategame %" PRId64 " by %s", name(), *id, host.userHash.c_str());
     return ServiceReply::json({{{"Id", std::to_string(*id)}}});
 }
 
 ServiceReply LobbyService::_deleteGame(const ServiceForm& form) {
     if (auto rejected = _checkRequest("deletegame", form, kDeleteFields)) return *rejected;
     int64_t id = integerField(form, "gameid");
-    auto result = store_.deleteGame(id);
-    // A game that is gone already (or never was) is as deleted as the host wants it; only a game
-    // whose battle has begun stays, and the host then learns of its opponent from the list.
-    bool kept = result == LobbyStore::DeleteResult::kJoined || result == LobbyStore::DeleteResult::kFailed;
-    engine::log("%s: deletegame %" PRId64 ": %s", name(), id,
-                result == LobbyStore::DeleteResult::kDeleted ? "deleted"
-                : kept                                       ? "kept"
-                                                             : "no such game");
+    auto result = store_.deleteGame(id, form.fieldOr("userhash"));
+    // A game that is gone already (or never was) is as deleted as the host wants it; a game whose
+    // battle has begun stays, and the host then learns of its opponent from the list; another
+    // player's game is not the sender's to delete.
+    const char* outcome = "no such game";
+    bool kept = true;
+    switch (result) {
+        case LobbyStore::DeleteResult::kDeleted:
+            outcome = "deleted";
+            kept = false;
+            break;
+        case LobbyStore::DeleteResult::kNoGame:
+            kept = false;
+            break;
+        case LobbyStore::DeleteResult::kNotHost:
+            outcome = "kept: not the host";
+            break;
+        default:
+            outcome = "kept";
+            break;
+    }
+    log("%s: deletegame %" PRId64 ": %s", name(), id, outcome);
     return ServiceReply::json({{{"Id", std::to_string(id)}, {"action", kept ? kWordError : kWordDeleted}}});
 }
 
@@ -229,10 +250,10 @@ ServiceReply LobbyService::_joinGame(const ServiceForm& form) {
     if (result != LobbyStore::JoinResult::kJoined) {
         // The game's own answer to a join that failed: an empty game hash.
         const char* word = joinFailure(result);
-        engine::log("%s: joingame %" PRId64 " by %s failed: %s", name(), id, joiner.userHash.c_str(), word);
+        log("%s: joingame %" PRId64 " by %s failed: %s", name(), id, joiner.userHash.c_str(), word);
         return joinReply(id, "", word);
     }
-    engine::log("%s: joingame %" PRId64 " by %s", name(), id, joiner.userHash.c_str());
+    log("%s: joingame %" PRId64 " by %s", name(), id, joiner.userHash.c_str());
     return joinReply(id, gameHash, nullptr);
 }
 

@@ -1,49 +1,52 @@
 #include "tools/services/LobbyStore.h"
 
-#include <openssl/rand.h>
 #include <sqlite3.h>
 
-#include <array>
-
-#include "engine/platform/Log.h"
+#include "tools/services/RandomText.h"
+#include "tools/services/ServicesLog.h"
 
 namespace services {
 
 namespace {
 
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS LobbyGames (Id INTEGER PRIMARY KEY AUTOINCREMENT, Lobby TEXT NOT NULL,"
+    "CREATE TABLE IF NOT EXISTS LobbyGames (Id INTEGER PRIMARY KEY, Lobby TEXT NOT NULL,"
     " Status INTEGER NOT NULL, BackgroundTag INTEGER NOT NULL, GameHash TEXT UNIQUE,"
     " HostUserHash TEXT NOT NULL, HostName TEXT NOT NULL, HostAvatar TEXT NOT NULL,"
     " HostRank INTEGER NOT NULL, HostLanguage INTEGER NOT NULL, HostOS INTEGER NOT NULL,"
     " JoinerUserHash TEXT, JoinerName TEXT, JoinerAvatar TEXT, JoinerRank INTEGER,"
-    " JoinerLanguage INTEGER, JoinerOS INTEGER, CreateTime INTEGER NOT NULL, LastSeen INTEGER NOT NULL);"
+    " JoinerLanguage INTEGER, JoinerOS INTEGER, CreateTime INTEGER NOT NULL, LastSeen INTEGER NOT NULL,"
+    " HostAddress TEXT NOT NULL DEFAULT '', Seq INTEGER NOT NULL DEFAULT 0);"
     "CREATE INDEX IF NOT EXISTS LobbyGamesByStatus ON LobbyGames (Lobby, Status, Id);"
     "CREATE TABLE IF NOT EXISTS LobbyPlayers (Lobby TEXT NOT NULL, UserHash TEXT NOT NULL,"
     " LastSeen INTEGER NOT NULL, PRIMARY KEY (Lobby, UserHash));";
 
+// Columns a data base from before the lobby knew addresses and creation order lacks.
+struct AddedColumn {
+    const char* name;
+    const char* declaration;
+};
+constexpr AddedColumn kAddedColumns[] = {
+    {"HostAddress", "TEXT NOT NULL DEFAULT ''"},
+    {"Seq", "INTEGER NOT NULL DEFAULT 0"},
+};
+
 // Every game query reads these columns, in the order readGame takes them.
-constexpr const char* kSelectGames =
-    "SELECT Id, Status, BackgroundTag, IFNULL(GameHash, ''), HostUserHash, HostName, HostAvatar, HostRank,"
+constexpr const char* kGameColumns =
+    "Id, Status, BackgroundTag, IFNULL(GameHash, ''), HostUserHash, HostName, HostAvatar, HostRank,"
     " HostLanguage, HostOS, IFNULL(JoinerUserHash, ''), IFNULL(JoinerName, ''), IFNULL(JoinerAvatar, ''),"
-    " IFNULL(JoinerRank, 0), IFNULL(JoinerLanguage, 0), IFNULL(JoinerOS, 0) FROM LobbyGames";
+    " IFNULL(JoinerRank, 0), IFNULL(JoinerLanguage, 0), IFNULL(JoinerOS, 0)";
+
+std::string selectGames(const char* rest) {
+    return std::string("SELECT ") + kGameColumns + " FROM LobbyGames " + rest;
+}
+
+constexpr int kGameIdAttempts = 8;
 
 // A battle's game hash: 160 bits from the system's cryptographic source, as lowercase hex; it is
 // all that the battle messages carry to prove who sends them.
 constexpr size_t kGameHashBytes = 20;
 constexpr int kGameHashAttempts = 4;
-
-std::optional<std::string> makeGameHash() {
-    std::array<unsigned char, kGameHashBytes> random{};
-    if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) return std::nullopt;
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hash;
-    for (unsigned char byte : random) {
-        hash += kHex[byte >> 4];
-        hash += kHex[byte & 0x0f];
-    }
-    return hash;
-}
 
 LobbyPlayer readPlayer(const SqliteStatement& row, int first) {
     LobbyPlayer player;
@@ -72,7 +75,13 @@ LobbyGame readGame(const SqliteStatement& row) {
 LobbyStore::LobbyStore(SqliteDatabase& db, std::string lobby, int gameSeconds, int onlineSeconds)
     : db_(db), lobby_(std::move(lobby)), gameSeconds_(gameSeconds), onlineSeconds_(onlineSeconds) {}
 
-bool LobbyStore::createSchema() { return db_.exec(kSchema); }
+bool LobbyStore::createSchema() {
+    if (!db_.exec(kSchema)) return false;
+    for (const auto& column : kAddedColumns) {
+        if (!db_.addColumnIfMissing("LobbyGames", column.name, column.declaration)) return false;
+    }
+    return true;
+}
 
 void LobbyStore::expire(time_t now) {
     SqliteStatement games(db_, "DELETE FROM LobbyGames WHERE Lobby = ? AND LastSeen <= ?");
@@ -93,34 +102,56 @@ int64_t LobbyStore::playersOnline() const {
     return count.stepRow() ? count.columnInt(0) : 0;
 }
 
-std::optional<int64_t> LobbyStore::createGame(const LobbyPlayer& host, int64_t backgroundTag, time_t now) {
+std::optional<int64_t> LobbyStore::createGame(const LobbyPlayer& host, int64_t backgroundTag,
+                                              const std::string& address, time_t now) {
+    SqliteTransaction transaction(db_);
+    if (!transaction.isOpen()) return std::nullopt;
+    // One waiting game per user hash: hosting again replaces the game left waiting.
+    SqliteStatement replaced(db_,
+                             "DELETE FROM LobbyGames WHERE Lobby = ? AND Status = ? AND HostUserHash = ?");
+    replaced.bind(1, lobby_).bind(2, kStatusWaiting).bind(3, host.userHash);
+    if (!replaced.run()) return std::nullopt;
     SqliteStatement insert(db_,
-                           "INSERT INTO LobbyGames (Lobby, Status, BackgroundTag, HostUserHash, HostName,"
-                           " HostAvatar, HostRank, HostLanguage, HostOS, CreateTime, LastSeen)"
-                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    insert.bind(1, lobby_)
-        .bind(2, kStatusWaiting)
-        .bind(3, backgroundTag)
-        .bind(4, host.userHash)
-        .bind(5, host.userName)
-        .bind(6, host.avatarName)
-        .bind(7, host.rank)
-        .bind(8, host.languageTag)
-        .bind(9, host.osTag)
-        .bind(10, static_cast<int64_t>(now))
-        .bind(11, static_cast<int64_t>(now));
-    if (!insert.run()) return std::nullopt;
-    return static_cast<int64_t>(sqlite3_last_insert_rowid(db_.handle()));
+                           "INSERT OR IGNORE INTO LobbyGames (Id, Lobby, Status, BackgroundTag, HostUserHash,"
+                           " HostName, HostAvatar, HostRank, HostLanguage, HostOS, CreateTime, LastSeen,"
+                           " HostAddress, Seq) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                           " (SELECT IFNULL(MAX(Seq), 0) + 1 FROM LobbyGames))");
+    for (int attempt = 0; attempt < kGameIdAttempts; ++attempt) {
+        // Not guessable, so that nobody reaches a game by counting.
+        auto id = randomPositiveId();
+        if (!id) break;
+        insert.reset();
+        insert.bind(1, *id)
+            .bind(2, lobby_)
+            .bind(3, kStatusWaiting)
+            .bind(4, backgroundTag)
+            .bind(5, host.userHash)
+            .bind(6, host.userName)
+            .bind(7, host.avatarName)
+            .bind(8, host.rank)
+            .bind(9, host.languageTag)
+            .bind(10, host.osTag)
+            .bind(11, static_cast<int64_t>(now))
+            .bind(12, static_cast<int64_t>(now))
+            .bind(13, address);
+        if (!insert.run()) break;
+        // An id another game holds is ignored; the next draw is tried.
+        if (insert.changes() == 1) return transaction.commit() ? id : std::nullopt;
+    }
+    log("lobby: cannot make a game id");
+    return std::nullopt;
 }
 
-LobbyStore::DeleteResult LobbyStore::deleteGame(int64_t id) {
-    SqliteStatement remove(db_, "DELETE FROM LobbyGames WHERE Id = ? AND Lobby = ? AND Status = ?");
-    remove.bind(1, id).bind(2, lobby_).bind(3, kStatusWaiting);
+LobbyStore::DeleteResult LobbyStore::deleteGame(int64_t id, const std::string& hostHash) {
+    SqliteStatement remove(
+        db_, "DELETE FROM LobbyGames WHERE Id = ? AND Lobby = ? AND Status = ? AND HostUserHash = ?");
+    remove.bind(1, id).bind(2, lobby_).bind(3, kStatusWaiting).bind(4, hostHash);
     if (!remove.run()) return DeleteResult::kFailed;
     if (remove.changes() == 1) return DeleteResult::kDeleted;
-    SqliteStatement find(db_, "SELECT 1 FROM LobbyGames WHERE Id = ? AND Lobby = ?");
+    SqliteStatement find(db_, "SELECT HostUserHash FROM LobbyGames WHERE Id = ? AND Lobby = ?");
     find.bind(1, id).bind(2, lobby_);
-    return find.stepRow() ? DeleteResult::kJoined : DeleteResult::kNoGame;
+    if (!find.stepRow()) return DeleteResult::kNoGame;
+    return find.columnText(0) == hostHash ? DeleteResult::kJoined : DeleteResult::kNotHost;
 }
 
 LobbyStore::JoinResult LobbyStore::joinGame(int64_t id, const LobbyPlayer& joiner, time_t now,
@@ -141,7 +172,7 @@ LobbyStore::JoinResult LobbyStore::joinGame(int64_t id, const LobbyPlayer& joine
                          " JoinerAvatar = ?, JoinerRank = ?, JoinerLanguage = ?, JoinerOS = ?, LastSeen = ?"
                          " WHERE Id = ? AND Status = ?");
     for (int attempt = 0; attempt < kGameHashAttempts; ++attempt) {
-        auto hash = makeGameHash();
+        auto hash = randomHex(kGameHashBytes);
         if (!hash) break;
         join.reset();
         join.bind(1, kStatusJoined)
@@ -161,7 +192,7 @@ LobbyStore::JoinResult LobbyStore::joinGame(int64_t id, const LobbyPlayer& joine
         gameHash = *hash;
         return JoinResult::kJoined;
     }
-    engine::log("lobby: cannot make a game hash");
+    log("lobby: cannot make a game hash");
     return JoinResult::kFailed;
 }
 
@@ -171,7 +202,7 @@ void LobbyStore::touchGame(int64_t id, time_t now) {
 }
 
 std::optional<LobbyGame> LobbyStore::hostedGame(int64_t id, const std::string& hostHash) const {
-    const std::string sql = std::string(kSelectGames) + " WHERE Id = ? AND Lobby = ? AND HostUserHash = ?";
+    const std::string sql = selectGames("WHERE Id = ? AND Lobby = ? AND HostUserHash = ?");
     SqliteStatement find(db_, sql.c_str());
     find.bind(1, id).bind(2, lobby_).bind(3, hostHash);
     if (!find.stepRow()) return std::nullopt;
@@ -179,8 +210,13 @@ std::optional<LobbyGame> LobbyStore::hostedGame(int64_t id, const std::string& h
 }
 
 std::vector<LobbyGame> LobbyStore::waitingGames(const std::string& exceptHost, size_t limit) const {
-    const std::string sql = std::string(kSelectGames) +
-                            " WHERE Lobby = ? AND Status = ? AND HostUserHash <> ? ORDER BY Id LIMIT ?";
+    // Each address's oldest game, then each one's second oldest, and so on: games made up by one
+    // client cannot push the others' games off the list.
+    const std::string sql =
+        std::string("SELECT ") + kGameColumns +
+        " FROM (SELECT *, ROW_NUMBER() OVER (PARTITION BY HostAddress ORDER BY Seq) AS Turn"
+        " FROM LobbyGames WHERE Lobby = ? AND Status = ? AND HostUserHash <> ?)"
+        " ORDER BY Turn, Seq LIMIT ?";
     SqliteStatement list(db_, sql.c_str());
     list.bind(1, lobby_).bind(2, kStatusWaiting).bind(3, exceptHost).bind(4, static_cast<int64_t>(limit));
     std::vector<LobbyGame> games;

@@ -1,6 +1,6 @@
 #include "tools/services/Service.h"
 
-#include "engine/platform/Log.h"
+#include "tools/services/ServicesLog.h"
 
 namespace services {
 
@@ -10,12 +10,12 @@ std::optional<ServiceReply> checkRequestFields(const char* service, const char* 
                                                std::initializer_list<const char*> integers) {
     std::string missing = form.firstMissing(required);
     if (!missing.empty()) {
-        engine::log("%s: %s rejected: no field %s", service, action, missing.c_str());
+        log("%s: %s rejected: no field %s", service, action, missing.c_str());
         return ServiceReply::rejection(ServiceReply::kBadRequest, "missingfield");
     }
     std::string notInteger = form.firstNotInteger(integers);
     if (!notInteger.empty()) {
-        engine::log("%s: %s rejected: field %s is not a number", service, action, notInteger.c_str());
+        log("%s: %s rejected: field %s is not a number", service, action, notInteger.c_str());
         return ServiceReply::rejection(ServiceReply::kBadRequest, "badfield");
     }
     return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <cstdint>
+
 namespace services {
 
 namespace {
@@ -46,6 +48,8 @@ std::string ServiceForm::firstNotInteger(std::initializer_list<const char*> name
     return {};
 }
 
+std::string ServiceForm::remoteAddress() const { return request_.remote_addr; }
+
 bool isInteger(std::string_view text) {
     if (!text.empty() && text.front() == '-') text.remove_prefix(1);
     if (text.empty() || text.size() > kMaxIntegerDigits) return false;
@@ -61,6 +65,48 @@ bool isUserHash(std::string_view text) {
         bool digit = c >= '0' && c <= '9';
         bool letter = c >= 'a' && c <= 'f';
         if (!digit && !letter) return false;
+    }
+    return true;
+}
+
+bool isPrintableUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            if (lead < 0x20 || lead == 0x7f) return false;
+            ++i;
+            continue;
+        }
+        // The sequence length, the smallest code point it may carry (no overlong forms).
+        size_t length = 0;
+        uint32_t point = 0;
+        uint32_t smallest = 0;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+            point = lead & 0x1f;
+            smallest = 0x80;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            point = lead & 0x0f;
+            smallest = 0x800;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            point = lead & 0x07;
+            smallest = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        for (size_t k = 1; k < length; ++k) {
+            auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0) != 0x80) return false;
+            point = (point << 6) | (next & 0x3f);
+        }
+        bool surrogate = point >= 0xd800 && point <= 0xdfff;
+        bool control = point >= 0x80 && point <= 0x9f;
+        if (point < smallest || point > 0x10ffff || surrogate || control) return false;
+        i += length;
     }
     return true;
 }

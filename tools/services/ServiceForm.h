@@ -29,6 +29,8 @@ public:
     std::string firstMissing(std::initializer_list<const char*> names) const;
     // The first of the names whose value is not a decimal integer, or empty.
     std::string firstNotInteger(std::initializer_list<const char*> names) const;
+    // The address the request came from.
+    std::string remoteAddress() const;
 
 private:
     const httplib::Request& request_;
@@ -38,5 +40,7 @@ private:
 bool isInteger(std::string_view text);
 // 40 lowercase hexadecimal digits: the only form a user hash takes.
 bool isUserHash(std::string_view text);
+// Well-formed UTF-8 (no overlong forms, no surrogates) without control characters (C0, DEL, C1).
+bool isPrintableUtf8(std::string_view text);
 
 }  // namespace services

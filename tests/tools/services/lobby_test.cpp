@@ -56,8 +56,8 @@ Form createForm(const Player& p, int backgroundTag) {
             {"ostag", "2"}};
 }
 
-Form deleteForm(const std::string& gameId) {
-    return {{"action", "deletegame"}, {"postkey", lobbyKey()}, {"gameid", gameId}};
+Form deleteForm(const std::string& gameId, const Player& host) {
+    return {{"action", "deletegame"}, {"postkey", lobbyKey()}, {"gameid", gameId}, {"userhash", host.hash}};
 }
 
 Form joinForm(const Player& p, const std::string& gameId) {
@@ -202,7 +202,7 @@ TEST_F(LobbyTest, DeletingWithdrawsOnlyAWaitingGame) {
     const Player a = player("alpha");
     const Player b = player("bravo");
     const std::string waiting = host(a);
-    std::string deleted = send(deleteForm(waiting));
+    std::string deleted = send(deleteForm(waiting, a));
     EXPECT_EQ(replyValue(deleted, 0, "Id"), waiting);
     EXPECT_EQ(replyValue(deleted, 0, "action"), "deletegame");
     EXPECT_EQ(send(listForm("0", b)), "[]");
@@ -210,13 +210,13 @@ TEST_F(LobbyTest, DeletingWithdrawsOnlyAWaitingGame) {
     // A joined game stays: its host learns of the opponent from the list instead.
     const std::string matched = host(a);
     send(joinForm(b, matched));
-    EXPECT_EQ(replyValue(send(deleteForm(matched)), 0, "action"), "error");
+    EXPECT_EQ(replyValue(send(deleteForm(matched, a)), 0, "action"), "error");
     EXPECT_EQ(replyValue(send(listForm(matched, a)), 0, "GameStatus"), "2");
 
     // No game, or one gone already, is as deleted as asked: the lobby leaves with any answer.
     for (const char* id : {"0", "987654", waiting.c_str()}) {
         SCOPED_TRACE(id);
-        std::string reply = send(deleteForm(id));
+        std::string reply = send(deleteForm(id, a));
         EXPECT_EQ(replyValue(reply, 0, "Id"), id);
         EXPECT_EQ(replyValue(reply, 0, "action"), "deletegame");
     }
@@ -273,7 +273,7 @@ TEST_F(LobbyTest, TheDraftLobbyKeepsItsGamesApart) {
     EXPECT_EQ(*onlineList[0].findString("Id"), onlineGame);
 
     EXPECT_EQ(replyValue(send(joinForm(other, draftGame)), 0, "error"), "nogame");
-    EXPECT_EQ(replyValue(send(deleteForm(draftGame)), 0, "action"), "deletegame");
+    EXPECT_EQ(replyValue(send(deleteForm(draftGame, drafter)), 0, "action"), "deletegame");
     EXPECT_TRUE(isGameHash(replyValue(send(joinForm(other, draftGame), kDraftPath), 0, "GameHash")));
     EXPECT_EQ(replyValue(send(waitForm("")), 0, "gamescount"), "1");
     EXPECT_EQ(replyValue(send(waitForm(""), kDraftPath), 0, "gamescount"), "0");
@@ -323,8 +323,9 @@ TEST_F(LobbyTest, RejectedRequestsChangeNothing) {
     const std::string waiting = host(a);
     const std::string matched = host(b);
     send(joinForm(c, matched));
-    const std::string deleted = host(a);
-    send(deleteForm(deleted));
+    const Player e = player("echo");
+    const std::string deleted = host(e);
+    send(deleteForm(deleted, e));
     const std::vector<std::string> before = games();
 
     const std::string wrongKey = signing::sha1("another game's key");
@@ -345,7 +346,7 @@ TEST_F(LobbyTest, RejectedRequestsChangeNothing) {
          "lobby: creategame rejected: no field postkey"},
         {"join with a wrong key", with(joinForm(c, waiting), "postkey", wrongKey), 403, "badsignature",
          "lobby: joingame rejected: field postkey"},
-        {"delete with a wrong key", with(deleteForm(waiting), "postkey", ""), 403, "badsignature",
+        {"delete with a wrong key", with(deleteForm(waiting, a), "postkey", ""), 403, "badsignature",
          "lobby: deletegame rejected: field postkey"},
         {"list with a wrong key", with(listForm("0", c), "postkey", wrongKey), 403, "badsignature",
          "lobby: getlistgames rejected: field postkey"},
@@ -386,7 +387,7 @@ TEST_F(LobbyTest, RejectedRequestsChangeNothing) {
          "lobby: joingame rejected: field rank"},
         {"background beyond the three", with(createForm(c, 0), "backgroundtag", "3"), 400, "badfield",
          "lobby: creategame rejected: field backgroundtag"},
-        {"game id with SQL", with(deleteForm(waiting), "gameid", waiting + " OR 1=1"), 400, "badfield",
+        {"game id with SQL", with(deleteForm(waiting, a), "gameid", waiting + " OR 1=1"), 400, "badfield",
          "lobby: deletegame rejected: field gameid"},
         {"empty game id", with(listForm("0", c), "gameid", ""), 400, "badfield",
          "lobby: getlistgames rejected: field gameid"},

@@ -58,14 +58,14 @@ TEST_F(ServicesTest, BackupsAreStoredFoundDownloadedAndMovedByCode) {
     EXPECT_EQ(storedBackup(kUser), second);
     EXPECT_EQ(storedFiles(), std::vector<std::string>{kUser + ".db3"});
 
-    // The code moves the backup to another device's user, once.
+    // The code gives another device's user the backup it was issued for, once.
     auto none = postForm(kBackupPath, backupForm("downloadfile", kOtherUser));
     EXPECT_EQ(none->status, 404);
     EXPECT_EQ(replyValue(none->body, 0, "error"), "1");
     auto moved = postForm(kBackupPath, changeBackupForm(code, kOtherUser));
     ASSERT_TRUE(moved);
     EXPECT_EQ(replyValue(moved->body, 0, "Reward"), "gamebackup");
-    EXPECT_EQ(postForm(kBackupPath, backupForm("downloadfile", kOtherUser))->body, second);
+    EXPECT_EQ(postForm(kBackupPath, backupForm("downloadfile", kOtherUser))->body, first);
     auto again = postForm(kBackupPath, changeBackupForm(code, kOtherUser));
     EXPECT_EQ(replyValue(again->body, 0, "Error"), "receivedcode");
     EXPECT_EQ(replyValue(again->body, 0, "Reward"), "<none>");
