@@ -311,6 +311,7 @@ void HttpFront::_advance(uint64_t id, Connection& c, Clock::time_point now) {
             }
             inFlight_ += body;
             c.reserved = body;
+            c.input.reserve(c.frame.headBytes + body);
         }
         c.phase = Phase::kReading;
     }
@@ -320,8 +321,15 @@ void HttpFront::_advance(uint64_t id, Connection& c, Clock::time_point now) {
 void HttpFront::_dispatch(uint64_t id, Connection& c) {
     size_t length = std::min(c.input.size(), c.frame.headBytes + static_cast<size_t>(c.frame.bodyBytes));
     Request request;
-    request.bytes = c.input.substr(0, length);
-    c.input.erase(0, length);
+    if (length == c.input.size()) {
+        // The common case: the buffer goes to the worker whole, and nothing of it stays here.
+        request.bytes = std::move(c.input);
+        c.input = std::string();
+    } else {
+        request.bytes = c.input.substr(0, length);
+        c.input.erase(0, length);
+        c.input.shrink_to_fit();
+    }
     request.remoteAddress = c.address;
     request.remotePort = c.port;
     request.closeAfter = c.closeAfterWrite || ++c.requests >= kMaxRequestsPerConnection;
@@ -384,6 +392,7 @@ void HttpFront::_admitParked() {
         parked_.pop_front();
         inFlight_ += body;
         c.reserved = body;
+        c.input.reserve(c.frame.headBytes + body);
         c.phase = Phase::kReading;
         if (c.input.size() >= c.frame.headBytes + c.frame.bodyBytes) _dispatch(id, c);
     }

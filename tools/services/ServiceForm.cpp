@@ -27,11 +27,10 @@ std::string ServiceForm::fieldOr(const std::string& name, const std::string& fal
     return value ? *value : fallback;
 }
 
-std::optional<httplib::MultipartFormData> ServiceForm::file(const std::string& name) const {
-    if (!request_.has_file(name)) return std::nullopt;
-    auto part = request_.get_file_value(name);
-    if (part.filename.empty()) return std::nullopt;
-    return part;
+const httplib::MultipartFormData* ServiceForm::file(const std::string& name) const {
+    auto found = request_.files.find(name);
+    if (found == request_.files.end() || found->second.filename.empty()) return nullptr;
+    return &found->second;
 }
 
 std::string ServiceForm::firstMissing(std::initializer_list<const char*> names) const {

@@ -22,8 +22,8 @@ public:
     // The field's value; a multipart text part counts as a field.
     std::optional<std::string> field(const std::string& name) const;
     std::string fieldOr(const std::string& name, const std::string& fallback = {}) const;
-    // A multipart part that carries a file name.
-    std::optional<httplib::MultipartFormData> file(const std::string& name) const;
+    // A multipart part that carries a file name; it lives as long as the request.
+    const httplib::MultipartFormData* file(const std::string& name) const;
 
     // The first of the names that has no value, or empty when all are there.
     std::string firstMissing(std::initializer_list<const char*> names) const;

@@ -10,6 +10,7 @@
 #include "engine/network/JsonReader.h"
 #include "engine/platform/Config.h"
 #include "tests/support/ServiceSigning.h"
+#include "tests/tools/services/LoopbackClient.h"
 #include "tests/tools/services/ServicesTestSupport.h"
 
 namespace varn::test {
@@ -223,6 +224,70 @@ TEST_F(LobbyTest, DeletingWithdrawsOnlyAWaitingGame) {
     EXPECT_EQ(games(), std::vector<std::string>{matched + ":2"});
 }
 
+TEST_F(LobbyTest, OnlyTheHostDeletesItsWaitingGame) {
+    const Player a = player("alpha");
+    const Player stranger = player("stranger");
+    const std::string id = host(a);
+    std::string refused = send(deleteForm(id, stranger));
+    EXPECT_EQ(replyValue(refused, 0, "action"), "error");
+    EXPECT_NE(server_.log().find("lobby: deletegame " + id + ": kept: not the host"), std::string::npos);
+    EXPECT_EQ(replyValue(send(listForm("0", stranger)), 0, "Id"), id);
+    EXPECT_EQ(replyValue(send(deleteForm(id, a)), 0, "action"), "deletegame");
+    EXPECT_TRUE(games().empty());
+}
+
+TEST_F(LobbyTest, GameIdsCannotBeCounted) {
+    std::vector<int64_t> ids;
+    for (int i = 0; i < 8; ++i) ids.push_back(std::stoll(host(player("host" + std::to_string(i)))));
+    const std::set<int64_t> distinct(ids.begin(), ids.end());
+    EXPECT_EQ(distinct.size(), ids.size());
+    int neighbours = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_GT(ids[i], 0);
+        EXPECT_LE(ids[i], 2147483647);
+        if (i > 0 && (ids[i] == ids[i - 1] + 1 || ids[i] == ids[i - 1] - 1)) ++neighbours;
+    }
+    EXPECT_EQ(neighbours, 0) << "ids follow each other";
+}
+
+TEST_F(LobbyTest, HostingAgainReplacesTheGameLeftWaiting) {
+    const Player a = player("alpha");
+    const Player b = player("bravo");
+    const std::string first = host(a);
+    const std::string second = host(a);
+    EXPECT_NE(first, second);
+    auto listed = objectsOf(send(listForm("0", b)));
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(*listed[0].findString("Id"), second);
+    EXPECT_EQ(replyValue(send(joinForm(b, first)), 0, "error"), "nogame");
+    // A game already joined is a battle, not a waiting game: hosting again leaves it.
+    send(joinForm(b, second));
+    const std::string third = host(a);
+    EXPECT_EQ(games().size(), 2u);
+    EXPECT_EQ(replyValue(send(listForm(second, a)), 0, "GameStatus"), "2");
+    EXPECT_EQ(replyValue(send(listForm("0", player("charlie"))), 0, "Id"), third);
+}
+
+TEST_F(LobbyTest, TheListTakesTurnsByMachine) {
+    // One machine hosts many games under made-up user hashes, then two real players host theirs.
+    for (int i = 0; i < 3 * kMaxListedGames; ++i) {
+        auto reply = postFrom("127.0.0.2", server_.port(), kLobbyPath,
+                              createForm(player("made up " + std::to_string(i)), 0));
+        ASSERT_EQ(reply.status, 200) << reply.body;
+    }
+    std::vector<std::string> real;
+    for (const char* machine : {"127.0.0.3", "127.0.0.4"}) {
+        auto reply = postFrom(machine, server_.port(), kLobbyPath, createForm(player(machine), 0));
+        real.push_back(replyValue(reply.body, 0, "Id"));
+    }
+    std::set<std::string> listed;
+    for (const auto& object : objectsOf(send(listForm("0", player("looking"))))) {
+        listed.insert(*object.findString("Id"));
+    }
+    EXPECT_EQ(listed.size(), static_cast<size_t>(kMaxListedGames));
+    for (const auto& id : real) EXPECT_EQ(listed.count(id), 1u) << id;
+}
+
 TEST_F(LobbyTest, TheMenuCountsWaitingGamesAndPlayers) {
     const Player menu = player("menu");
     EXPECT_EQ(replyValue(send(waitForm("")), 0, "gamescount"), "0");
@@ -374,6 +439,22 @@ TEST_F(LobbyTest, RejectedRequestsChangeNothing) {
          "lobby: creategame rejected: field username: toolong"},
         {"join with an overlong avatar", with(joinForm(c, waiting), "avatarname", tooLong), 400, "toolong",
          "lobby: joingame rejected: field avatarname: toolong"},
+        {"name that is not UTF-8", with(createForm(c, 0), "username", "bad\xff"), 400, "badtext",
+         "lobby: creategame rejected: field username: badtext"},
+        {"name with a newline", with(createForm(c, 0), "username", "two\nlines"), 400, "badtext",
+         "lobby: creategame rejected: field username: badtext"},
+        {"name with a terminal escape", with(joinForm(c, waiting), "username", "\x1b[31mred"), 400, "badtext",
+         "lobby: joingame rejected: field username: badtext"},
+        {"avatar in an overlong form", with(createForm(c, 0), "avatarname", "a_\xc0\xaf"), 400, "badtext",
+         "lobby: creategame rejected: field avatarname: badtext"},
+        {"avatar with a lone surrogate", with(joinForm(c, waiting), "avatarname", "a_\xed\xa0\x80"), 400,
+         "badtext", "lobby: joingame rejected: field avatarname: badtext"},
+        {"name with a C1 control", with(createForm(c, 0), "username", "next\xc2\x85line"), 400, "badtext",
+         "lobby: creategame rejected: field username: badtext"},
+        {"name cut inside a character", with(createForm(c, 0), "username", "\xd0\x98\xd0"), 400, "badtext",
+         "lobby: creategame rejected: field username: badtext"},
+        {"delete without the host", without(deleteForm(waiting, a), "userhash"), 400, "missingfield",
+         "lobby: deletegame rejected: no field userhash"},
         {"user hash that is a path", with(createForm(c, 0), "userhash", "../../etc/passwd"), 400,
          "baduserhash", "lobby: creategame rejected: field userhash: baduserhash"},
         {"user hash in capitals",
