@@ -30,4 +30,6 @@ std::string ServiceConfig::postKey() { return Config::shared().getString("servic
 
 std::string ServiceConfig::backupKey() { return Config::shared().getString("services.backupKey"); }
 
+std::string ServiceConfig::codesKey() { return Config::shared().getString("services.codesKey"); }
+
 }  // namespace engine

@@ -17,6 +17,8 @@ public:
     static std::string postKey();
     // The backup service's developer key.
     static std::string backupKey();
+    // The codes service's developer key.
+    static std::string codesKey();
 };
 
 }  // namespace engine

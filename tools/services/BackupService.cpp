@@ -173,26 +173,9 @@ void BackupService::_dropExpiredSnapshots(time_t now) {
 }
 
 ServiceReply BackupService::_changeBackup(const ServiceForm& form) {
-    std::string missing = form.firstMissing(
-        {"gameid", "postkey", "developerkey", "code", "userhash", "gameversion", "platformid"});
-    if (!missing.empty()) {
-        log("backup: changebackup rejected: no field %s", missing.c_str());
-        return ServiceReply::rejection(ServiceReply::kBadRequest, "missingfield");
-    }
-    std::string userHash = form.fieldOr("userhash");
-    if (!isUserHash(userHash)) {
-        log("backup: changebackup rejected: not a user hash");
-        return ServiceReply::rejection(ServiceReply::kBadRequest, "baduserhash");
-    }
-    std::string keyDigest = form.fieldOr("developerkey");
-    std::string code = form.fieldOr("code");
-    std::string expected = codePostKey(keyDigest, form.fieldOr("gameid"), code, userHash);
-    if (developerKey_.empty() || !sameSecret(keyDigest, sha1Hex(developerKey_)) ||
-        !sameSecret(form.fieldOr("postkey"), expected)) {
-        log("backup: changebackup rejected: bad signature");
-        return ServiceReply::rejection(ServiceReply::kForbidden, "badsignature");
-    }
-
+    if (auto rejected = checkCodeRequest(name(), "changebackup", form, developerKey_)) return *rejected;
+    const std::string code = form.fieldOr("code");
+    const std::string userHash = form.fieldOr("userhash");
     return _redeemCode(code, userHash);
 }
 

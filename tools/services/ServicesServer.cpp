@@ -7,6 +7,7 @@
 
 #include "tools/services/BackupService.h"
 #include "tools/services/BufferedStream.h"
+#include "tools/services/CodesService.h"
 #include "tools/services/HttpFront.h"
 #include "tools/services/LaunchService.h"
 #include "tools/services/LobbyService.h"
@@ -107,12 +108,14 @@ bool ServicesServer::open() {
     auto backup = std::make_unique<BackupService>(*db_, BackupStore(dataDir_), settings_.backupKey,
                                                   settings_.codeSeconds);
     auto launch = std::make_unique<LaunchService>(*db_, settings_.postKey, settings_.maxBattleRows);
-    if (!backup->createSchema() || !launch->createSchema()) {
+    auto codes = std::make_unique<CodesService>(*db_, settings_.codesKey);
+    if (!backup->createSchema() || !launch->createSchema() || !codes->createSchema(settings_.codes)) {
         log("services: cannot prepare the data directory %s", dataDir_.c_str());
         return false;
     }
     services_.push_back(std::move(backup));
     services_.push_back(std::move(launch));
+    services_.push_back(std::move(codes));
     for (auto& lobby : LobbyService::forHosts(*db_, settings_.postKey, settings_.lobby)) {
         if (!lobby->createSchema()) return false;
         services_.push_back(std::move(lobby));

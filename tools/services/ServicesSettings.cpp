@@ -56,6 +56,12 @@ std::optional<ServicesSettings> ServicesSettings::load(const std::string& path) 
     }
     settings.postKey = config.getString("services.postKey");
     settings.backupKey = config.getString("services.backupKey");
+    settings.codesKey = config.getString("services.codesKey");
+    if (config.has("codesFile")) {
+        auto codes = readPromoCodes(config.getPath("codesFile"));
+        if (!codes) return std::nullopt;
+        settings.codes = std::move(*codes);
+    }
     auto lobby = LobbySettings::read(config, path);
     if (!lobby) return std::nullopt;
     settings.lobby = *lobby;

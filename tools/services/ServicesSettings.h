@@ -1,15 +1,17 @@
 // The server's configuration file: the port it listens on by default, the limits that keep one
 // client from taking the server (request deadline, connections, bodies in memory, field and upload
-// sizes) and the services' keys under the same names as the game's configuration
-// ("services.postKey", "services.backupKey"), so that the two files pair up; the lobbies' hosts
-// and limits are LobbySettings.
+// sizes), the services' keys under the same names as the game's configuration ("services.postKey",
+// "services.backupKey", "services.codesKey"), so that the two files pair up, and the file of
+// promotional codes; the lobbies' hosts and limits are LobbySettings.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/services/LobbySettings.h"
+#include "tools/services/PromoCodes.h"
 
 namespace services {
 
@@ -40,6 +42,10 @@ struct ServicesSettings {
     int codeSeconds = kDefaultCodeSeconds;
     std::string postKey;
     std::string backupKey;
+    // Without it the codes service refuses every request.
+    std::string codesKey;
+    // From the file named by "codesFile" (relative to the configuration), when there is one.
+    std::vector<PromoCode> codes;
     LobbySettings lobby;
 
     // Nothing when the file cannot be read, a limit is out of range or a key is missing; the

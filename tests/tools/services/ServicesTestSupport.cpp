@@ -29,11 +29,12 @@ std::string join(const std::vector<std::vector<std::string>>& rows, size_t colum
 
 void ServicesTest::SetUp() {
     std::string more = moreSettings();
-    std::string config = dir_.write(
-        "services.json", "{" + (more.empty() ? more : more + ", ") + R"("port": 8765, "maxUploadBytes": )" +
-                             std::to_string(maxUploadBytes()) + R"(, "maxBattleRows": )" +
-                             std::to_string(kMaxBattleRows) + R"(, "services": {"postKey": ")" + kPostKey +
-                             R"(", "backupKey": ")" + kBackupKey + R"("}})");
+    std::string config =
+        dir_.write("services.json",
+                   "{" + (more.empty() ? more : more + ", ") + R"("port": 8765, "maxUploadBytes": )" +
+                       std::to_string(maxUploadBytes()) + R"(, "maxBattleRows": )" +
+                       std::to_string(kMaxBattleRows) + R"(, "services": {"postKey": ")" + kPostKey +
+                       R"(", "backupKey": ")" + kBackupKey + R"(", "codesKey": ")" + kCodesKey + R"("}})");
     ASSERT_TRUE(server_.start(config)) << server_.error() << "\n" << server_.log();
     http_ = std::make_unique<httplib::Client>("127.0.0.1", server_.port());
     http_->set_read_timeout(kReplySeconds, 0);

@@ -23,6 +23,7 @@ class ServicesTest : public ::testing::Test {
 protected:
     static constexpr const char* kPostKey = "Tq3Wz8Lm1Nc5Vb7Xk2Jh4";
     static constexpr const char* kBackupKey = "Pa9Sd3Fg7Hj1Kl5Zx2Cv8Bn4Mq6We0";
+    static constexpr const char* kCodesKey = "Gm4Rt8Yw2Ks6Pz1Dx5Vn";
     static constexpr size_t kMaxUploadBytes = 2048;
     static constexpr size_t kMaxBattleRows = 20;
     static constexpr int kLanguage = 7;

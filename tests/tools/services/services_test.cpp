@@ -360,10 +360,21 @@ TEST_F(ServicesTest, KeysNeverReachTheLog) {
     postForm(kLaunchPath, with(launchForm(1, 0, 0), "md5", "0"));
     upload(uploadItems(kUser, database(200, 'z'), kUser));
     upload(uploadItems(kUser, database(kMaxUploadBytes * 4, 'z'), kUser));
+    const std::string codesDigest = signing::sha1(kCodesKey);
+    postForm("/codes/api.php", {{"action", "getrewards"},
+                                {"gameid", "17"},
+                                {"postkey", signing::codePostKey(codesDigest, "GIFT", kUser)},
+                                {"developerkey", codesDigest},
+                                {"code", "GIFT"},
+                                {"userhash", kUser},
+                                {"gameversion", "370"},
+                                {"platformid", "2"}});
     ASSERT_EQ(server_.stop(), 0) << "a clean stop";
     std::string log = server_.log();
     EXPECT_FALSE(log.empty());
-    for (const std::string& secret : {std::string(kPostKey), std::string(kBackupKey), keyDigest()}) {
+    EXPECT_NE(log.find("codes: getrewards by " + kUser + ": unknown code"), std::string::npos) << log;
+    for (const std::string& secret :
+         {std::string(kPostKey), std::string(kBackupKey), keyDigest(), std::string(kCodesKey), codesDigest}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << log;
     }
 }
@@ -399,6 +410,7 @@ TEST(ServicesStart, TheDefaultConfigurationsPairUp) {
     ASSERT_TRUE(config.loadFile(VARN_SOURCE_DIR "/varn.json"));
     const std::string postKey = config.getString("services.postKey");
     const std::string backupKey = config.getString("services.backupKey");
+    const std::string codesKey = config.getString("services.codesKey");
     std::vector<std::string> hosts;
     for (const char* key : {"services.lobbyHost", "services.draftLobbyHost", "services.statisticsHost",
                             "services.backupHost", "services.codesHost"}) {
@@ -408,6 +420,8 @@ TEST(ServicesStart, TheDefaultConfigurationsPairUp) {
     EXPECT_FALSE(postKey.empty());
     EXPECT_EQ(config.getString("services.postKey"), postKey);
     EXPECT_EQ(config.getString("services.backupKey"), backupKey);
+    EXPECT_FALSE(codesKey.empty());
+    EXPECT_EQ(config.getString("services.codesKey"), codesKey);
     const std::string serverHost = "http://127.0.0.1:" + std::to_string(config.getInt("port"));
     for (const auto& host : hosts) EXPECT_EQ(host, serverHost);
     config.reset();
