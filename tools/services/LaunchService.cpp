@@ -26,18 +26,6 @@ constexpr const char* kBattleFields[] = {"id",           "gametime",   "iswin", 
                                          "playerdeckid", "fractiontag"};
 constexpr size_t kBattleFieldCount = std::size(kBattleFields);
 
-std::vector<std::string> splitList(const std::string& text) {
-    std::vector<std::string> items;
-    size_t start = 0;
-    for (;;) {
-        size_t colon = text.find(':', start);
-        items.push_back(text.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
-        if (colon == std::string::npos) break;
-        start = colon + 1;
-    }
-    return items;
-}
-
 ServiceReply accepted() { return ServiceReply::json({{{"error", "0"}}}); }
 
 }  // namespace

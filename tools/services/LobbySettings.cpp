@@ -25,6 +25,7 @@ struct IntegerSetting {
 
 constexpr IntegerSetting kIntegers[] = {
     {"lobby.gameSeconds", &LobbySettings::gameSeconds, 0},
+    {"lobby.finishedSeconds", &LobbySettings::finishedSeconds, 0},
     {"lobby.onlineSeconds", &LobbySettings::onlineSeconds, 0},
     {"lobby.oldestVersion", &LobbySettings::oldestVersion, 0},
 };

@@ -4,6 +4,7 @@
 
 #include "tools/services/RandomText.h"
 #include "tools/services/ServicesLog.h"
+#include "tools/services/Signatures.h"
 
 namespace services {
 
@@ -199,6 +200,22 @@ LobbyStore::JoinResult LobbyStore::joinGame(int64_t id, const LobbyPlayer& joine
 void LobbyStore::touchGame(int64_t id, time_t now) {
     SqliteStatement touch(db_, "UPDATE LobbyGames SET LastSeen = ? WHERE Id = ? AND Lobby = ?");
     touch.bind(1, static_cast<int64_t>(now)).bind(2, id).bind(3, lobby_).run();
+}
+
+void LobbyStore::removeGame(int64_t id) {
+    SqliteStatement remove(db_, "DELETE FROM LobbyGames WHERE Id = ? AND Lobby = ?");
+    remove.bind(1, id).bind(2, lobby_).run();
+}
+
+std::optional<LobbyGame> LobbyStore::matchedGame(int64_t id, const std::string& gameHash) const {
+    const std::string sql = selectGames("WHERE Id = ? AND Lobby = ? AND Status = ?");
+    SqliteStatement find(db_, sql.c_str());
+    find.bind(1, id).bind(2, lobby_).bind(3, kStatusJoined);
+    if (!find.stepRow()) return std::nullopt;
+    LobbyGame game = readGame(find);
+    // The hash is the two players' shared secret.
+    if (!sameSecret(game.gameHash, gameHash)) return std::nullopt;
+    return game;
 }
 
 std::optional<LobbyGame> LobbyStore::hostedGame(int64_t id, const std::string& hostHash) const {

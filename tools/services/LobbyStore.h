@@ -61,6 +61,10 @@ public:
     JoinResult joinGame(int64_t id, const LobbyPlayer& joiner, time_t now, std::string& gameHash);
     // A request about the game keeps it from expiring; the battle messages touch it as well.
     void touchGame(int64_t id, time_t now);
+    // A game whose battle is over, with whatever it holds.
+    void removeGame(int64_t id);
+    // The joined game of this lobby with that id whose game hash is the one given.
+    std::optional<LobbyGame> matchedGame(int64_t id, const std::string& gameHash) const;
 
     // The game when that user hosts it.
     std::optional<LobbyGame> hostedGame(int64_t id, const std::string& hostHash) const;

@@ -12,17 +12,6 @@ namespace services {
 
 namespace {
 
-// Reward tokens are names: letters, digits and '_'.
-bool isRewardToken(const std::string& text) {
-    if (text.empty() || text.size() > kMaxPromoCodeLength * 4) return false;
-    for (char c : text) {
-        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        bool digit = c >= '0' && c <= '9';
-        if (!letter && !digit && c != '_') return false;
-    }
-    return true;
-}
-
 struct IntegerMember {
     const char* name;
     int64_t PromoCode::*field;
@@ -46,7 +35,7 @@ std::optional<PromoCode> readEntry(const rapidjson::Value& entry) {
     promo.code.assign(code->value.GetString(), code->value.GetStringLength());
     promo.reward.assign(reward->value.GetString(), reward->value.GetStringLength());
     if (promo.code.empty() || promo.code.size() > kMaxPromoCodeLength || !isPrintableUtf8(promo.code) ||
-        !isRewardToken(promo.reward)) {
+        !isPlainName(promo.reward)) {
         return std::nullopt;
     }
     for (const auto& integer : kIntegers) {

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <charconv>
 #include <cstdint>
 
 namespace services {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr size_t kMaxIntegerDigits = 18;
 constexpr size_t kUserHashLength = 40;
+constexpr size_t kMaxNameLength = 64;
 
 }  // namespace
 
@@ -54,6 +56,36 @@ bool isInteger(std::string_view text) {
     if (text.empty() || text.size() > kMaxIntegerDigits) return false;
     for (char c : text) {
         if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+std::optional<int64_t> parseInt32(std::string_view text) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> items;
+    size_t start = 0;
+    for (;;) {
+        size_t colon = text.find(':', start);
+        items.push_back(text.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
+        if (colon == std::string::npos) break;
+        start = colon + 1;
+    }
+    return items;
+}
+
+bool isPlainName(std::string_view text) {
+    if (text.empty() || text.size() > kMaxNameLength) return false;
+    for (char c : text) {
+        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        bool digit = c >= '0' && c <= '9';
+        if (!letter && !digit && c != '_') return false;
     }
     return true;
 }

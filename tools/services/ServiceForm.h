@@ -3,10 +3,12 @@
 // read or stored.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace httplib {
 struct Request;
@@ -38,6 +40,12 @@ private:
 
 // An optional minus sign and 1 to 18 decimal digits.
 bool isInteger(std::string_view text);
+// A decimal integer that fits the game's 32 bits.
+std::optional<int64_t> parseInt32(std::string_view text);
+// The items of a ':'-joined list; "" is one empty item.
+std::vector<std::string> splitList(const std::string& text);
+// 1 to 64 letters, digits and '_': card, card back, emote and reward names.
+bool isPlainName(std::string_view text);
 // 40 lowercase hexadecimal digits: the only form a user hash takes.
 bool isUserHash(std::string_view text);
 // Well-formed UTF-8 (no overlong forms, no surrogates) without control characters (C0, DEL, C1).

@@ -20,10 +20,13 @@ namespace varn::test {
 using Form = std::vector<std::pair<std::string, std::string>>;
 
 class ServicesTest : public ::testing::Test {
-protected:
+public:
+    // The test configuration's keys, for request builders and configurations of other tests.
     static constexpr const char* kPostKey = "Tq3Wz8Lm1Nc5Vb7Xk2Jh4";
     static constexpr const char* kBackupKey = "Pa9Sd3Fg7Hj1Kl5Zx2Cv8Bn4Mq6We0";
     static constexpr const char* kCodesKey = "Gm4Rt8Yw2Ks6Pz1Dx5Vn";
+
+protected:
     static constexpr size_t kMaxUploadBytes = 2048;
     static constexpr size_t kMaxBattleRows = 20;
     static constexpr int kLanguage = 7;

@@ -10,6 +10,7 @@
 #include "engine/network/JsonReader.h"
 #include "engine/platform/Config.h"
 #include "tests/support/ServiceSigning.h"
+#include "tests/tools/services/LobbyForms.h"
 #include "tests/tools/services/LoopbackClient.h"
 #include "tests/tools/services/ServicesTestSupport.h"
 
@@ -25,70 +26,6 @@ const std::vector<std::string> kListKeys = {
     "playerscount",  "Id",          "UserName", "AvatarName", "Rank",
     "BackgroundTag", "LanguageTag", "OSTag",    "GameHash",   "GameStatus"};
 
-// The services fixture's keys, for the request builders and configurations below.
-struct TestKeys : ServicesTest {
-    using ServicesTest::kBackupKey;
-    using ServicesTest::kPostKey;
-};
-
-struct Player {
-    std::string name;
-    std::string avatar;
-    int rank;
-    int language;
-    std::string hash;
-};
-
-Player player(const std::string& name, int rank = 1200, int language = 0) {
-    return {name, "a_" + name, rank, language, signing::sha1("device of " + name)};
-}
-
-std::string lobbyKey() { return signing::sha1(TestKeys::kPostKey); }
-
-Form createForm(const Player& p, int backgroundTag) {
-    return {{"action", "creategame"},
-            {"postkey", lobbyKey()},
-            {"username", p.name},
-            {"avatarname", p.avatar},
-            {"rank", std::to_string(p.rank)},
-            {"backgroundtag", std::to_string(backgroundTag)},
-            {"userhash", p.hash},
-            {"languagetag", std::to_string(p.language)},
-            {"ostag", "2"}};
-}
-
-Form deleteForm(const std::string& gameId, const Player& host) {
-    return {{"action", "deletegame"}, {"postkey", lobbyKey()}, {"gameid", gameId}, {"userhash", host.hash}};
-}
-
-Form joinForm(const Player& p, const std::string& gameId) {
-    return {{"action", "joingame"},
-            {"postkey", lobbyKey()},
-            {"username", p.name},
-            {"avatarname", p.avatar},
-            {"rank", std::to_string(p.rank)},
-            {"userhash", p.hash},
-            {"languagetag", std::to_string(p.language)},
-            {"ostag", "2"},
-            {"gameid", gameId}};
-}
-
-Form listForm(const std::string& gameId, const Player& p) {
-    return {{"action", "getlistgames"}, {"postkey", lobbyKey()}, {"gameid", gameId}, {"userhash", p.hash}};
-}
-
-Form waitForm(const std::string& userHash, int version = kVersion) {
-    return {{"action", "getwaitgames"},
-            {"postkey", lobbyKey()},
-            {"version", std::to_string(version)},
-            {"userhash", userHash}};
-}
-
-std::vector<engine::JsonObject> objectsOf(const std::string& body) {
-    auto objects = engine::JsonReader::parse(body);
-    return objects ? *objects : std::vector<engine::JsonObject>{};
-}
-
 // Every key of the object, string-valued or not, in its written order.
 std::vector<std::string> keysOf(const engine::JsonObject& object) {
     std::vector<std::string> keys;
@@ -99,13 +36,9 @@ std::vector<std::string> keysOf(const engine::JsonObject& object) {
     return keys;
 }
 
-bool isGameHash(const std::string& text) {
-    return text.size() == 40 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
-}
-
 std::string lobbyConfig(const std::string& lobby, const std::string& draftHost) {
-    return std::string(R"({"lobby": )") + lobby + R"(, "services": {"postKey": ")" + TestKeys::kPostKey +
-           R"(", "backupKey": ")" + TestKeys::kBackupKey +
+    return std::string(R"({"lobby": )") + lobby + R"(, "services": {"postKey": ")" + ServicesTest::kPostKey +
+           R"(", "backupKey": ")" + ServicesTest::kBackupKey +
            R"(", "lobbyHost": "http://127.0.0.1:8765", "draftLobbyHost": ")" + draftHost + R"("}})";
 }
 
