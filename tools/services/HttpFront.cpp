@@ -441,8 +441,7 @@ void HttpFront::_expire(Clock::time_point now) {
     }
     for (uint64_t id : expired) {
         const Connection& c = connections_.at(id);
-        bool midRequest = c.phase == Phase::kReading && !(c.input.empty() && c.requests > 0);
-        if (midRequest || c.phase == Phase::kDraining || c.phase == Phase::kParked) {
+        if (c.phase == Phase::kReading || c.phase == Phase::kDraining || c.phase == Phase::kParked) {
             log("services: connection from %s closed: request not whole within %d s", c.address.c_str(),
                 limits_.requestSeconds);
         } else if (c.phase == Phase::kWriting) {

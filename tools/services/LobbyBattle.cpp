@@ -3,6 +3,7 @@
 // ("delayopponent", measured here) and, when there is one, the action the link is to take:
 // "gameover" with "concedeopponent" once the opponent has conceded, "unschedule" once the sender's
 // own game over is recorded, "clearthisstep" with the last step the service holds after steps.
+#include <array>
 #include <cinttypes>
 
 #include "engine/platform/WallClock.h"
@@ -70,10 +71,17 @@ constexpr const char* kWordConcede = "concede";
 
 bool within(int64_t value, int64_t first, int64_t last) { return value >= first && value <= last; }
 
-std::vector<int64_t> integers(const ServiceForm& form, const char* name) {
-    std::vector<int64_t> values;
-    for (const auto& item : splitList(form.fieldOr(name))) values.push_back(parseInt32(item).value_or(0));
-    return values;
+// Three ':'-joined lists of integers read side by side; nothing when their lengths differ.
+using IntegerLists = std::array<std::vector<int64_t>, 3>;
+std::optional<IntegerLists> parallelIntegers(const ServiceForm& form,
+                                             const std::array<const char*, 3>& names) {
+    IntegerLists lists;
+    for (size_t i = 0; i < names.size(); ++i) {
+        for (const auto& item : splitList(form.fieldOr(names[i])))
+            lists[i].push_back(parseInt32(item).value_or(0));
+        if (lists[i].size() != lists[0].size()) return std::nullopt;
+    }
+    return lists;
 }
 
 int64_t integer(const ServiceForm& form, const char* name) {
@@ -160,12 +168,9 @@ ServiceReply LobbyService::_setCardsPosition(const ServiceForm& form) {
     BattleSender sender;
     if (auto refused = _checkBattle(kAction, form, kSetPositionFields, sender)) return *refused;
     const int64_t round = integer(form, "gameround");
-    const auto tags = integers(form, "cardtag");
-    const auto areas = integers(form, "areatag");
-    const auto places = integers(form, "cardtaginarea");
-    if (areas.size() != tags.size() || places.size() != tags.size()) {
-        return badValues(name(), kAction, "lists of unequal length");
-    }
+    const auto lists = parallelIntegers(form, {"cardtag", "areatag", "cardtaginarea"});
+    if (!lists) return badValues(name(), kAction, "lists of unequal length");
+    const auto& [tags, areas, places] = *lists;
     if (!within(round, 0, kMaxRound)) return badValues(name(), kAction, "round out of range");
     std::vector<BattlePosition> positions;
     for (size_t i = 0; i < tags.size(); ++i) {
@@ -201,12 +206,9 @@ ServiceReply LobbyService::_setCardStep(const ServiceForm& form) {
     static constexpr const char* kAction = "setcardstep";
     BattleSender sender;
     if (auto refused = _checkBattle(kAction, form, kSetStepFields, sender)) return *refused;
-    const auto actives = integers(form, "cardactive");
-    const auto targets = integers(form, "cardtarget");
-    const auto numbers = integers(form, "gamestep");
-    if (targets.size() != actives.size() || numbers.size() != actives.size()) {
-        return badValues(name(), kAction, "lists of unequal length");
-    }
+    const auto lists = parallelIntegers(form, {"cardactive", "cardtarget", "gamestep"});
+    if (!lists) return badValues(name(), kAction, "lists of unequal length");
+    const auto& [actives, targets, numbers] = *lists;
     std::vector<BattleStep> steps;
     for (size_t i = 0; i < actives.size(); ++i) {
         // Sent in the receiver's numbering: the acting card is the sender's own, so the receiver's

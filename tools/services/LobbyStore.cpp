@@ -49,6 +49,16 @@ constexpr int kGameIdAttempts = 8;
 constexpr size_t kGameHashBytes = 20;
 constexpr int kGameHashAttempts = 4;
 
+// A player's six columns, in the order readPlayer takes them.
+SqliteStatement& bindPlayer(SqliteStatement& statement, int first, const LobbyPlayer& player) {
+    return statement.bind(first, player.userHash)
+        .bind(first + 1, player.userName)
+        .bind(first + 2, player.avatarName)
+        .bind(first + 3, player.rank)
+        .bind(first + 4, player.languageTag)
+        .bind(first + 5, player.osTag);
+}
+
 LobbyPlayer readPlayer(const SqliteStatement& row, int first) {
     LobbyPlayer player;
     player.userHash = row.columnText(first);
@@ -122,16 +132,8 @@ std::optional<int64_t> LobbyStore::createGame(const LobbyPlayer& host, int64_t b
         auto id = randomPositiveId();
         if (!id) break;
         insert.reset();
-        insert.bind(1, *id)
-            .bind(2, lobby_)
-            .bind(3, kStatusWaiting)
-            .bind(4, backgroundTag)
-            .bind(5, host.userHash)
-            .bind(6, host.userName)
-            .bind(7, host.avatarName)
-            .bind(8, host.rank)
-            .bind(9, host.languageTag)
-            .bind(10, host.osTag)
+        insert.bind(1, *id).bind(2, lobby_).bind(3, kStatusWaiting).bind(4, backgroundTag);
+        bindPlayer(insert, 5, host)
             .bind(11, static_cast<int64_t>(now))
             .bind(12, static_cast<int64_t>(now))
             .bind(13, address);
@@ -176,17 +178,8 @@ LobbyStore::JoinResult LobbyStore::joinGame(int64_t id, const LobbyPlayer& joine
         auto hash = randomHex(kGameHashBytes);
         if (!hash) break;
         join.reset();
-        join.bind(1, kStatusJoined)
-            .bind(2, *hash)
-            .bind(3, joiner.userHash)
-            .bind(4, joiner.userName)
-            .bind(5, joiner.avatarName)
-            .bind(6, joiner.rank)
-            .bind(7, joiner.languageTag)
-            .bind(8, joiner.osTag)
-            .bind(9, static_cast<int64_t>(now))
-            .bind(10, id)
-            .bind(11, kStatusWaiting);
+        join.bind(1, kStatusJoined).bind(2, *hash);
+        bindPlayer(join, 3, joiner).bind(9, static_cast<int64_t>(now)).bind(10, id).bind(11, kStatusWaiting);
         // A hash another game already holds fails the unique column; the next draw is tried.
         if (!join.run() || join.changes() != 1) continue;
         if (!transaction.commit()) break;

@@ -68,64 +68,45 @@ protected:
         return result->body;
     }
 
-    Form game(const char* action) const {
-        return {{"action", action}, {"gameid", gameId_}, {"gamehash", gameHash_}};
-    }
-    static Form& add(Form& form, const char* name, const std::string& value) {
-        form.emplace_back(name, value);
+    // A battle message: the game, the fields, the side, and what comes after the side.
+    Form message(const char* action, int userTag, const Form& fields = {}, const Form& after = {}) const {
+        Form form = {{"action", action}, {"gameid", gameId_}, {"gamehash", gameHash_}};
+        form.insert(form.end(), fields.begin(), fields.end());
+        form.emplace_back("usertag", std::to_string(userTag));
+        form.insert(form.end(), after.begin(), after.end());
         return form;
     }
-    static std::string side(int userTag) { return std::to_string(userTag); }
-
     Form setCardsPack(int userTag, const std::string& names, const std::string& back,
-                      const std::string& filter) {
-        Form form = game("setcardspack");
-        add(form, "cardname", names);
-        add(form, "cardback", back);
-        add(form, "fractionfilter", filter);
-        return add(form, "usertag", side(userTag));
+                      const std::string& filter) const {
+        return message("setcardspack", userTag,
+                       {{"cardname", names}, {"cardback", back}, {"fractionfilter", filter}});
     }
-    Form simple(const char* action, int userTag) {
-        Form form = game(action);
-        return add(form, "usertag", side(userTag));
-    }
+    Form simple(const char* action, int userTag) const { return message(action, userTag); }
     Form setCardsPosition(int userTag, int round, const std::string& tags, const std::string& areas,
-                          const std::string& places) {
-        Form form = game("setcardsposition");
-        add(form, "gameround", std::to_string(round));
-        add(form, "cardtag", tags);
-        add(form, "areatag", areas);
-        add(form, "cardtaginarea", places);
-        return add(form, "usertag", side(userTag));
+                          const std::string& places) const {
+        return message("setcardsposition", userTag,
+                       {{"gameround", std::to_string(round)},
+                        {"cardtag", tags},
+                        {"areatag", areas},
+                        {"cardtaginarea", places}});
     }
-    Form getCardsPosition(int userTag, int round) {
-        Form form = game("getcardsposition");
-        add(form, "gameround", std::to_string(round));
-        return add(form, "usertag", side(userTag));
+    Form getCardsPosition(int userTag, int round) const {
+        return message("getcardsposition", userTag, {{"gameround", std::to_string(round)}});
     }
     Form setCardStep(int userTag, const std::string& actives, const std::string& targets,
-                     const std::string& numbers) {
-        Form form = game("setcardstep");
-        add(form, "cardactive", actives);
-        add(form, "cardtarget", targets);
-        add(form, "gamestep", numbers);
-        return add(form, "usertag", side(userTag));
+                     const std::string& numbers) const {
+        return message("setcardstep", userTag,
+                       {{"cardactive", actives}, {"cardtarget", targets}, {"gamestep", numbers}});
     }
-    Form getCardStep(int userTag, int number) {
-        Form form = game("getcardstep");
-        add(form, "gamestep", std::to_string(number));
-        return add(form, "usertag", side(userTag));
+    Form getCardStep(int userTag, int number) const {
+        return message("getcardstep", userTag, {{"gamestep", std::to_string(number)}});
     }
-    Form setEmotion(int userTag, const std::string& name) {
-        Form form = game("setemotion");
-        add(form, "emotionname", name);
-        return add(form, "usertag", side(userTag));
+    Form setEmotion(int userTag, const std::string& name) const {
+        return message("setemotion", userTag, {{"emotionname", name}});
     }
-    Form setGameOver(int userTag, int step, const std::string& winStatus) {
-        Form form = game("setgameover");
-        add(form, "gamestep", std::to_string(step));
-        add(form, "usertag", side(userTag));
-        return add(form, "winstatus", winStatus);
+    Form setGameOver(int userTag, int step, const std::string& winStatus) const {
+        return message("setgameover", userTag, {{"gamestep", std::to_string(step)}},
+                       {{"winstatus", winStatus}});
     }
 
     std::vector<std::string> storedSteps() const {
