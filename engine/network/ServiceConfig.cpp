@@ -40,5 +40,6 @@ size_t ServiceConfig::maxReplyBytes() { return byteLimit("services.maxReplyBytes
 size_t ServiceConfig::maxBackupBytes() {
     return byteLimit("services.maxBackupBytes", kDefaultMaxBackupBytes);
 }
+std::string ServiceConfig::codesKey() { return Config::shared().getString("services.codesKey"); }
 
 }  // namespace engine

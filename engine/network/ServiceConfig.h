@@ -25,6 +25,8 @@ public:
     static constexpr size_t kDefaultMaxBackupBytes = 8 << 20;
     static size_t maxReplyBytes();
     static size_t maxBackupBytes();
+    // The codes service's developer key.
+    static std::string codesKey();
 };
 
 }  // namespace engine
