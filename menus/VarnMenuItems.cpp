@@ -4,6 +4,7 @@
 #include "menus/VarnBoosters.h"
 #include "menus/VarnDuel.h"
 #include "menus/VarnShop.h"
+#include "online/VarnChallenge.h"
 
 namespace varn_menu {
 
@@ -52,7 +53,7 @@ const VarnMenuItem kItems[] = {
 
 }  // namespace
 
-const VarnMenuScreen kScreenChallenge{"VarnChallenge", nullptr, 9};
+const VarnMenuScreen kScreenChallenge{"VarnChallenge", &VarnChallenge::scene, VarnChallenge::kSceneTag};
 const VarnMenuScreen kScreenDraft{"VarnDraft", nullptr, 8};
 const VarnMenuScreen kScreenDraftLobby{"VarnDraftChallenge", nullptr, 80};
 
