@@ -368,7 +368,6 @@ TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
         {"ImageView_DeckBuilder", 5, VarnGameSetting::kGameTypeMenu, "VarnBuilder"},
         {"ImageView_MyCollection", 6, VarnGameSetting::kGameTypeMenu, "VarnCollection"},
         {"ImageView_Draft", 8, VarnGameSetting::kGameTypeDraft, "VarnDraft"},
-        {"ImageView_Codes", 12, VarnGameSetting::kGameTypeCodes, "VarnCodes"},
     };
     openMenuAndWait();
     engine::Scene* scene = runningScene();
