@@ -2,6 +2,10 @@
 
 #include <new>
 
+#include "Classes/GameScene/VarnCardAura.h"
+#include "Classes/GameScene/VarnCardGain.h"
+#include "Classes/GameScene/VarnCardInspire.h"
+#include "Classes/GameScene/VarnCardTrigger.h"
 #include "Classes/GameScene/VarnGameIntellect.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnSortInfo.h"
@@ -33,6 +37,10 @@ VarnGame::~VarnGame() {
         arrayCards_->release();
         arrayCards_ = nullptr;
     }
+    cardTrigger_.reset();
+    cardInspire_.reset();
+    cardGain_.reset();
+    cardAura_.reset();
     campaignSetting_.reset();
     achiveManager_.reset();
     statistics_.reset();

@@ -37,7 +37,11 @@ class ImageView;
 }  // namespace engine
 
 class VarnAchiveManager;
+class VarnCardAura;
 class VarnCardData;
+class VarnCardGain;
+class VarnCardInspire;
+class VarnCardTrigger;
 class VarnCampaignSetting;
 class VarnGameDeck;
 class VarnGameIntellect;
@@ -99,6 +103,13 @@ public:
     // deal; null before it. The round end refreshes its table list, the bot and demo modes plan the
     // player's side with it.
     VarnGameIntellect* getIntellect() const { return intellect_.get(); }
+
+    // ----- ability engines (VarnGameAbilities.cpp) -----
+    // Made around the card array at the first deal; null before it.
+    VarnCardAura* getCardAura() const { return cardAura_.get(); }
+    VarnCardGain* getCardGain() const { return cardGain_.get(); }
+    VarnCardInspire* getCardInspire() const { return cardInspire_.get(); }
+    VarnCardTrigger* getCardTrigger() const { return cardTrigger_.get(); }
 
     // ----- action phase (VarnGameAction*.cpp), public part -----
     // The acting card and the last actor of the round before; null when there is none, and for a
@@ -366,6 +377,16 @@ private:
 
     // ----- computer placement -----
     std::unique_ptr<VarnGameIntellect> intellect_;
+
+    // ----- ability engines (VarnGameAbilities.cpp) -----
+    void _createAbilityEngines();
+    // A card about to leave play (removed or replaced): every aura and gain link to it ends, so
+    // none is followed later.
+    void _setRemoveCardLeavingPlay(engine::Node* card);
+    std::unique_ptr<VarnCardAura> cardAura_;
+    std::unique_ptr<VarnCardGain> cardGain_;
+    std::unique_ptr<VarnCardInspire> cardInspire_;
+    std::unique_ptr<VarnCardTrigger> cardTrigger_;
 
     // ----- frame update (VarnGameUpdate*.cpp) and turn timer (VarnGameTimer*.cpp) -----
     // updateGame's steps, in their order within a frame.

@@ -16,11 +16,11 @@ void VarnGame::_callbackStartAnimation() { _showVersusScreen(); }
 void VarnGame::_showVersusScreen() { _callbackShowVersusScreen(); }
 
 void VarnGame::_passArrayCardsOtherClasses() {
-    // The ability engines and the computer opponent are created around the array here too.
     statistics_->setArrayCards(arrayCards_);
     achiveManager_->setArrayCards(arrayCards_);
     if (campaignSetting_) campaignSetting_->setArrayCards(arrayCards_);
     intellect_ = std::make_unique<VarnGameIntellect>(arrayCards_, statistics_.get());
+    _createAbilityEngines();
 }
 
 void VarnGame::_sortCardinArray() {

@@ -1,5 +1,5 @@
-// The places where the tactics phase hands over to the players' panels, the ability
-// engines, the stealth looks, the computer opponent, the online link and the tutorial (the action
+// The places where the tactics phase hands over to the players' panels, the stealth
+// looks, the computer opponent, the online link and the tutorial (the action
 // phase opens in VarnGameAction.cpp). Each is one named step; the code of those parts fills it, and
 // until then it does the least that keeps the battle going.
 #include "Classes/GameScene/VarnGame.h"
@@ -8,9 +8,6 @@
 #include "engine/platform/Log.h"
 
 void VarnGame::_updateParameterPlayers() {}
-
-// The aura and gain engines re-examine a card that came into a new area.
-void VarnGame::_setHandlesCardMadeMoveNewArea(engine::Node*) {}
 
 void VarnGame::_updateVisualStealthEffect() {}
 

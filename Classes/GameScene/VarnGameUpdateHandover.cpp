@@ -1,5 +1,5 @@
 // The places where the frame update and the turn timer hand over to the death checks, the shot, the
-// ability engines, the zoom view, the emote panel and the bot and demo modes. Each is one named
+// zoom view, the emote panel and the bot and demo modes. Each is one named
 // step; the code of those parts fills it, and until then it does the least that keeps the battle
 // going.
 #include "Classes/GameScene/VarnGame.h"
@@ -17,11 +17,7 @@ constexpr int kTagZoomPicture = 1;
 
 }  // namespace
 
-// Deaths of a card with an aura, of a card feeding a gain, of a detector and of an explosive card.
-void VarnGame::_checkCardDeadWithAura() {}
-
-void VarnGame::_checkCardDeadForGain() {}
-
+// Deaths of a detector and of an explosive card.
 void VarnGame::_checkCardDeadDetector() {}
 
 void VarnGame::_checkCardDeadExplosive() {}
@@ -33,9 +29,6 @@ bool VarnGame::_isPlayFireEffect() const { return false; }
 void VarnGame::_playFireEffect(engine::Node* actor, engine::Node* target, bool) {
     engine::log("VarnGame: card %d fires at card %d", actor->getTag(), target->getTag());
 }
-
-// The aura and gain engines re-examine a card moved within its area.
-void VarnGame::_setHandlesCardMadeMoveCurrentArea(engine::Node*) {}
 
 // The zoom view's slide in or out, run on the zoom layer before its callback.
 engine::FiniteTimeAction* VarnGame::getShowZoom(bool show) {
