@@ -16,6 +16,7 @@ void CardTableTest::SetUp() {
     BattleTest::SetUp();
     statistics_ = std::make_unique<VarnStatistics>();
     cards_ = engine::Array::create();
+    statistics_->setArrayCards(cards_.get());
 }
 
 void CardTableTest::TearDown() {
