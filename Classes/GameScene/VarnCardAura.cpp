@@ -1,9 +1,9 @@
 #include "Classes/GameScene/VarnCardAura.h"
 
 #include "Classes/GameScene/VarnAbilityConditions.h"
+#include "Classes/GameScene/VarnAbilityLinks.h"
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnCardAuraChanges.h"
-#include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatisticValue.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
@@ -37,6 +37,9 @@ constexpr SideValue kSideValues[] = {
     {&VarnCardData::getAuraChangeEnemyHand, VarnStatistics::kHandSize2, VarnStatistics::kHandSize1},
 };
 
+const VarnAbilityLinks kLinks{&VarnCardData::isAuraPresent, &VarnCardData::getAuraActCardArrayCount,
+                              &VarnCardData::getAuraActCardArray, &VarnCardData::setRemoveAuraActCardArray};
+
 }  // namespace
 
 VarnCardAura::VarnCardAura(engine::Array* cards, VarnStatistics* statistics)
@@ -52,11 +55,9 @@ bool VarnCardAura::isAuraActCardsLogical(const VarnCard* candidate, const VarnCa
 
 void VarnCardAura::setHandlesCardMadeMoveNewArea(VarnCard* card) {
     if (!card) return;
-    const auto cards = VarnAbilityConditions::getCards(arrayCards_);
-    if (card->getCardData()->isAuraPresent())
-        for (VarnCard* other : cards) _checkAuraActCardEffect(other, card);
-    for (VarnCard* source : cards)
-        if (source->getCardData()->isAuraPresent()) _checkAuraActCardEffect(card, source);
+    kLinks.checkNewArea(arrayCards_, card, [this](VarnCard* candidate, VarnCard* source) {
+        _checkAuraActCardEffect(candidate, source);
+    });
     setHandlesCardMadeMoveCurrentArea(card);
 }
 
@@ -70,20 +71,12 @@ void VarnCardAura::setHandlesCardMadeMoveCurrentArea(VarnCard* card) {
 }
 
 void VarnCardAura::_checkExistingLinks(VarnCard* source) {
-    VarnCardData& record = *source->getCardData();
-    for (int i = record.getAuraActCardArrayCount() - 1; i >= 0; --i) {
-        engine::Node* node = record.getAuraActCardArray(i);
-        if (VarnCard* card = VarnAbilityConditions::getCardInPlay(arrayCards_, node)) {
-            _checkAuraActCardEffect(card, source);
-        } else {
-            engine::log("VarnCardAura: %s drops a card that has left play", record.getName());
-            record.setRemoveAuraActCardArray(node);
-        }
-    }
-    if (!statistics_) return;
-    VarnSortInfo* board = statistics_->getSortInfo();
-    _checkAuraActCardEffect(dynamic_cast<VarnCard*>(board->getCardLeftAtCardInArea(source)), source);
-    _checkAuraActCardEffect(dynamic_cast<VarnCard*>(board->getCardRightAtCardInArea(source)), source);
+    kLinks.checkExistingLinks(
+        arrayCards_, statistics_, source,
+        [this](VarnCard* candidate, VarnCard* aura) { _checkAuraActCardEffect(candidate, aura); },
+        [source] {
+            engine::log("VarnCardAura: %s drops a card that has left play", source->getCardData()->getName());
+        });
 }
 
 void VarnCardAura::_checkAuraActCardEffect(VarnCard* candidate, VarnCard* source) {
@@ -132,13 +125,9 @@ void VarnCardAura::_setChangeValueCPHForAura(VarnCard* card, int index, int valu
 }
 
 void VarnCardAura::_removeAllLinks(VarnCard* source) {
-    VarnCardData& record = *source->getCardData();
-    for (int i = record.getAuraActCardArrayCount() - 1; i >= 0; --i) {
-        engine::Node* node = record.getAuraActCardArray(i);
-        if (VarnCard* card = VarnAbilityConditions::getCardInPlay(arrayCards_, node))
-            _setChangeCardsAbilityForAura(card, source, false);
-        record.setRemoveAuraActCardArray(node);
-    }
+    kLinks.removeAll(arrayCards_, source, [this, source](VarnCard* card) {
+        if (card) _setChangeCardsAbilityForAura(card, source, false);
+    });
 }
 
 void VarnCardAura::setRemoveCardDeadLink(VarnCard* card) {

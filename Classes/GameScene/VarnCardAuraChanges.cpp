@@ -2,6 +2,7 @@
 // counter it moves and what the card shows afterwards.
 #include "Classes/GameScene/VarnCardAuraChanges.h"
 
+#include "Classes/GameScene/VarnAbilityLinks.h"
 #include "Classes/GameScene/VarnCard.h"
 #include "data/VarnCardData.h"
 
@@ -11,7 +12,7 @@ using Value = int (VarnCardData::*)() const;
 using Counter = void (VarnCardData::*)(int);
 
 enum class Kind { Counter, Health, Commander };
-enum class Show { Nothing, Attack, Initiative, CommandPoints, Icons };
+using Show = enumVarnShownValue;
 
 struct Row {
     VarnCardAuraChanges::Rows rows;
@@ -73,26 +74,6 @@ void changeHealth(VarnCard* card, int value, int delta) {
     if (record.getHealth() - card->getDamage() > 0) card->setCardChangeHealth(delta);
 }
 
-void show(VarnCard* card, Show what) {
-    const VarnCardData& record = *card->getCardData();
-    switch (what) {
-        case Show::Attack:
-            card->setCardAttack(record.getAttack());
-            break;
-        case Show::Initiative:
-            card->setCardInitiative(record.getInitiative());
-            break;
-        case Show::CommandPoints:
-            card->setCardCommandPoints(record.getCommandPoints());
-            break;
-        case Show::Icons:
-            card->reAddAnimationsIcon();
-            break;
-        case Show::Nothing:
-            break;
-    }
-}
-
 }  // namespace
 
 void VarnCardAuraChanges::setChanges(VarnCard* card, const VarnCardData& source, Values values, Rows rows,
@@ -115,6 +96,6 @@ void VarnCardAuraChanges::setChanges(VarnCard* card, const VarnCardData& source,
                 record.setWithAuraCommanderChange(source.isTypeAlly(), sign * value);
                 break;
         }
-        show(card, row.show);
+        VarnAbilityLinks::showValue(card, row.show);
     }
 }

@@ -1,9 +1,9 @@
 #include "Classes/GameScene/VarnCardGain.h"
 
 #include "Classes/GameScene/VarnAbilityConditions.h"
+#include "Classes/GameScene/VarnAbilityLinks.h"
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnCardAuraChanges.h"
-#include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
 #include "engine/base/Array.h"
@@ -17,6 +17,9 @@ using Rows = VarnCardAuraChanges::Rows;
 bool isAlive(const VarnCard* card) { return card->getCardData()->getHealth() > 0; }
 
 bool isOnTable(const VarnCard* card) { return VarnAbilityConditions::isTableArea(card->getArea()); }
+
+const VarnAbilityLinks kLinks{&VarnCardData::isGainPresent, &VarnCardData::getGainCardArrayCount,
+                              &VarnCardData::getGainCardArray, &VarnCardData::setRemoveGainCardArray};
 
 }  // namespace
 
@@ -33,11 +36,9 @@ bool VarnCardGain::isGainCardsLogical(const VarnCard* candidate, const VarnCard*
 
 void VarnCardGain::setHandlesCardMadeMoveNewArea(VarnCard* card) {
     if (!card) return;
-    const auto cards = VarnAbilityConditions::getCards(arrayCards_);
-    if (card->getCardData()->isGainPresent())
-        for (VarnCard* other : cards) _checkGainCardEffect(other, card);
-    for (VarnCard* owner : cards)
-        if (owner->getCardData()->isGainPresent()) _checkGainCardEffect(card, owner);
+    kLinks.checkNewArea(arrayCards_, card, [this](VarnCard* candidate, VarnCard* owner) {
+        _checkGainCardEffect(candidate, owner);
+    });
     setHandlesCardMadeMoveCurrentArea(card);
 }
 
@@ -47,21 +48,13 @@ void VarnCardGain::setHandlesCardMadeMoveCurrentArea(VarnCard*) {
 }
 
 void VarnCardGain::_checkExistingLinks(VarnCard* owner) {
-    VarnCardData& record = *owner->getCardData();
-    for (int i = record.getGainCardArrayCount() - 1; i >= 0; --i) {
-        engine::Node* node = record.getGainCardArray(i);
-        if (VarnCard* card = VarnAbilityConditions::getCardInPlay(arrayCards_, node)) {
-            _checkGainCardEffect(card, owner);
-        } else {
-            engine::log("VarnCardGain: %s drops a card that has left play", record.getName());
-            record.setRemoveGainCardArray(node);
+    kLinks.checkExistingLinks(
+        arrayCards_, statistics_, owner,
+        [this](VarnCard* candidate, VarnCard* gain) { _checkGainCardEffect(candidate, gain); },
+        [this, owner] {
+            engine::log("VarnCardGain: %s drops a card that has left play", owner->getCardData()->getName());
             _setChangeCardsAbilityForGain(nullptr, owner, false);
-        }
-    }
-    if (!statistics_) return;
-    VarnSortInfo* board = statistics_->getSortInfo();
-    _checkGainCardEffect(dynamic_cast<VarnCard*>(board->getCardLeftAtCardInArea(owner)), owner);
-    _checkGainCardEffect(dynamic_cast<VarnCard*>(board->getCardRightAtCardInArea(owner)), owner);
+        });
 }
 
 void VarnCardGain::_checkGainCardEffect(VarnCard* candidate, VarnCard* owner) {
@@ -102,29 +95,18 @@ void VarnCardGain::setRemoveCardDeadLink(VarnCard* card) {
     for (VarnCard* owner : VarnAbilityConditions::getCards(arrayCards_))
         if (isOnTable(owner) && owner->getCardData()->isGainCardArray(card)) _removeLink(owner, card);
     // A dead owner gives its growth back, so a revived one never grows twice from the same links.
-    VarnCardData& record = *card->getCardData();
-    for (int i = record.getGainCardArrayCount() - 1; i >= 0; --i) {
-        engine::Node* node = record.getGainCardArray(i);
-        if (VarnCard* linked = VarnAbilityConditions::getCardInPlay(arrayCards_, node)) {
-            _removeLink(card, linked);
-        } else {
-            record.setRemoveGainCardArray(node);
-            _setChangeCardsAbilityForGain(nullptr, card, false);
-        }
-    }
+    kLinks.removeAll(arrayCards_, card,
+                     [this, card](VarnCard* linked) { _setChangeCardsAbilityForGain(linked, card, false); });
 }
 
 void VarnCardGain::setRemoveCardLeavingPlay(VarnCard* card) {
     if (!card) return;
     for (VarnCard* owner : VarnAbilityConditions::getCards(arrayCards_))
         if (owner != card && owner->getCardData()->isGainCardArray(card)) _removeLink(owner, card);
-    VarnCardData& record = *card->getCardData();
-    for (int i = record.getGainCardArrayCount() - 1; i >= 0; --i) {
-        engine::Node* node = record.getGainCardArray(i);
-        if (VarnCard* linked = VarnAbilityConditions::getCardInPlay(arrayCards_, node))
-            linked->setGainTempPresent(false);
-        record.setRemoveGainCardArray(node);
-    }
+    // The owner goes: only the marks of its links are left to take away.
+    kLinks.removeAll(arrayCards_, card, [](VarnCard* linked) {
+        if (linked) linked->setGainTempPresent(false);
+    });
 }
 
 void VarnCardGain::setRemoveCardsChangeGetLife() {

@@ -3,6 +3,7 @@
 #include "Classes/GameScene/VarnCardInspire.h"
 
 #include "Classes/GameScene/VarnAbilityConditions.h"
+#include "Classes/GameScene/VarnAbilityLinks.h"
 #include "Classes/GameScene/VarnCard.h"
 #include "data/VarnCardData.h"
 #include "engine/platform/Log.h"
@@ -11,7 +12,7 @@ namespace {
 
 using C = VarnCardData;
 
-enum class Show { Nothing, Attack, Health, Initiative, CommandPoints, Icons };
+using Show = enumVarnShownValue;
 
 struct Change {
     int (C::*value)() const;
@@ -19,10 +20,10 @@ struct Change {
     Show show;
 };
 
-// In this order; the health goes through the card, which shows it.
+// In this order; the health (no record change) goes through the card, which shows it.
 constexpr Change kChanges[] = {
     {&C::getInspireChangeAttack, &C::setAttackStartChange, Show::Attack},
-    {&C::getInspireChangeHealth, nullptr, Show::Health},
+    {&C::getInspireChangeHealth, nullptr, Show::Nothing},
     {&C::getInspireChangeInitiative, &C::setInitiativeStartChange, Show::Initiative},
     {&C::getInspireChangeStealth, &C::setTypeStealthStartChange, Show::Icons},
     {&C::getInspireChangeMultiAttack, &C::setTypeMultiAttackStartChange, Show::Icons},
@@ -64,25 +65,11 @@ void VarnCardInspire::_setChangeCardsAbilityForInspire(VarnCard* card, VarnCard*
     for (const Change& row : kChanges) {
         const int value = (inspire.*row.value)();
         if (value == 0) continue;
-        if (row.change) (record.*row.change)(value);
-        switch (row.show) {
-            case Show::Attack:
-                card->setCardAttack(record.getAttack());
-                break;
-            case Show::Health:
-                card->setCardChangeHealth(value);
-                break;
-            case Show::Initiative:
-                card->setCardInitiative(record.getInitiative());
-                break;
-            case Show::CommandPoints:
-                card->setCardCommandPoints(record.getCommandPoints());
-                break;
-            case Show::Icons:
-                card->reAddAnimationsIcon();
-                break;
-            case Show::Nothing:
-                break;
+        if (row.change) {
+            (record.*row.change)(value);
+            VarnAbilityLinks::showValue(card, row.show);
+        } else {
+            card->setCardChangeHealth(value);
         }
     }
 }
