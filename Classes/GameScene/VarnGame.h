@@ -3,16 +3,6 @@
 // panels in, builds the decks after the versus screen and deals the cards; the phases and the end of
 // the battle are steps of the same class. Card nodes belong to the node tree and to arrayCards_; the
 // layer removes them itself. The settings record comes from the scene's user data and is not owned.
-//
-// One class, defined across files by role: VarnGame.cpp (creation, destruction, settings),
-// VarnGameSetup.cpp (layout and widgets of init), VarnGameAreas.cpp (nodes by tag and area points),
-// VarnGameDecks.cpp (decks by game type), VarnGameDeal.cpp (dealing and start cards),
-// VarnGameTactics.cpp (the tactics phase and its buttons), VarnGameTacticsPlacement.cpp (cards put
-// on the table, by the player and by the computer), VarnGameAction.cpp (the action phase and its
-// actor), VarnGameActionOrder.cpp (initiative order and the rule of honesty), VarnGameActionSwitch.cpp
-// (the choice among equal-initiative cards), VarnGameActionPass.cpp (passes), and
-// VarnGameTacticsHandover.cpp, VarnGameActionHandover.cpp and VarnGameHandover.cpp (the steps the
-// later phases fill).
 #pragma once
 
 #include <memory>
@@ -22,6 +12,7 @@
 
 #include "Classes/GameEffects/VarnSubtitles.h"
 #include "engine/armature/ArmatureEvents.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/nodes/Layer.h"
 #include "engine/ui/Widget.h"
@@ -74,10 +65,10 @@ public:
 
     // Read by tests and the later phases.
     VarnStatistics* getStatistics() const { return statistics_.get(); }
-    engine::Array* getArrayCards() const { return arrayCards_; }
-    const std::vector<std::string>& getDeck(int side) const { return side == 1 ? deck1_ : deck2_; }
-    int getDeckIndex(int side) const { return side == 1 ? deckIndex1_ : deckIndex2_; }
-    int getVictoryGoal(int side) const { return side == 1 ? victoryGoal1_ : victoryGoal2_; }
+    engine::Array* getArrayCards() const { return arrayCards_.get(); }
+    const std::vector<std::string>& getDeck(int side) const { return _side(side).deck; }
+    int getDeckIndex(int side) const { return _side(side).deckIndex; }
+    int getVictoryGoal(int side) const { return _side(side).victoryGoal; }
     const std::vector<std::string>& getCardBacks() const { return cardBacks_; }
     VarnCampaignSetting* getCampaignSetting() const { return campaignSetting_.get(); }
     bool isGameOver() const { return isGameOver_; }
@@ -139,7 +130,7 @@ private:
     void _showGameOverPanel(bool playerWin);
     void _recordCampaignResult(bool playerWin);
     engine::Scene* _getReturnScene();
-    // Steps the round end hands over to (VarnGameRoundEndHandover.cpp).
+    // Round-end steps and what the game over and its return call.
     void _checkReduceHealthCardsEmptyPacks();
     void _setDeadMoveActivityER();
     void _setApplyChangesAbilitiesER();
@@ -220,6 +211,7 @@ private:
     engine::Node* _getPackLid(int side) const;
     engine::Node* _getPackNode(int side) const;
     engine::Size _getPackSize(int side) const;
+    engine::ui::Widget* _getPackPanel(int side) const;
 
     // ----- the card node (VarnGameCardNode.cpp): the only file that knows its class -----
     // A card node of the name for a side, with its tag, on the board; null (logged) when it cannot
@@ -235,7 +227,7 @@ private:
     // How the results and the mission rules reach a card node's own record.
     static void _setCardRecordReaders();
 
-    // ----- steps the later phases fill (VarnGameHandover.cpp) -----
+    // ----- versus screen, ordering, modes and online hooks -----
     void _callbackStartAnimation();
     void _showVersusScreen();
     void _passArrayCardsOtherClasses();
@@ -277,7 +269,7 @@ private:
     int _getCheapestCardInHand(int side) const;
     bool _hasPlayerCardOnTable() const;
 
-    // ----- steps the tactics phase hands over to (VarnGameTacticsHandover.cpp) -----
+    // ----- indicators, stealth, abilities, modes and online hooks of the tactics phase -----
     void _setCircleTimerTime(int seconds);
     void _updateParameterPlayers();
     void _setHandlesCardMadeMoveNewArea(engine::Node* card);
@@ -311,7 +303,7 @@ private:
     engine::Node* _getCardActive();
     engine::Node* _getCardActivePrevious();
     bool _isCardInPlay(const engine::Node* card) const;
-    // Steps the action phase hands over to (VarnGameActionHandover.cpp).
+    // Hand panels, notices, abilities, the computer's shot, online and the round end.
     void _setHideHands(bool hide);
     void _showNoTargetInfo(engine::Node* card, int attempt);
     void _setRemoveCardsChangeGetLife();
@@ -319,18 +311,27 @@ private:
     void _startOnlineActionPhase();
     void _startRoundEnd();
 
-    engine::Array* arrayCards_ = nullptr;  // retained
+    // What the battle keeps of each side.
+    struct SideState {
+        std::vector<std::string> deck;
+        int deckIndex = 0;  // cards dealt so far
+        int victoryGoal = kDefaultVictoryGoal;
+        engine::Point packPosition;  // the pack node's home in the layout
+        int nextTag = 0;             // of the next card the side gets
+        int startCount = 0;          // a mission's start cards at the deck's front
+        int packTag = 0;             // the pack node, and its panel widget inside it
+        const char* packPanel = "";
+        int cardsLeft() const;
+    };
+    // Side 1 the player, 2 the opponent; any other number is logged and reads side 1.
+    SideState& _side(int side);
+    const SideState& _side(int side) const;
+    SideState sides_[2];
+
+    engine::RefPtr<engine::Array> arrayCards_;
     std::unique_ptr<VarnStatistics> statistics_;
     bool isLockAnimation_ = false;
     int zoomState_[3] = {0, 0, 0};
-    int nextPlayerCardTag_ = kFirstPlayerCardTag;
-    int nextOpponentCardTag_ = kFirstOpponentCardTag;
-    int deckIndex1_ = 0;
-    int deckIndex2_ = 0;
-    int victoryGoal1_ = kDefaultVictoryGoal;
-    int victoryGoal2_ = kDefaultVictoryGoal;
-    std::vector<std::string> deck1_;
-    std::vector<std::string> deck2_;
     engine::Node* cardActive_ = nullptr;
     engine::Node* cardActivePrevious_ = nullptr;
     std::unique_ptr<VarnCampaignSetting> campaignSetting_;
@@ -347,17 +348,12 @@ private:
     bool isGameOver_ = false;
     bool isIntellectMoving_ = false;
     bool isHandsMoving_ = false;
-    engine::Point packPosition1_;
-    engine::Point packPosition2_;
     std::vector<engine::Color3B> rewardColors_;
     bool isEmotionTouch_ = false;
 
     std::unique_ptr<VarnGameSetting> fallbackSetting_;
     // The panels' places in the layout, kept while they wait off-screen for their entrance.
     std::vector<engine::Point> entranceHomes_;
-    // A mission's start cards at the front of each deck, dealt straight onto the table.
-    int startCount1_ = 0;
-    int startCount2_ = 0;
     // The lid shadows of a deal under way, per side; owned by the layout root.
     engine::Node* lidShadows_[2] = {nullptr, nullptr};
     // Begin has been taken in this tactics phase; a second one (a press and the timer in one
@@ -380,7 +376,7 @@ private:
     void _onCircleTimerExpired();
     // The radial clock on the Begin/Skip button, or null.
     engine::Node* _getCircleTimer() const;
-    // Steps the frame update and the timer hand over to (VarnGameUpdateHandover.cpp).
+    // Death checks, the shot, abilities, the zoom view, the emote panel and the modes.
     void _checkCardDeadWithAura();
     void _checkCardDeadForGain();
     void _checkCardDeadDetector();

@@ -5,6 +5,7 @@
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnStatistics.h"
+#include "data/VarnCardData.h"
 #include "data/VarnGameSetting.h"
 #include "engine/base/Array.h"
 #include "engine/platform/Log.h"
@@ -78,4 +79,34 @@ void VarnGame::_finishRoundEnd() {
         _setDeleteDeadCard();
     }
     _setOpenLidButtonStart(false);
+}
+
+// No card can act any more: the round-end steps run from step 0.
+void VarnGame::_startRoundEnd() {
+    engine::log("VarnGame: no card can act, the round ends");
+    _scheduleRoundEndSteps(0);
+}
+
+// Step 0. FIXME: the sides whose packs are empty tire.
+void VarnGame::_checkReduceHealthCardsEmptyPacks() { ++roundEndStep_; }
+
+// Step 1. FIXME: spent action cards die.
+void VarnGame::_setDeadMoveActivityER() { ++roundEndStep_; }
+
+// Step 2. FIXME: each card applies its own end-of-round values.
+void VarnGame::_setApplyChangesAbilitiesER() { ++roundEndStep_; }
+
+// Step 3. FIXME: the round's temporary changes are undone.
+void VarnGame::_setApplyChangesAbilitiesERFinal() { ++roundEndStep_; }
+
+// Step 4. FIXME: cards on the wrong side's rows move home.
+void VarnGame::_moveEnticeCardsNeedArea() { ++roundEndStep_; }
+
+// Step 5: each dead card is hidden and burns where it lay.
+// FIXME: the fire particle (tag 1003) where each lay.
+void VarnGame::_setPlayFireEffectDeadCard() {
+    if (!arrayCards_) return;
+    for (engine::Ref* object : *arrayCards_)
+        if (auto* card = dynamic_cast<VarnCard*>(object); card && card->getCardData()->getHealth() <= 0)
+            card->setVisible(false);
 }

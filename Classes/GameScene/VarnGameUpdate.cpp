@@ -83,3 +83,21 @@ void VarnGame::_updateAfterAction() {
         former->getCardData()->setCardActivateNow(false);
     }
 }
+
+// FIXME: deaths of a card with an aura, of a card feeding a gain, of a detector and of an explosive
+// card are processed.
+void VarnGame::_checkCardDeadWithAura() {}
+
+void VarnGame::_checkCardDeadForGain() {}
+
+void VarnGame::_checkCardDeadDetector() {}
+
+void VarnGame::_checkCardDeadExplosive() {}
+
+// FIXME: whether a shot's fire or explosion effect is still on its way.
+bool VarnGame::_isPlayFireEffect() const { return false; }
+
+// FIXME: the actor's shot at its target, resolved when it lands.
+void VarnGame::_playFireEffect(engine::Node* actor, engine::Node* target, bool) {
+    engine::log("VarnGame: card %d fires at card %d", actor->getTag(), target->getTag());
+}
