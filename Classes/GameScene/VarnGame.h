@@ -19,6 +19,7 @@
 
 namespace engine {
 class Array;
+class ParticleSystem;
 class FiniteTimeAction;
 class Node;
 class Scene;
@@ -33,6 +34,7 @@ class VarnCampaignSetting;
 class VarnGameDeck;
 class VarnGameIntellect;
 class VarnGameSetting;
+class VarnCard;
 class VarnLampContainer;
 class VarnStatistics;
 
@@ -114,6 +116,26 @@ public:
     void _returnMenuScene();
     int getRoundEndStep() const { return roundEndStep_; }
 
+    // ----- the shot (VarnGameFire.cpp, VarnGameHits.cpp, VarnGameHitEffects.cpp) -----
+    // The one way a card fires, whoever fired it: the player's aimed release, a tap on the zoomed
+    // target, the computer's and the online opponent's shots. The active card's ball flies from the
+    // shooter to the target and its hit is resolved where it lands, with the splash, cover, ability
+    // changes and numbers; the frame update then passes the turn on. explosive is for the splash
+    // balls of a hit and the blast of an explosive card that died. Logged and nothing happens when
+    // the shooter or the target is not in the battle, or (explosive false) there is no active card.
+    // Callers that may fire while an exchange is under way ask _isPlayFireOrExplosionEffect first.
+    void _playFireEffect(engine::Node* shooter, engine::Node* target, bool explosive);
+    // A ball, burst, number or dying card's soul is still under the layout root.
+    bool _isPlayFireOrExplosionEffect() const;
+    // Both side flags of the two cards differ.
+    static bool _isCardEnemies(engine::Node* a, engine::Node* b);
+    // The last hit of the exchange has landed (cleared when a shot starts).
+    bool isCardAffected() const { return isCardAffected_; }
+    // How many exchanges the frame update has closed, each passing the turn on.
+    int getShotsResolved() const { return shotsResolved_; }
+    // Strength of the screen's shake: 0 for none, else the spread of its random offsets.
+    static int _shakeSpread(int strength);
+
 private:
     // The round-end steps every 0.1 s from the step given: 0 at a round's end, 5 at game over.
     void _scheduleRoundEndSteps(int firstStep);
@@ -136,7 +158,8 @@ private:
     void _setApplyChangesAbilitiesER();
     void _setApplyChangesAbilitiesERFinal();
     void _moveEnticeCardsNeedArea();
-    void _setPlayFireEffectDeadCard();
+    void _burnDeadCards();
+    bool isRoundEndRunning_ = false;
     void _setReduceHealthCardsEmptyPacksZero(bool player);
     void _tutorialRoundEndWindow();
     bool _isTutorialRoundEndStep();
@@ -271,7 +294,8 @@ private:
 
     // ----- indicators, stealth, abilities, modes and online hooks of the tactics phase -----
     void _setCircleTimerTime(int seconds);
-    void _updateParameterPlayers();
+    // The indicators of the card's side, of both sides for null.
+    void _updateParameterPlayers(engine::Node* card = nullptr);
     void _setHandlesCardMadeMoveNewArea(engine::Node* card);
     void _updateVisualStealthEffect();
     void _updateReplacePhaseActive(float dt);
@@ -363,6 +387,58 @@ private:
     // ----- computer placement -----
     std::unique_ptr<VarnGameIntellect> intellect_;
 
+    // ----- the shot, its hits and their effects -----
+    // The active card as a card node, or null.
+    VarnCard* _getActiveCardNode();
+    // An action phase's exchange may be under way: a blast at the round end is none.
+    bool _isActionUnderWay() const;
+    engine::ParticleSystem* _getFireBallType();
+    engine::Color4F _getFractionFireColor();
+    // A ball of the active card's look at the node, on the layout root; null (logged) when none.
+    engine::ParticleSystem* _createFireBall(engine::Node* from, float startSize, int tag);
+    void _playFireSound(engine::Node* target);
+    void _playFireEffectOnAllCards(engine::Node* central);
+    // The ball is gone; whether its target is still a card in play (logged when not).
+    bool _isLandingInPlay(engine::Node* ball, engine::Node* target);
+    void _addBurst(const char* file, int value, engine::Node* at, int tag);
+    void _playExplosionEffect(engine::Node* node, engine::Node* target);
+    void _playExplosionEffectWithSpashDamage(engine::Node* node, engine::Node* neighbour);
+    // blast: the value recorded when the explosive card died.
+    void _playExplosionEffectWithSpashDamageExplosive(engine::Node* node, engine::Node* neighbour, int blast);
+    int _getAdditionalDamage(engine::Node* active, engine::Node* target);
+    int _getAdditionalDamageLogicalOr(engine::Node* active, engine::Node* target);
+    int _getAdditionalDamageLogicalAnd(engine::Node* active, engine::Node* target);
+    // amount: negative damage, positive healing.
+    void _playNumbersDamage(int amount, engine::Node* target);
+    void _playAnimateNumbersDamage(int amount, engine::Node* card);
+    void _showShakingScreen(int strength);
+    void _setChangeCardAbility(int amount, engine::Node* target);
+    // Retreat and abduction: the card's action is spent and it flies to the hand.
+    void _sendCardToHand(VarnCard& card, int hand);
+    // A new card of the identifier in the old card's place (tag, side, area); null (logged) when it
+    // cannot be made, and then the old card stays.
+    VarnCard* _getNewReplaceOldCard(const std::string& name, VarnCard* old, bool effect);
+    // The active card replaced by a new one of the identifier, which becomes the active card.
+    VarnCard* _replaceActiveCard(const std::string& name);
+    void _setChangeCardTargetTag(VarnCard* card);
+    void _setPlayFireEffectDeadCard(const engine::Point& point);
+    // Calls into the ability engines (VarnGameAbilities.cpp).
+    static constexpr int kTriggerActingCard = 0;
+    static constexpr int kTriggerDamagedCard = 1;
+    void _setInspireCardMadeMove(engine::Node* source);
+    void _setChangeCardsAbilityForTrigger(engine::Node* card, int kind);
+    void _setRemoveCardDeadLinkAura(engine::Node* card);
+    void _setRemoveCardDeadLinkGain(engine::Node* card);
+    int shotsResolved_ = 0;
+
+    // ----- round-end changes, deaths and indicators (VarnGameDeaths.cpp, VarnGameRoundEndChanges.cpp,
+    // VarnGameIndicators.cpp) -----
+    void _setReduceHealthCardsEmptyPacks(bool player);
+    bool _isPackExhausted(int side) const;
+    void _playFatigueAnimation(int panelTag);
+    void _callbackMoveEnticeCardsNeedArea();
+    void _callbackToChangeZOrderCard(engine::Node* card);
+
     // ----- frame update (VarnGameUpdate*.cpp) and turn timer (VarnGameTimer*.cpp) -----
     // updateGame's steps, in their order within a frame.
     void _updateFireMotion();
@@ -378,11 +454,9 @@ private:
     engine::Node* _getCircleTimer() const;
     // Death checks, the shot, abilities, the zoom view, the emote panel and the modes.
     void _checkCardDeadWithAura();
-    void _checkCardDeadForGain();
+    void _checkCardDeadGain();
     void _checkCardDeadDetector();
     void _checkCardDeadExplosive();
-    bool _isPlayFireEffect() const;
-    void _playFireEffect(engine::Node* actor, engine::Node* target, bool splash);
     void _setHandlesCardMadeMoveCurrentArea(engine::Node* card);
     engine::FiniteTimeAction* getShowZoom(bool show);
     void _callbackShowZoom();

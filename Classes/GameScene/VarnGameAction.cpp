@@ -110,6 +110,12 @@ void VarnGame::_setPassMove() {
     _setNextCardMove();
 }
 
+VarnCard* VarnGame::_getActiveCardNode() { return dynamic_cast<VarnCard*>(_getCardActive()); }
+
+bool VarnGame::_isActionUnderWay() const {
+    return statistics_->getGamePhase() == VarnStatistics::kPhaseAction && !isRoundEndRunning_;
+}
+
 bool VarnGame::_isCardInPlay(const engine::Node* card) const {
     return card && arrayCards_ && arrayCards_->containsObject(card);
 }

@@ -22,6 +22,7 @@ constexpr int kStepBurnDeadCards = 5;
 
 void VarnGame::_scheduleRoundEndSteps(int firstStep) {
     roundEndStep_ = firstStep;
+    isRoundEndRunning_ = true;
     schedule(schedule_selector(VarnGame::_updateSetCardsChanges), kRoundEndStepSeconds);
 }
 
@@ -33,7 +34,8 @@ void VarnGame::_updateSetCardsChanges(float) {
 }
 
 bool VarnGame::_isRoundEndBusy() const {
-    if (_getRoot()->getChildByTag(kTagSoulParticle)) return true;
+    // A blast still flying from a card that died in the steps lands before the next step.
+    if (_isPlayFireOrExplosionEffect()) return true;
     if (!arrayCards_) return false;
     for (engine::Ref* object : *arrayCards_) {
         auto* card = dynamic_cast<VarnCard*>(object);
@@ -62,7 +64,7 @@ void VarnGame::_runRoundEndStep() {
         return;
     }
     if (roundEndStep_ == kStepBurnDeadCards) {
-        _setPlayFireEffectDeadCard();
+        _burnDeadCards();
         ++roundEndStep_;
         return;
     }
@@ -73,6 +75,7 @@ void VarnGame::_runRoundEndStep() {
 void VarnGame::_finishRoundEnd() {
     unschedule(schedule_selector(VarnGame::_updateSetCardsChanges));
     roundEndStep_ = 0;
+    isRoundEndRunning_ = false;
     if (_isTutorialRoundEndStep()) {
         _tutorialRoundEndWindow();
     } else {
@@ -103,10 +106,12 @@ void VarnGame::_setApplyChangesAbilitiesERFinal() { ++roundEndStep_; }
 void VarnGame::_moveEnticeCardsNeedArea() { ++roundEndStep_; }
 
 // Step 5: each dead card is hidden and burns where it lay.
-// FIXME: the fire particle (tag 1003) where each lay.
-void VarnGame::_setPlayFireEffectDeadCard() {
+void VarnGame::_burnDeadCards() {
     if (!arrayCards_) return;
-    for (engine::Ref* object : *arrayCards_)
-        if (auto* card = dynamic_cast<VarnCard*>(object); card && card->getCardData()->getHealth() <= 0)
-            card->setVisible(false);
+    for (engine::Ref* object : *arrayCards_) {
+        auto* card = dynamic_cast<VarnCard*>(object);
+        if (!card || card->getCardData()->getHealth() > 0) continue;
+        card->setVisible(false);
+        _setPlayFireEffectDeadCard(card->getPosition());
+    }
 }

@@ -272,10 +272,7 @@ void VarnGame::_moveOpponentCardsOnTable(const std::vector<engine::Node*>& cards
 }
 
 // FIXME: the players' command-point and victory-point indicators.
-void VarnGame::_updateParameterPlayers() {}
-
-// FIXME: recomputes detector presence and refreshes the stealth looks.
-void VarnGame::_updateVisualStealthEffect() {}
+void VarnGame::_updateParameterPlayers(engine::Node*) {}
 
 // The computer opponent chooses which of side 2's hand cards it plays.
 std::vector<engine::Node*> VarnGame::_getOpponentPlacement() {

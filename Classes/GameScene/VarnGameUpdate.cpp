@@ -14,7 +14,7 @@ using namespace varn_game;
 
 void VarnGame::updateGame(float) {
     _checkCardDeadWithAura();
-    _checkCardDeadForGain();
+    _checkCardDeadGain();
     _checkCardDeadDetector();
     _checkCardDeadExplosive();
     _updateFireMotion();
@@ -40,7 +40,7 @@ void VarnGame::_updateFireMotion() {
                     box.getMinX(), box.getMaxX(), box.getMinY(), box.getMaxY(), release.x, release.y);
         if (!card->isTouchEndThisCardPos(release)) continue;
         engine::Node* actor = _getCardActive();
-        if (actor && !_isPlayFireEffect()) _playFireEffect(actor, card, false);
+        if (actor && !_isPlayFireOrExplosionEffect()) _playFireEffect(actor, card, false);
         return;
     }
 }
@@ -69,11 +69,12 @@ void VarnGame::_updateCardPut() {
 }
 
 void VarnGame::_updateAfterAction() {
-    if (!isCardAffected_ || _isPlayFireEffect()) return;
+    if (!isCardAffected_ || _isPlayFireOrExplosionEffect()) return;
     engine::log("isCardAffected_ = false");
     if (_isAnyCardMove()) return;
     if (statistics_->getLockTouchCard()) statistics_->setLockTouchCard(false);
     isCardAffected_ = false;
+    ++shotsResolved_;
     auto* former = dynamic_cast<VarnCard*>(_getCardActive());
     if (former) former->setCardDisable(true);
     _setNextCardMove();
@@ -82,22 +83,4 @@ void VarnGame::_updateAfterAction() {
         former->setCardDisable(false);
         former->getCardData()->setCardActivateNow(false);
     }
-}
-
-// FIXME: deaths of a card with an aura, of a card feeding a gain, of a detector and of an explosive
-// card are processed.
-void VarnGame::_checkCardDeadWithAura() {}
-
-void VarnGame::_checkCardDeadForGain() {}
-
-void VarnGame::_checkCardDeadDetector() {}
-
-void VarnGame::_checkCardDeadExplosive() {}
-
-// FIXME: whether a shot's fire or explosion effect is still on its way.
-bool VarnGame::_isPlayFireEffect() const { return false; }
-
-// FIXME: the actor's shot at its target, resolved when it lands.
-void VarnGame::_playFireEffect(engine::Node* actor, engine::Node* target, bool) {
-    engine::log("VarnGame: card %d fires at card %d", actor->getTag(), target->getTag());
 }
