@@ -24,7 +24,6 @@ namespace {
 constexpr float kSettleSeconds = 0.1f;
 // Hand cards sit this far off their panel's middle, towards the table.
 constexpr float kHandOffsetY = 20;
-constexpr int kActionCardType = 0;
 
 float sign(float value) { return value < 0 ? -1.0f : 1.0f; }
 
@@ -184,7 +183,7 @@ void VarnCard::collideWithDesctop() {
         target = _getHandDropPoint(panel.bounds, offsetY);
         area = hand;
     };
-    const bool actionCard = m_cardData->getCardType() == kActionCardType;
+    const bool actionCard = m_cardData->getCardType() == VarnCardData::kActionCardType;
     // The unit rows' panel: its quarters send an action card to one of its side's action rows.
     auto tryUnitRow = [&](const engine::Rect& half, const engine::Rect& units, int unitArea, int side) {
         if (!inside(half, position)) return;
@@ -355,7 +354,7 @@ bool VarnCard::_isTouchAllowedByBattle() const {
     if (!m_statistics) return false;
     // A scene without a settings record plays as a default one, which allows touches.
     const engine::Scene* scene = getScene();
-    const auto* setting = scene ? static_cast<const VarnGameSetting*>(scene->getUserData()) : nullptr;
+    const VarnGameSetting* setting = VarnGameSetting::ofScene(scene);
     if (setting && !setting->isButtonTouchEnable()) return false;
     return !m_statistics->isVisibleConcedeWindow();
 }
@@ -364,6 +363,6 @@ engine::Point VarnCard::_getTouchPoint(const engine::Touch* touch) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const engine::Point location = touch->getLocation();
     if (visible.width <= 0 || visible.height <= 0) return location;
-    return engine::Point(location.x * varn_game::kDesignWidth / visible.width,
-                         location.y * varn_game::kDesignHeight / visible.height);
+    return engine::Point(location.x * engine::Director::kDesignWidth / visible.width,
+                         location.y * engine::Director::kDesignHeight / visible.height);
 }

@@ -7,6 +7,7 @@
 
 #include "Classes/GameEffects/VarnZoneAminate.h"
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
@@ -15,9 +16,6 @@
 #include "engine/platform/Random.h"
 
 namespace {
-
-constexpr int kFirstOpponentTag = 30000;
-constexpr int kActionCardType = 0;
 
 // The areas a drop may reach, with whose cards they take.
 struct DropArea {
@@ -40,7 +38,7 @@ bool contains(const int (&areas)[N], int area) {
     return std::find(std::begin(areas), std::end(areas), area) != std::end(areas);
 }
 
-bool isOpponentTag(int tag) { return tag >= kFirstOpponentTag; }
+bool isOpponentTag(int tag) { return VarnGame::sideOfTag(tag) == 2; }
 
 constexpr int kZZone = 1;
 constexpr float kZoneHeight = 150;
@@ -76,7 +74,7 @@ bool VarnCard::_isCanPutCardThisArea(int area) const {
     const auto* drop = std::find_if(std::begin(kDropAreas), std::end(kDropAreas),
                                     [area](const DropArea& d) { return d.area == area; });
     if (drop == std::end(kDropAreas) || drop->opponent != opponent) return false;
-    if (drop->actionCardsOnly && record.getCardType() != kActionCardType) return false;
+    if (drop->actionCardsOnly && record.getCardType() != VarnCardData::kActionCardType) return false;
 
     // A card already paid for may move between the rows that count as one for its pool.
     const bool staysInPool = !isChangeArea(m_area, area);
@@ -136,7 +134,7 @@ void VarnCard::setHighlightArea(bool on) {
     if (m_area != kAreaPlayerHand || !m_statistics ||
         m_cardData->getCommandPoints() > m_statistics->getCommandPoints1Limit())
         return;
-    const bool actionCard = m_cardData->getCardType() == kActionCardType;
+    const bool actionCard = m_cardData->getCardType() == VarnCardData::kActionCardType;
     const float h = getContentSize().height;
     const int mode = engine::Random::next() % kZoneModes;
     for (const ZoneSet& set : kZoneSets) {

@@ -102,12 +102,3 @@ const VarnGame::SideState& VarnGame::_side(int side) const {
 }
 
 int VarnGame::SideState::cardsLeft() const { return std::max(0, static_cast<int>(deck.size()) - deckIndex); }
-
-bool VarnGame::_isOnlineGameType(int type) {
-    return type == VarnGameSetting::kGameTypeOnline || type == VarnGameSetting::kGameTypeOnlineBot ||
-           _isDraftGameType(type);
-}
-
-bool VarnGame::_isDraftGameType(int type) {
-    return type == VarnGameSetting::kGameTypeDraft || type == VarnGameSetting::kGameTypeDraftBot;
-}

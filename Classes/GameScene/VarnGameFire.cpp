@@ -14,6 +14,8 @@
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
+#include "data/VarnGameSetting.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/ActionCallFunc.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Array.h"
@@ -57,10 +59,6 @@ constexpr float kFlightFactor = 0.9f;
 constexpr float kFlightPad = 0.05f;
 constexpr float kBurstWaitPart = 3;
 constexpr engine::Point kScreenMiddle{640, 384};
-
-constexpr int kSoundFireAlly = 7;
-constexpr int kSoundFireEnemy = 5;  // or the next one, at random
-constexpr int kSoundDeadFire = 4;
 
 constexpr const char* kDeadFire = "particle/firedeadcard.plist";
 constexpr float kDeadFireScale = 1.5f;
@@ -145,7 +143,8 @@ void VarnGame::_playFireSound(engine::Node* target) {
     auto* card = dynamic_cast<VarnCard*>(target);
     const bool sameSide =
         active && card && active->getCardData()->isTypeAlly() == card->getCardData()->isTypeAlly();
-    VarnSoundPlayer::playSound(sameSide ? kSoundFireAlly : engine::Random::next() % 2 + kSoundFireEnemy);
+    VarnSoundPlayer::playSound(sameSide ? VarnSound::kCardHeal
+                                        : VarnSound::kCardAttack1 + engine::Random::next() % 2);
 }
 
 void VarnGame::_playFireEffect(engine::Node* shooterNode, engine::Node* targetNode, bool explosive) {
@@ -166,7 +165,7 @@ void VarnGame::_playFireEffect(engine::Node* shooterNode, engine::Node* targetNo
     _setCircleTimerTime(0);
     if (!statistics_->getLockTouchCard()) statistics_->setLockTouchCard(true);
 
-    if (!explosive && active->getTag() < kFirstOpponentCardTag && _isOnlineGameType(_gameType()))
+    if (!explosive && sideOfTag(active->getTag()) == 1 && VarnGameSetting::traitsOf(_gameType()).online)
         _setActiveApiSetCardStep(active->getTag(), target->getTag());
 
     if (!explosive && active->getCardData()->isTypeDestroy() && !active->getCardData()->isTypeFixedAttack()) {
@@ -288,5 +287,5 @@ void VarnGame::_setPlayFireEffectDeadCard(const engine::Point& point) {
     fire->setPosition(point);
     fire->setAutoRemoveOnFinish(true);
     _getRoot()->addChild(fire, kZDeadFire, kTagFireParticle);
-    VarnSoundPlayer::playSound(kSoundDeadFire);
+    VarnSoundPlayer::playSound(VarnSound::kCardBurn);
 }

@@ -8,14 +8,13 @@
 #include "Classes/GameScene/VarnGame.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnCardData.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/ActionCallFunc.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
 
 namespace {
 
-constexpr int kSoundStun = 12;
-constexpr int kActionCardType = 0;
 constexpr int kCounterAttackInitiative = 100;
 constexpr float kHandMoveSeconds = 0.2f;
 
@@ -99,7 +98,7 @@ void VarnGame::_setChangeCardAbility(int amount, engine::Node* targetNode) {
     {6, [](const VarnCardData& a, int) { return flag(a.isTypeStun()); }, On::kTarget,
      [](VarnGame&, const Hit&, VarnCard& t, int) {
          t.setCardGlobalDisable(true);
-         VarnSoundPlayer::playSound(kSoundStun);
+         VarnSoundPlayer::playSound(VarnSound::kActionStun);
      }},
     {7, [](const VarnCardData& a, int) { return flag(a.isTypeActivate()); }, On::kTarget,
      [](VarnGame&, const Hit&, VarnCard& t, int) { t.setCardGlobalDisable(false); }},
@@ -306,7 +305,7 @@ void VarnGame::_playNumbersDamage(int amount, engine::Node* targetNode) {
         if (active && target && active->getCardData()->isTypeTransformCardToTarget())
             active = _replaceActiveCard(target->getCardData()->getName());
         if (active && target && target->getCardData()->isTypeTransformCardToActive() &&
-            active->getCardData()->getCardType() != kActionCardType)
+            active->getCardData()->getCardType() != VarnCardData::kActionCardType)
             target = _getNewReplaceOldCard(active->getCardData()->getName(), target, true);
     }
     if (!target) return;

@@ -12,6 +12,7 @@
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/ActionCallFunc.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
@@ -29,10 +30,6 @@ constexpr const char* kTreatment = "particle/treatment.plist";
 // A burst grows with the value that made it.
 constexpr float kBurstScalePerPoint = 1.0f / 20;
 constexpr float kBurstScaleBase = 0.3f;
-constexpr int kActionCardType = 0;
-
-constexpr int kSoundHitAlly = 8;
-constexpr int kSoundHitEnemy = 9;  // or the next one, at random
 
 constexpr const char* kNumberFont = "scene/game/Font/play_100_0.fnt";
 constexpr engine::Color3B kDamageColor{255, 0, 0};
@@ -53,7 +50,8 @@ float burstScale(int value) { return static_cast<float>(value) * kBurstScalePerP
 
 void playHitSound(const VarnCard* active) {
     const bool ally = active && active->getCardData()->isTargetAlly();
-    VarnSoundPlayer::playSound(ally ? kSoundHitAlly : engine::Random::next() % 2 + kSoundHitEnemy);
+    VarnSoundPlayer::playSound(ally ? VarnSound::kCardHealImpact
+                                    : VarnSound::kCardDamage1 + engine::Random::next() % 2);
 }
 
 // The capped bonus of one trait: the attacker's value, no more than the target allows.
@@ -115,7 +113,7 @@ void VarnGame::_playExplosionEffect(engine::Node* node, engine::Node* targetNode
     const bool healer = attacker.getTypeHeal() != 0;
     _addBurst(healer ? kTreatment : kExplosion, healer ? attacker.getTypeHeal() : attacker.getAttack(),
               target, kTagHitBurst);
-    if (attacker.getCardType() == kActionCardType && attacker.getTypeMultiAttack() == 0)
+    if (attacker.getCardType() == VarnCardData::kActionCardType && attacker.getTypeMultiAttack() == 0)
         active->setCardDead(true);
     isCardAffected_ = true;
 

@@ -93,9 +93,9 @@ VarnCard* VarnGame::_getNewReplaceOldCard(const std::string& name, VarnCard* old
 void VarnGame::_setChangeCardTargetTag(VarnCard* card) {
     if (!card) return;
     const VarnCardData& record = *card->getCardData();
-    if (record.isTypeAlly() && card->getTag() >= kFirstOpponentCardTag) {
+    if (record.isTypeAlly() && sideOfTag(card->getTag()) == 2) {
         card->setTag(_side(1).nextTag++);
-    } else if (record.isTypeEnemy() && card->getTag() < kFirstOpponentCardTag) {
+    } else if (record.isTypeEnemy() && sideOfTag(card->getTag()) == 1) {
         card->setTag(_side(2).nextTag++);
     }
 }

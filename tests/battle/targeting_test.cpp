@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameLogic.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
@@ -151,8 +152,8 @@ protected:
 private:
     std::unique_ptr<VarnStatistics> statistics_;
     engine::RefPtr<engine::Array> cards_;
-    int nextPlayerTag_ = 20000;
-    int nextOpponentTag_ = 30000;
+    int nextPlayerTag_ = VarnGame::kFirstPlayerCardTag;
+    int nextOpponentTag_ = VarnGame::kFirstOpponentCardTag;
 };
 
 const CardSpec kRifleman = {"uef_rifleman", kPlayer, kPlayerUnits};
