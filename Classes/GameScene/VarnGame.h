@@ -117,6 +117,8 @@ public:
     // Leaves the battle for the scene it came from; once.
     void _returnMenuScene();
     int getRoundEndStep() const { return roundEndStep_; }
+    // From the last actor's end to the decision of the round.
+    bool isRoundEndRunning() const { return isRoundEndRunning_; }
 
     // ----- the shot (VarnGameFire.cpp, VarnGameHits.cpp, VarnGameHitEffects.cpp) -----
     // The one way a card fires, whoever fired it: the player's aimed release, a tap on the zoomed

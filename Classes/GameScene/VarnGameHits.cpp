@@ -48,10 +48,10 @@ constexpr int kShakeHalvedUpTo = 9;
 
 float burstScale(int value) { return static_cast<float>(value) * kBurstScalePerPoint + kBurstScaleBase; }
 
-void playHitSound(const VarnCard* active) {
-    const bool ally = active && active->getCardData()->isTargetAlly();
-    VarnSoundPlayer::playSound(ally ? VarnSound::kCardHealImpact
-                                    : VarnSound::kCardDamage1 + engine::Random::next() % 2);
+// Taken before the hit lands: the hit may replace the active card.
+void playHitSound(bool allyTarget) {
+    VarnSoundPlayer::playSound(allyTarget ? VarnSound::kCardHealImpact
+                                          : VarnSound::kCardDamage1 + engine::Random::next() % 2);
 }
 
 // The capped bonus of one trait: the attacker's value, no more than the target allows.
@@ -138,8 +138,9 @@ void VarnGame::_playExplosionEffect(engine::Node* node, engine::Node* targetNode
     _setChangeCardsAbilityForTrigger(active, kTriggerActingCard);
     active->getCardData()->setTypeAttackUniqueAddCardTag(hit->getTag());
     const int amount = healer ? attacker.getTypeHeal() : -(attacker.getAttack() + additional);
+    const bool allyTarget = attacker.isTargetAlly();
     _playNumbersDamage(amount, hit);
-    playHitSound(active);
+    playHitSound(allyTarget);
 }
 
 void VarnGame::_playExplosionEffectWithSpashDamage(engine::Node* node, engine::Node* neighbourNode) {
@@ -159,9 +160,10 @@ void VarnGame::_playExplosionEffectWithSpashDamage(engine::Node* node, engine::N
     VarnCard* cover = neighbour->getAuraGainCardCover();
     const int heal = attacker.getTypeHeal();
     const int amount = heal > 0 ? splash : heal == 0 ? -splash : 0;
+    const bool allyTarget = attacker.isTargetAlly();
     _playNumbersDamage(amount, cover);
     isCardAffected_ = true;
-    playHitSound(active);
+    playHitSound(allyTarget);
 }
 
 void VarnGame::_playExplosionEffectWithSpashDamageExplosive(engine::Node* node, engine::Node* neighbourNode,
@@ -175,7 +177,7 @@ void VarnGame::_playExplosionEffectWithSpashDamageExplosive(engine::Node* node, 
     neighbour->setBounce(blast);
     _playAnimateNumbersDamage(-blast, neighbour);
     if (_isActionUnderWay()) isCardAffected_ = true;
-    playHitSound(nullptr);
+    playHitSound(false);
 }
 
 int VarnGame::_getAdditionalDamage(engine::Node* activeNode, engine::Node* targetNode) {
