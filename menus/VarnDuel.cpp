@@ -9,6 +9,7 @@
 #include "Classes/GameScene/VarnGame.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
@@ -28,12 +29,7 @@
 
 namespace {
 
-constexpr float kDesignHeight = 768;
-
 constexpr int kZBackground = 1;
-
-constexpr int kSoundPress = 15;
-constexpr int kSoundElementMove = 17;
 
 constexpr const char* kOpponentAvatar = "a_default";
 constexpr const char* kOpponentName = "AI";
@@ -112,7 +108,7 @@ bool VarnDuel::init() {
     _runIntro();
     _addBackground();
     _wireDeckPanel();
-    VarnSoundPlayer::playSound(kSoundElementMove);
+    VarnSoundPlayer::playSound(VarnSound::kElementMove);
     return true;
 }
 
@@ -141,9 +137,10 @@ void VarnDuel::_runIntro() {
     engine::FiniteTimeAction* upMove = engine::DelayTime::create(0);
     if (up) {
         const float home = up->getPositionY();
-        up->setPositionY(kDesignHeight);
+        up->setPositionY(engine::Director::kDesignHeight);
         upMove = engine::TargetedAction::create(
-            up, engine::MoveBy::create(kIntroMoveSeconds, engine::Vec2(0, home - kDesignHeight)));
+            up, engine::MoveBy::create(kIntroMoveSeconds,
+                                       engine::Vec2(0, home - engine::Director::kDesignHeight)));
     }
     runAction(engine::Sequence::create(
         centerMove, upMove,
@@ -217,7 +214,7 @@ bool VarnDuel::_leaveTo(engine::Scene* next) {
 
 void VarnDuel::_onTouchPlayButton(engine::Ref*, engine::ui::TouchEventType event) {
     if (m_leaving) return;
-    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(kSoundPress);
+    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(VarnSound::kButton);
     if (event != engine::ui::TOUCH_EVENT_ENDED) return;
     VarnGameSetting* setting = _gameSetting();
     // Without a deck on both sides (none offered, or the list not loaded yet) there is no battle.
@@ -234,7 +231,7 @@ void VarnDuel::_onTouchPlayButton(engine::Ref*, engine::ui::TouchEventType event
 
 void VarnDuel::_onTouchMenuButton(engine::Ref*, engine::ui::TouchEventType event) {
     if (m_leaving) return;
-    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(kSoundPress);
+    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(VarnSound::kButton);
     if (event == engine::ui::TOUCH_EVENT_ENDED) _returnMenuScene();
 }
 

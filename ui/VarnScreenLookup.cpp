@@ -12,12 +12,12 @@ namespace varn_screen {
 
 VarnGameSetting* findSettingRecord(const engine::Node* layer) {
     engine::Scene* own = layer ? layer->getScene() : nullptr;
-    if (own && own->getUserData()) return static_cast<VarnGameSetting*>(own->getUserData());
+    if (VarnGameSetting* setting = VarnGameSetting::ofScene(own)) return setting;
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     auto* fade = dynamic_cast<engine::TransitionScene*>(running);
     for (engine::Scene* scene :
          {running, fade ? fade->getInScene() : nullptr, fade ? fade->getOutScene() : nullptr})
-        if (scene && scene->getUserData()) return static_cast<VarnGameSetting*>(scene->getUserData());
+        if (VarnGameSetting* setting = VarnGameSetting::ofScene(scene)) return setting;
     return nullptr;
 }
 
@@ -28,14 +28,12 @@ engine::Node* regionLayer(const engine::Node* root, int nodeTag) {
 }
 
 engine::Node* addScaledLayout(engine::Node* layer, const char* file, int tag) {
-    constexpr float kDesignWidth = 1280;
-    constexpr float kDesignHeight = 768;
     engine::Node* root = engine::LayoutLoader::loadSceneFile(file);
     if (!root) return nullptr;
     layer->addChild(root, 0, tag);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    root->setScaleX(visible.width / kDesignWidth);
-    root->setScaleY(visible.height / kDesignHeight);
+    root->setScaleX(visible.width / engine::Director::kDesignWidth);
+    root->setScaleY(visible.height / engine::Director::kDesignHeight);
     return root;
 }
 

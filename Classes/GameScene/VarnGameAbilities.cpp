@@ -1,6 +1,6 @@
-// The battle's four ability engines, made around the card array at the first deal, and the moments
-// the battle calls the aura and the gain: a card put or moved, a death, the opening of the action
-// phase and a card leaving play. The shot and the hit call inspire and trigger themselves.
+// The battle's four ability engines, made around the card array at the first deal, and the battle's
+// calls into them: a card put or moved, the shot and its hits, a death, the opening of the action
+// phase and a card leaving play.
 #include "Classes/GameScene/VarnAbilityConditions.h"
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnCardAura.h"
@@ -13,10 +13,10 @@
 #include "engine/base/Array.h"
 
 void VarnGame::_createAbilityEngines() {
-    cardAura_ = std::make_unique<VarnCardAura>(arrayCards_, statistics_.get());
-    cardTrigger_ = std::make_unique<VarnCardTrigger>(arrayCards_);
-    cardGain_ = std::make_unique<VarnCardGain>(arrayCards_, statistics_.get());
-    cardInspire_ = std::make_unique<VarnCardInspire>(arrayCards_, statistics_.get());
+    cardAura_ = std::make_unique<VarnCardAura>(arrayCards_.get(), statistics_.get());
+    cardTrigger_ = std::make_unique<VarnCardTrigger>(arrayCards_.get());
+    cardGain_ = std::make_unique<VarnCardGain>(arrayCards_.get(), statistics_.get());
+    cardInspire_ = std::make_unique<VarnCardInspire>(arrayCards_.get(), statistics_.get());
 }
 
 void VarnGame::_setHandlesCardMadeMoveNewArea(engine::Node* node) {
@@ -37,24 +37,26 @@ void VarnGame::_setRemoveCardsChangeGetLife() {
     if (cardGain_) cardGain_->setRemoveCardsChangeGetLife();
 }
 
-void VarnGame::_checkCardDeadWithAura() {
-    if (!statistics_->getAppearCardDeadWithAura() || !cardAura_) return;
-    for (VarnCard* card : VarnAbilityConditions::getCards(arrayCards_))
-        cardAura_->setRemoveCardDeadLink(card);
+void VarnGame::_setInspireCardMadeMove(engine::Node* source) {
+    if (cardInspire_) cardInspire_->setInspireCardMadeMove(dynamic_cast<VarnCard*>(source));
 }
 
-void VarnGame::_checkCardDeadForGain() {
-    engine::Node* recorded = statistics_->getAppearCardDeadForGain();
-    if (!recorded) return;
-    statistics_->setAppearCardDeadForGain(nullptr);
+void VarnGame::_setChangeCardsAbilityForTrigger(engine::Node* card, int kind) {
+    if (cardTrigger_) cardTrigger_->setChangeCardsAbilityForTrigger(dynamic_cast<VarnCard*>(card), kind);
+}
+
+void VarnGame::_setRemoveCardDeadLinkAura(engine::Node* card) {
+    if (cardAura_) cardAura_->setRemoveCardDeadLink(dynamic_cast<VarnCard*>(card));
+}
+
+void VarnGame::_setRemoveCardDeadLinkGain(engine::Node* dead) {
     if (!cardGain_) return;
-    // One record holds one card, but several may die in one frame: every dead card on the table
-    // leaves its gains, the recorded one first.
-    auto* card = VarnAbilityConditions::getCardInPlay(arrayCards_, recorded);
-    _updateParameterPlayers();
-    if (card) cardGain_->setRemoveCardDeadLink(card);
-    for (VarnCard* other : VarnAbilityConditions::getCards(arrayCards_))
-        if (other != card) cardGain_->setRemoveCardDeadLink(other);
+    auto* recorded = dynamic_cast<VarnCard*>(dead);
+    cardGain_->setRemoveCardDeadLink(recorded);
+    // The battle state records one dead card, but several may die in one frame (a splash, an attack
+    // on all cards): every other dead card on the table leaves its gains too.
+    for (VarnCard* other : VarnAbilityConditions::getCards(arrayCards_.get()))
+        if (other != recorded) cardGain_->setRemoveCardDeadLink(other);
 }
 
 void VarnGame::_setRemoveCardLeavingPlay(engine::Node* node) {

@@ -141,3 +141,47 @@ void VarnGame::_showZoomCard(engine::Node* node, engine::ui::Widget* panel) {
     for (engine::Node* child : panel->getChildren())
         if (child != target) child->setVisible(face || child->getTag() == kTagZoomPicture);
 }
+
+namespace {
+
+constexpr float kZoomChangeSeconds = 0.1f;
+
+}  // namespace
+
+// The zoom view's slide in or out, run on the zoom layer before its callback.
+// FIXME: the zoom view's full opening and closing animation.
+engine::FiniteTimeAction* VarnGame::getShowZoom(bool show) {
+    isZoomChanging_ = true;
+    _lockTouchWithZoom(true);
+    if (!show) return engine::ScaleTo::create(kZoomChangeSeconds, 0);
+    if (engine::Node* zoom = _getRoot()->getChildByTag(kTagZoom)) zoom->setVisible(true);
+    return engine::MoveBy::create(kZoomChangeSeconds, engine::Vec2(0, 0));
+}
+
+void VarnGame::_callbackShowZoom() { isZoomChanging_ = false; }
+
+void VarnGame::_callbackHideZoom(engine::Node* zoom) {
+    engine::log("_callbackHideZoom");
+    if (zoom) {
+        zoom->setVisible(false);
+        zoom->setScale(1);
+    }
+    isZoomChanging_ = false;
+    _lockTouchWithZoom(false);
+    engine::Node* layer = _getLayerByNodeTag(kTagZoom);
+    engine::ui::Widget* panel = layer ? engine::ui::seekWidgetByName(layer, "Panel_Zoom") : nullptr;
+    if (engine::Node* picture = panel ? panel->getChildByTag(kTagZoomPicture) : nullptr)
+        picture->removeFromParent();
+}
+
+// FIXME: the zoom view's values and typed card text.
+void VarnGame::_updateZoomCardText(engine::Node*) {}
+
+// FIXME: stops the zoom view's typed text.
+void VarnGame::_stopZoomText() {}
+
+// FIXME: a touch on the zoomed card closes the view, or confirms it as the actor's target.
+void VarnGame::_onTouchZoom(engine::Ref*, engine::ui::TouchEventType) {}
+
+// FIXME: the controls locked while the zoom view changes, and while the computer plays for the player.
+void VarnGame::_lockTouchWithZoom(bool) {}

@@ -20,6 +20,7 @@
 #include "data/VarnCryptoPath.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
@@ -48,7 +49,6 @@ namespace {
 constexpr double kNetworkWaitSeconds = 30.0;
 // The intro lasts a little over two seconds; room to spare.
 constexpr double kIntroSeconds = 5.0;
-constexpr int kSoundPress = 15;
 
 class MenuTest : public MenusTest {
 protected:
@@ -132,7 +132,7 @@ protected:
 
     size_t pressSounds() const {
         size_t count = 0;
-        const std::string press = VarnSoundTable::effectPath(kSoundPress);
+        const std::string press = VarnSoundTable::effectPath(VarnSound::kButton);
         for (const auto& played : engine::AudioEngine::getInstance()->getPlayed())
             count += played.path == press;
         return count;
