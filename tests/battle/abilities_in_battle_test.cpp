@@ -75,6 +75,26 @@ TEST_F(AbilitiesInBattleTest, AnAuraAppliesOnceAndItsDeathTakesItAllBack) {
     EXPECT_EQ(attack("R"), 3);
 }
 
+TEST_F(AbilitiesInBattleTest, ARevivedCardCarriesAnAuraOnce) {
+    BattleSituation& s = openSituation();
+    // The mercenary dies under the sergeant's aura (organic allies +1 attack), not beside it, and the
+    // reanimation brings it back.
+    ASSERT_TRUE(
+        s.setUp({{"A", "uef_sniper", kPlayer, kPlayerUnits, kFirst},
+                 {"V", "dna_reanimate", kOpponent, kOpponentActions, "\"Initiative\": 10"},
+                 {"S", "uef_drill_sergeant", kOpponent, kOpponentUnits, kLast},
+                 {"F", "bae_turret", kOpponent, kOpponentUnits, kLast},
+                 {"R", "neu_mercenary", kOpponent, kOpponentUnits, "\"Initiative\": 1, \"Health\": 1"}}));
+    ASSERT_EQ(attack("R"), 3);
+    ASSERT_TRUE(s.fireAt("R"));
+    ASSERT_EQ(health("R"), 0);
+    ASSERT_EQ(s.actor(), s.card("V"));
+    ASSERT_TRUE(s.fireAt("R"));
+    ASSERT_GT(health("R"), 0);
+    EXPECT_EQ(attack("R"), 3);
+    EXPECT_EQ(record("S").getAuraActCardArrayCount(), 1);
+}
+
 TEST_F(AbilitiesInBattleTest, AGainShrinksWithItsLinksAndALifeByLinksEnds) {
     BattleSituation& s = openSituation();
     // The core grows +1 attack per allied unit; a repair hub lives by allied mechanical units.
