@@ -15,6 +15,7 @@
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -22,9 +23,6 @@ namespace {
 constexpr int kFirstOpponentTag = 30000;  // opponent card nodes carry tags from here up
 constexpr const char* kPlainDeckExtension = "cvarn";
 constexpr size_t kCryptoLetterFromEnd = 5;  // the "c" of ".cvarn"
-
-// Iterative, so deep nesting cannot exhaust the stack; text that is not UTF-8 is not a rules file.
-constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
 
 VarnCampaignSetting::CardRecordReader& cardRecordReader() {
     static VarnCampaignSetting::CardRecordReader reader;
@@ -116,7 +114,7 @@ void VarnCampaignSetting::_loadMissionSettingFromFile(const std::string& path, i
     }
 
     rapidjson::Document document;
-    if (text.empty() || document.Parse<kParseFlags>(text.data(), text.size()).HasParseError()) {
+    if (text.empty() || !engine::parseJson(text, document)) {
         engine::log("VarnCampaignSetting: cannot read mission rules %s", file.c_str());
         return;
     }

@@ -461,6 +461,7 @@ private:
     void _playFatigueAnimation(int panelTag);
     void _callbackMoveEnticeCardsNeedArea();
     void _callbackToChangeZOrderCard(engine::Node* card);
+    bool isEnticeMoving_ = false;
 
     // ----- frame update (VarnGameUpdate*.cpp) and turn timer (VarnGameTimer*.cpp) -----
     // updateGame's steps, in their order within a frame.

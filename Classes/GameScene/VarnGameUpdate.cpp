@@ -61,7 +61,7 @@ void VarnGame::_updateCardPut() {
     if (put && put->isCardNewArea()) {
         engine::log("card tag = %d", put->getTag());
         _setHandlesCardMadeMoveNewArea(put);
-        _updateParameterPlayers();
+        _updateParameterPlayers(put);
     } else if (put) {
         _setHandlesCardMadeMoveCurrentArea(put);
     }

@@ -8,6 +8,7 @@
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
+#include "data/VarnGameSetting.h"
 #include "engine/actions/ActionCallFunc.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
@@ -180,8 +181,25 @@ void VarnGame::_updateZoomCardText(engine::Node*) {}
 // FIXME: stops the zoom view's typed text.
 void VarnGame::_stopZoomText() {}
 
-// FIXME: a touch on the zoomed card closes the view, or confirms it as the actor's target.
-void VarnGame::_onTouchZoom(engine::Ref*, engine::ui::TouchEventType) {}
+// A touch on the zoomed card: when it is a lit target, the view closes and the acting card fires at
+// it, by the same shot as an aimed release. The demo calls it without a widget.
+void VarnGame::_onTouchZoom(engine::Ref* sender, engine::ui::TouchEventType event) {
+    if (sender && !_gameSetting()->isButtonTouchEnable()) return;
+    if (event == engine::ui::TOUCH_EVENT_BEGAN) {
+        engine::log("Touch zoom");
+        return;
+    }
+    if (event != engine::ui::TOUCH_EVENT_ENDED || isZoomChanging_) return;
+    engine::log("Touch zoom TOUCH_EVENT_ENDED");
+    auto* zoomed = dynamic_cast<VarnCard*>(_getZoomCard());
+    if (!zoomed || !zoomed->isCardTarget()) return;
+    statistics_->setZoomCardId(nullptr);
+    VarnCard* acting = _getActiveCardNode();
+    const bool mayFire =
+        acting && (sideOfTag(acting->getTag()) == 1 || _gameType() == VarnGameSetting::kGameTypeUnused);
+    if (mayFire && !_isPlayFireOrExplosionEffect()) _playFireEffect(acting, zoomed, false);
+    engine::log("Fight!!!");
+}
 
 // FIXME: the controls locked while the zoom view changes, and while the computer plays for the player.
 void VarnGame::_lockTouchWithZoom(bool) {}

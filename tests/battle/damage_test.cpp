@@ -141,6 +141,32 @@ TEST_F(DamageTest, EachKindOfAttackReachesTheCardsItShould) {
     }
 }
 
+TEST_F(DamageTest, EveryRoadIntoAShotEndsInTheSameHit) {
+    const struct {
+        const char* name;
+        int shooterSide;
+        bool zoom;
+    } roads[] = {
+        {"the player's aimed release", 1, false},
+        {"the player's tap on the zoomed target", 1, true},
+        {"the opponent's shot", 2, false},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        BattleSituation& situation = openSituation();
+        const int targetSide = 3 - road.shooterSide;
+        ASSERT_TRUE(
+            situation.setUp({{"A", "uef_rifleman", road.shooterSide, road.shooterSide == 1 ? 2 : 3, kFirst},
+                             {"T", "neu_mercenary", targetSide, targetSide == 1 ? 2 : 3, kLast}}));
+        ASSERT_EQ(situation.actor(), situation.card("A"));
+        const size_t shots = logCount("VarnGame: card ");
+        ASSERT_TRUE(road.zoom ? situation.fireByZoomAt("T") : situation.fireAt("T"));
+        EXPECT_EQ(health("T"), 1);
+        EXPECT_EQ(logCount("VarnGame: card ") - shots, 1u);
+        EXPECT_TRUE(record("A").isCardMadeAttack());
+    }
+}
+
 TEST_F(DamageTest, AHitShowsItsBallBurstAndNumber) {
     BattleSituation& situation = openSituation();
     ASSERT_TRUE(situation.setUp({{"A", "uef_rifleman", 1, 2, kFirst}, {"T", "neu_mercenary", 2, 3, kLast}}));
