@@ -172,6 +172,33 @@ TEST_F(AbilitiesInBattleTest, TriggersReactToActingAndToHits) {
     EXPECT_EQ(health("H"), 9);
 }
 
+TEST_F(AbilitiesInBattleTest, TheRoundEndUndoesOnlyTheRoundsChanges) {
+    BattleSituation& s = openSituation();
+    // The sergeant's aura gives the organic allies +1 attack; the brawler's trigger itself +1 attack
+    // for the round; the warlord's inspire its allies +1 attack for good, +1 splash damage for the
+    // round and +1 heal for good.
+    ASSERT_TRUE(s.setUp({{"A", "neu_brawler", kPlayer, kPlayerUnits, kFirst},
+                         {"W", "neu_warlord", kPlayer, kPlayerUnits,
+                          "\"Initiative\": 15, \"InspireChangeSplashDamage\": 1, \"InspireChangeHeal\": 1"},
+                         {"R", "uef_rifleman", kPlayer, kPlayerUnits, kLast},
+                         {"S", "uef_drill_sergeant", kPlayer, kPlayerUnits, kLast},
+                         {"T", "uef_apc", kOpponent, kOpponentUnits, "\"Initiative\": 1, \"Health\": 30"}}));
+    ASSERT_EQ(attack("A"), 3);
+    ASSERT_TRUE(s.fireAt("T"));
+    ASSERT_EQ(s.actor(), s.card("W"));
+    ASSERT_TRUE(s.fireAt("T"));
+    EXPECT_EQ(attack("A"), 5);
+    EXPECT_EQ(attack("R"), 4);
+    EXPECT_EQ(record("R").getTypeSplashDamage(), 1);
+
+    ASSERT_TRUE(s.runToRoundEnd());
+    EXPECT_EQ(attack("A"), 4);
+    EXPECT_EQ(attack("R"), 4);
+    EXPECT_EQ(record("R").getTypeSplashDamage(), 0);
+    EXPECT_EQ(record("R").getTypeHeal(), 1);
+    EXPECT_EQ(record("S").getAuraActCardArrayCount(), 3);
+}
+
 TEST_F(AbilitiesInBattleTest, ADeathTriggerReactsWhenTheHitReachesTheHealth) {
     BattleSituation& s = openSituation();
     ASSERT_TRUE(
