@@ -1,12 +1,17 @@
 #include "ui/VarnScreenLookup.h"
 
+#include "Classes/GameEffects/VarnZoomAnimate.h"
 #include "data/VarnGameSetting.h"
+#include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/Helper.h"
+#include "engine/ui/TouchGroup.h"
 
 namespace varn_screen {
 
@@ -41,6 +46,38 @@ void clearLeavingScreen(engine::Node* layer) {
     layer->stopAllActions();
     layer->unscheduleAllSelectors();
     layer->removeAllChildren();
+}
+
+bool isSceneRunningElseRetry(engine::Node* layer, int sceneTag, engine::SEL_CallFunc callback) {
+    constexpr float kPollSeconds = 0.1f;
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (running && running->getTag() == sceneTag) return true;
+    engine::log("scene not load!!!");
+    layer->runAction(engine::Sequence::create(engine::DelayTime::create(kPollSeconds),
+                                              engine::CallFunc::create(layer, callback), nullptr));
+    return false;
+}
+
+void addMovingBackground(engine::Node* root, const char* picture, int tag, int z) {
+    constexpr int kDirections = 8;
+    constexpr float kSeconds = 100;
+    VarnZoomAnimate* view = VarnZoomAnimate::create(picture, engine::Random::next() % kDirections, kSeconds);
+    if (!view || !root) return;
+    view->setPosition(0, 0);
+    engine::ui::TouchGroup* layer = engine::ui::TouchGroup::create();
+    layer->addChild(view);
+    engine::Node* holder = engine::Node::create();
+    holder->addChild(layer);
+    root->addChild(holder, z, tag);
+}
+
+bool leaveTo(const engine::Node* layer, engine::Scene* next, bool& leaving) {
+    constexpr float kFadeSeconds = 0.1f;
+    if (leaving) return false;
+    leaving = true;
+    next->setUserData(findSettingRecord(layer));
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, next));
+    return true;
 }
 
 engine::ui::Widget* regionWidget(const engine::Node* root, int nodeTag, const char* name, const char* who) {
