@@ -16,8 +16,8 @@ struct VarnStartSeams {
 
     // Preloads every sound and track one file per frame, reporting the percentage done to the target
     // after each file; the target is not owned and ends the report before it goes.
-    std::function<void(engine::Ref* target, ProgressCallback callback)> preloadMedia = [](engine::Ref*,
-                                                                                           ProgressCallback) {};
+    std::function<void(engine::Ref* target, ProgressCallback callback)> preloadMedia =
+        [](engine::Ref*, ProgressCallback) {};
     std::function<void(const engine::Ref* target)> endPreloadReport = [](const engine::Ref*) {};
     std::function<void(bool soundOn, bool musicOn)> setSoundSwitches = [](bool, bool) {};
     std::function<void(int music)> playMusic = [](int) {};
