@@ -13,15 +13,13 @@
 #include "engine/base/Array.h"
 #include "engine/nodes/Node.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 
 namespace {
 
 constexpr const char* kPlainDeckExtension = "cvarn";
 constexpr size_t kCryptoLetterFromEnd = 5;  // the "c" of ".cvarn"
-
-// Iterative, so deep nesting cannot exhaust the stack; text that is not UTF-8 is not a rules file.
-constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
 
 VarnCampaignSetting::CardReader& cardReader() {
     static VarnCampaignSetting::CardReader reader;
@@ -105,7 +103,7 @@ void VarnCampaignSetting::_loadMissionSettingFromFile(const std::string& path, V
     }
 
     rapidjson::Document document;
-    if (text.empty() || document.Parse<kParseFlags>(text.data(), text.size()).HasParseError()) {
+    if (text.empty() || !engine::parseJson(text, document)) {
         engine::log("VarnCampaignSetting: cannot read mission rules %s", file.c_str());
         return;
     }

@@ -1,6 +1,5 @@
 #include "store/VarnStart.h"
 
-#include <filesystem>
 #include <new>
 
 #include "data/VarnLocalized.h"
@@ -169,13 +168,22 @@ void VarnStart::_callbackStartAnimation(engine::Node*) {
 }
 
 void VarnStart::_initGameFirstTime() {
-    const std::string path = VarnWorkingDB::dataBasePath();
-    std::error_code error;
-    if (std::filesystem::exists(path, error) || error) {
-        // A file that cannot even be looked at is not a first start either; the data-base step
-        // reports it and leaves it alone.
-        _dataBaseCopy();
-        return;
+    std::string why;
+    switch (VarnWorkingDB::_checkDataBaseFile(why)) {
+        case VarnWorkingDB::FileState::kMissing:
+            break;
+        case VarnWorkingDB::FileState::kUnusable:
+            // Kept under a new name, and this start is a first start: the backup, or a fresh file.
+            if (!VarnWorkingDB::_setDataBaseAside(why).empty()) break;
+            _dataBaseCopy();
+            return;
+        case VarnWorkingDB::FileState::kLocked:
+            engine::log("data base left alone for this start: %s", why.c_str());
+            _dataBaseCopy();
+            return;
+        case VarnWorkingDB::FileState::kUsable:
+            _dataBaseCopy();
+            return;
     }
     engine::Node* logo = _logo();
     if (!logo) {

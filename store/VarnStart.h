@@ -103,7 +103,9 @@ private:
     VarnStart();
 
     engine::Node* _logo() const;
-    void _sendBackupRequest(const char* action, const char* tag, engine::SEL_HttpResponse handler);
+    // maxReplyBytes 0: the client's limit for every reply.
+    void _sendBackupRequest(const char* action, const char* tag, engine::SEL_HttpResponse handler,
+                            size_t maxReplyBytes = 0);
     // The search label's text for a download that did not restore, and the fresh start.
     void _startAfresh(const char* textKey);
     void _schedulePreload();

@@ -136,6 +136,15 @@ void StartupTest::expectNoSecretInLog() const {
         ASSERT_FALSE(secret.empty());
         for (const std::string& line : logLines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
+    // Logged bodies keep their signature and key fields, empty.
+    for (const std::string field : {"postkey=", "developerkey="}) {
+        for (const std::string& line : logLines()) {
+            for (size_t at = line.find(field); at != std::string::npos; at = line.find(field, at + 1)) {
+                const size_t value = at + field.size();
+                EXPECT_TRUE(value == line.size() || line[value] == '&') << line;
+            }
+        }
+    }
 }
 
 }  // namespace varn::test
