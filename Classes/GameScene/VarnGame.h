@@ -402,6 +402,10 @@ private:
     void _playFireEffectOnAllCards(engine::Node* central);
     // The ball is gone; whether its target is still a card in play (logged when not).
     bool _isLandingInPlay(engine::Node* ball, engine::Node* target);
+    // As _isLandingInPlay, then the active card; null (the exchange closed, logged) without one.
+    VarnCard* _getLandingActive(engine::Node* ball, engine::Node* target);
+    // Splash or blast balls from the card to its living neighbours in its area.
+    void _fireAtLivingNeighbours(VarnCard* from, bool inExchange);
     void _addBurst(const char* file, int value, engine::Node* at, int tag);
     void _playExplosionEffect(engine::Node* node, engine::Node* target);
     void _playExplosionEffectWithSpashDamage(engine::Node* node, engine::Node* neighbour);
