@@ -21,11 +21,17 @@ const VarnCardData* recordOfNode(engine::Ref* node) {
     return card ? card->getCardData() : nullptr;
 }
 
+VarnCampaignSetting::CardInPlay cardInPlay(engine::Ref* node) {
+    auto* card = dynamic_cast<VarnCard*>(node);
+    if (!card) return {};
+    return {card->getCardData(), VarnGame::sideOfTag(card->getTag()) == 2};
+}
+
 }  // namespace
 
 void VarnGame::_setCardRecordReaders() {
     VarnAchiveManager::setCardRecordReader(recordOfNode);
-    VarnCampaignSetting::setCardRecordReader(recordOfNode);
+    VarnCampaignSetting::setCardReader(cardInPlay);
 }
 
 engine::Node* VarnGame::_createCardNode(const std::string& name, const std::string& cardBack, int side,

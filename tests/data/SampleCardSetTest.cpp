@@ -198,13 +198,13 @@ TEST_F(SampleCardSetTest, MissionDecksNameDeckableCards) {
         for (int mission = 1; mission <= 5; ++mission) {
             SCOPED_TRACE(folder + std::to_string(mission));
             VarnCampaignSetting rules;
-            rules.loadMissionInfo((folder + "mission" + std::to_string(mission) + "/").c_str());
+            rules.loadMissionInfo((folder + "mission" + std::to_string(mission) + "/").c_str(), nullptr);
             check(rules.getPlayerDeck());
             check(rules.getEnemyDeck());
         }
     }
     VarnCampaignSetting tutorial;
-    tutorial.loadMissionInfo(VarnCampaignSetting::kTutorialDir);
+    tutorial.loadMissionInfo(VarnCampaignSetting::kTutorialDir, nullptr);
     check(tutorial.getPlayerDeck());
     check(tutorial.getEnemyDeck());
 }
