@@ -238,7 +238,7 @@ private:
     engine::Size _getPackSize(int side) const;
     engine::ui::Widget* _getPackPanel(int side) const;
 
-    // ----- the card node (VarnGameCardNode.cpp): the only file that knows its class -----
+    // ----- the card node for the deal and its records (VarnGameCardNode.cpp) -----
     // A card node of the name for a side, with its tag, on the board; null (logged) when it cannot
     // be made.
     engine::Node* _createCardNode(const std::string& name, const std::string& cardBack, int side, int tag);
