@@ -249,7 +249,7 @@ private:
     engine::Size _getPackSize(int side) const;
     engine::ui::Widget* _getPackPanel(int side) const;
 
-    // ----- the card node (VarnGameCardNode.cpp): the only file that knows its class -----
+    // ----- the card node for the deal and its records (VarnGameCardNode.cpp) -----
     // A card node of the name for a side, with its tag, on the board; null (logged) when it cannot
     // be made.
     engine::Node* _createCardNode(const std::string& name, const std::string& cardBack, int side, int tag);
@@ -423,6 +423,10 @@ private:
     void _playFireEffectOnAllCards(engine::Node* central);
     // The ball is gone; whether its target is still a card in play (logged when not).
     bool _isLandingInPlay(engine::Node* ball, engine::Node* target);
+    // As _isLandingInPlay, then the active card; null (the exchange closed, logged) without one.
+    VarnCard* _getLandingActive(engine::Node* ball, engine::Node* target);
+    // Splash or blast balls from the card to its living neighbours in its area.
+    void _fireAtLivingNeighbours(VarnCard* from, bool inExchange);
     void _addBurst(const char* file, int value, engine::Node* at, int tag);
     void _playExplosionEffect(engine::Node* node, engine::Node* target);
     void _playExplosionEffectWithSpashDamage(engine::Node* node, engine::Node* neighbour);

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
+#include "engine/base/Array.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/battle/SituationTest.h"
@@ -249,6 +251,25 @@ TEST_F(DamageTest, TheScreenShakesForAStrongHitButNeverForAHealer) {
         EXPECT_EQ(moved, c.shakes);
         EXPECT_EQ(battle()->getPosition(), home);
     }
+}
+
+TEST_F(DamageTest, ABallWhoseTargetLeftPlayLandsOnNothingAndTheTurnGoesOn) {
+    BattleSituation& situation = openSituation();
+    ASSERT_TRUE(situation.setUp({{"A", "uef_rifleman", 1, 2, kFirst},
+                                 {"T", "neu_mercenary", 2, 3, kLast},
+                                 {"K", "neu_mercenary", 2, 3, kLast}}));
+    VarnCard* target = situation.card("T");
+    battle()->getStatistics()->setFireMotionPos(target->getPosition());
+    stepFrames(1);
+    ASSERT_TRUE(battle()->_isPlayFireOrExplosionEffect());
+    // The card leaves play as the round end's removal takes a card out, while the ball flies.
+    battle()->getStatistics()->getSortInfo()->removeCardId(target);
+    target->removeFromParent();
+    battle()->getArrayCards()->removeObject(target);
+    ASSERT_TRUE(runUntil([&] { return battle()->getShotsResolved() > 0; }, 5));
+    EXPECT_TRUE(logContains("VarnGame: the ball's target has left the battle, the hit is lost"));
+    EXPECT_EQ(health("K"), 3);
+    EXPECT_NE(situation.actor(), situation.card("A"));
 }
 
 TEST(ShakeSpread, GrowsWithTheStrength) {

@@ -108,6 +108,25 @@ TEST_F(RoundEndChangesTest, FatigueRegenerationAndPoison) {
     });
 }
 
+TEST_F(RoundEndChangesTest, AnExplosiveCardDyingAtTheRoundEndBlastsOnceAndTheRoundEndsOnce) {
+    runCases({
+        {"a poisoned explosive card",
+         {{"L", "neu_mercenary", 1, 2, "\"Initiative\": 1, \"Health\": 5"},
+          {"B", "dna_bloater", 1, 2, "\"Initiative\": 1, \"Health\": 1"},
+          {"R", "neu_mercenary", 1, 2, "\"Initiative\": 1, \"Health\": 5"},
+          {"X", "neu_mercenary", 2, 3, kLast}},
+         nullptr,
+         [this](BattleSituation& s) {
+             EXPECT_EQ(s.card("B"), nullptr);
+             EXPECT_EQ(healthOf(s, "L"), 2);
+             EXPECT_EQ(healthOf(s, "R"), 2);
+             EXPECT_EQ(logCount("VarnGame: no card can act, the round ends"), 1u);
+             EXPECT_EQ(battle()->getRoundNumber(), 2);
+         },
+         [](BattleSituation& s) { s.card("B")->getCardData()->setAddPoisoned(1); }},
+    });
+}
+
 TEST_F(RoundEndChangesTest, SpentCardsRoundEndValuesAndUndoneChanges) {
     runCases({
         {"an action card that attacked dies, one that did not stays",
