@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "data/VarnLocalized.h"
 #include "engine/actions/ActionCallFunc.h"
 #include "engine/actions/ActionComposition.h"
@@ -20,6 +19,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "store/VarnStartSeams.h"
 #include "store/VarnWorkingDB.h"
 
 namespace {
@@ -71,10 +71,7 @@ VarnStart::VarnStart() { engine::log("VarnStart()"); }
 VarnStart::~VarnStart() {
     engine::log("~VarnStart()");
     // The sound player keeps its progress target unowned; it must not outlive the layer.
-    if (VarnSoundPlayer::__sharedInstance && VarnSoundPlayer::__sharedInstance->m_progressTarget == this) {
-        VarnSoundPlayer::__sharedInstance->m_progressTarget = nullptr;
-        VarnSoundPlayer::__sharedInstance->m_progressCallback = nullptr;
-    }
+    VarnStartSeams::connected().endPreloadReport(this);
 }
 
 engine::Scene* VarnStart::scene() {

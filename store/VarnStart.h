@@ -10,6 +10,7 @@
 // The layer owns nothing but its nodes; the settings record it creates goes to the menu scene.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -104,5 +105,5 @@ private:
     // The search label's text for a download that did not restore, and the fresh start.
     void _startAfresh(const char* textKey);
     void _schedulePreload();
-    void _handOverToMenu(VarnGameSetting* setting);
+    void _handOverToMenu(std::unique_ptr<VarnGameSetting> setting);
 };

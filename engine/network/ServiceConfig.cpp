@@ -35,11 +35,12 @@ std::string ServiceConfig::postKey() { return Config::shared().getString("servic
 
 std::string ServiceConfig::backupKey() { return Config::shared().getString("services.backupKey"); }
 
+std::string ServiceConfig::codesKey() { return Config::shared().getString("services.codesKey"); }
+
 size_t ServiceConfig::maxReplyBytes() { return byteLimit("services.maxReplyBytes", kDefaultMaxReplyBytes); }
 
 size_t ServiceConfig::maxBackupBytes() {
     return byteLimit("services.maxBackupBytes", kDefaultMaxBackupBytes);
 }
-std::string ServiceConfig::codesKey() { return Config::shared().getString("services.codesKey"); }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
     static std::string postKey();
     // The backup service's developer key.
     static std::string backupKey();
+    // The codes service's developer key.
+    static std::string codesKey();
 
     // The longest reply body of any request ("services.maxReplyBytes"), and of a backup download
     // ("services.maxBackupBytes"); a missing or non-positive setting takes the default.
@@ -25,8 +27,6 @@ public:
     static constexpr size_t kDefaultMaxBackupBytes = 8 << 20;
     static size_t maxReplyBytes();
     static size_t maxBackupBytes();
-    // The codes service's developer key.
-    static std::string codesKey();
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/VarnLaunchSeams.h"
 #include "data/SHA1.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
@@ -24,6 +25,8 @@ void StartupTest::SetUp() {
     EngineTest::SetUp();
     ASSERT_TRUE(server_.start()) << server_.error() << "\n" << server_.log();
     server_.useInGameConfig();
+    // A start scene built without the app reaches the layers above it as the launched app's does.
+    VarnLaunchSeams::connect();
 }
 
 void StartupTest::TearDown() {

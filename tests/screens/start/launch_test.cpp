@@ -1,5 +1,6 @@
 // The launch road: the start scene from the logo to the main menu, its waits, the stop on bad card
-// files, the app going to the background and back, and the end of the session.
+// files, the calls the launch connects, the app going to the background and back, and the end of the
+// session.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,11 +8,15 @@
 #include <string>
 
 #include "Classes/GameEffects/VarnSoundPlayer.h"
+#include "Classes/GameEffects/VarnSoundTable.h"
+#include "app/VarnLaunchSeams.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnCamLocalized.h"
+#include "data/VarnCardData.h"
 #include "data/VarnCryptoPath.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
@@ -270,6 +275,21 @@ TEST_F(LaunchTest, BackgroundAndForegroundDuringAndAfterStartUp) {
     EXPECT_EQ(setting->getTimeBackground(), 90);
 }
 
+TEST_F(LaunchTest, ACardsForceShieldSoundsOnceTheAppHasLaunched) {
+    VarnLaunchSeams::disconnect();
+    VarnSoundPlayer::setPlaySound(true);
+    auto* audio = engine::AudioEngine::getInstance();
+    VarnCardData card;
+    card.setTypeForceShield(2);
+    EXPECT_TRUE(audio->getPlayed().empty());
+
+    launch();
+    VarnSoundPlayer::setPlaySound(true);
+    card.setTypeForceShield(3);
+    ASSERT_EQ(audio->getPlayed().size(), 1u);
+    EXPECT_EQ(audio->getPlayed().back().path, VarnSoundTable::effectPath(VarnSound::kActionShield));
+}
+
 TEST_F(LaunchTest, ClosingTheAppPurgesTheSixSingletonsInOrder) {
     struct Case {
         const char* name;
@@ -299,7 +319,7 @@ TEST_F(LaunchTest, ClosingTheAppPurgesTheSixSingletonsInOrder) {
                                            "~VarnAllCardData()", "~VarnSendRequestStatistic()"}
                 : std::vector<std::string>{};
         EXPECT_EQ(purged, expected);
-        EXPECT_EQ(VarnSoundPlayer::__sharedInstance, nullptr);
+        EXPECT_FALSE(VarnSoundPlayer::isLoaded());
         // The data-file table logs nothing when it goes; a new one starts unmarked.
         EXPECT_FALSE(VarnCryptoPath::sharedCryptoPath()->isDesableCrypto());
         VarnCryptoPath::purge();
