@@ -61,13 +61,13 @@ protected:
         run([] { return false; }, seconds);
     }
 
-    // Fades to the screen as the menu does and runs until its scene is on, its intro over and the
-    // answers of its first requests in.
+    // Fades to the screen as the menu does (with the fixture's record, or the one given) and runs
+    // until its scene is on, its intro over and the answers of its first requests in.
     template <typename Screen>
-    Screen* open(double introSeconds) {
+    Screen* open(double introSeconds, VarnGameSetting* record = nullptr) {
         engine::Scene* scene = Screen::scene();
         scene->setTag(Screen::kSceneTag);
-        scene->setUserData(&setting());
+        scene->setUserData(record ? record : &setting());
         engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.1f, scene));
         EXPECT_TRUE(run([&] { return isRunningScene(scene); }, 1.0));
         runSettled(introSeconds);
