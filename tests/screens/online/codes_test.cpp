@@ -130,6 +130,24 @@ TEST_F(CodesScreenTest, ACodeIsGrantedOnceAndRefusedWhenItComesAgain) {
     EXPECT_EQ(credits(), before + 50);
 }
 
+TEST_F(CodesScreenTest, TheScreenStaysUntilTheAnswerToItsCodeIsIn) {
+    const int before = credits();
+    VarnCodes* codes = openCodes();
+    ASSERT_NE(codes, nullptr);
+    codes->keyboard()->setTextKeyboard("VARN50", VarnCodes::kMaxCodeLength);
+    tap(engine::TouchInput::worldCentre(enter()));
+    EXPECT_TRUE(codes->isWaitingForService());
+    // Back while the service may already have redeemed the code: the reward is not to be lost.
+    tap(engine::TouchInput::worldCentre(widget(VarnCodes::kTagUpNode, "ButtonCancel")));
+    stepFrames(2);
+    EXPECT_EQ(running<VarnCodes>(), codes);
+    settle();
+    stepFrames(1);
+    EXPECT_FALSE(codes->isWaitingForService());
+    EXPECT_EQ(credits(), before + 50);
+    leave();
+}
+
 TEST_F(CodesScreenTest, ACodeReachesTheServiceAsTyped) {
     const int packs = boosters("item_booster5");
     openCodes();
