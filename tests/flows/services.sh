@@ -1,6 +1,15 @@
-# What the flow drivers share: a local services server on a free port, game configurations that
-# point at it, and the runner with the flows' fixed seed. Sourced by each folder's run.sh after it
-# has set VARN, SERVICES, CONFIG, RESOURCES and WORK.
+# What the flow drivers share: their arguments and fresh work folder, a local services server on a
+# free port, game configurations that point at it, and the runner with the flows' fixed seed.
+# Sourced by each folder's run.sh, which begins with: begin_flow "$@".
+set -euo pipefail
+
+# begin_flow VARN VARN-SERVICES GAME-CONFIG RESOURCES WORK
+begin_flow() {
+    VARN=$1 SERVICES=$2 CONFIG=$3 RESOURCES=$4 WORK=$5
+    SERVICES_CONFIG="$(dirname "$SERVICES")/varn-services.json"
+    rm -rf "$WORK"
+    mkdir -p "$WORK"
+}
 
 fail() {
     echo "flow failed: $*" >&2

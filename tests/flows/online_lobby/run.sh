@@ -1,15 +1,11 @@
 # Two players meet in the online lobby of one local services server: the host opens a game, the
 # other player finds it in the list and joins, and both reach the battle scene of the same game.
 # Usage: run.sh VARN VARN-SERVICES GAME-CONFIG RESOURCES WORK
-set -euo pipefail
-VARN=$1 SERVICES=$2 CONFIG=$3 RESOURCES=$4 WORK=$5
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../services.sh
 source "$HERE/../services.sh"
-
-rm -rf "$WORK"
-mkdir -p "$WORK"
-start_services "$(dirname "$SERVICES")/varn-services.json"
+begin_flow "$@"
+start_services "$SERVICES_CONFIG"
 game_config 101 "$WORK/host.json"
 game_config 102 "$WORK/joiner.json"
 

@@ -29,8 +29,6 @@ namespace varn::test {
 
 class OnlineScreensTest : public ShopScreensTest {
 protected:
-    static constexpr double kNetworkWaitSeconds = 30.0;
-
     void SetUp() override {
         ShopScreensTest::SetUp();
         ASSERT_TRUE(server_.start(serverConfig())) << server_.error() << "\n" << server_.log();
@@ -43,22 +41,12 @@ protected:
     // The server's configuration file; empty for the one built beside it.
     virtual std::string serverConfig() { return {}; }
 
-    void settle() {
-        engine::HttpClient* http = engine::HttpClient::getInstance();
-        if (http->getPendingCount() > 0) {
-            EXPECT_TRUE(http->waitForResponses(kNetworkWaitSeconds));
-        }
-    }
+    void settle() { settleRequests(); }
     bool run(const std::function<bool()>& predicate, double seconds) {
-        return runUntil(
-            [&] {
-                settle();
-                return predicate();
-            },
-            seconds);
+        return runUntilSettled(predicate, seconds);
     }
     void runSettled(double seconds) {
-        run([] { return false; }, seconds);
+        runUntilSettled([] { return false; }, seconds);
     }
 
     // Fades to the screen as the menu does (with the fixture's record, or the one given) and runs

@@ -22,7 +22,6 @@
 namespace varn::test {
 namespace {
 
-constexpr double kNetworkWaitSeconds = 30.0;
 const std::string kUserHash(40, 'a');
 
 class LobbyProtocolTest : public EngineTest {
