@@ -19,7 +19,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "menus/VarnRewardToken.h"
 #include "online/VarnCodes.h"
-#include "store/VarnBackupDownload.h"
+#include "store/VarnStartRestore.h"
 #include "store/VarnWorkingDB.h"
 #include "ui/VarnScreenLookup.h"
 #include "ui/VarnTextFormat.h"
@@ -221,7 +221,7 @@ void VarnCodes::_grantReward(const std::string& token) {
     if (token == kRewardBackup) {
         // The data base stays as it is until the new one is here and sound.
         m_waiting = true;
-        engine::HttpRequest* request = VarnBackupDownload::downloadRequest();
+        engine::HttpRequest* request = VarnStartRestore::downloadRequest();
         request->setResponseCallback(this, httpresponse_selector(VarnCodes::_onHttpRequestDownloadBackup));
         engine::HttpClient::getInstance()->send(request);
         engine::log("%s", request->getRequestDataForLog().c_str());
@@ -235,8 +235,8 @@ void VarnCodes::_grantReward(const std::string& token) {
 
 void VarnCodes::_onHttpRequestDownloadBackup(engine::HttpClient*, engine::HttpResponse* response) {
     m_waiting = false;
-    const std::string* body = VarnBackupDownload::downloadedBody(response);
-    if (body && VarnBackupDownload::install(*body)) {
+    const std::string* body = VarnStartRestore::downloadedBody(response);
+    if (body && VarnStartRestore::install(*body)) {
         m_restart = true;
         return;
     }
