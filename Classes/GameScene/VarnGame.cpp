@@ -3,7 +3,9 @@
 #include <new>
 
 #include "Classes/GameScene/VarnGameIntellect.h"
+#include "Classes/GameScene/VarnGameIntellectFire.h"
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnGameTutorial.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCampaignSetting.h"
@@ -33,6 +35,9 @@ VarnGame::~VarnGame() {
         arrayCards_->release();
         arrayCards_ = nullptr;
     }
+    intellectFire_.reset();
+    intellect_.reset();
+    gameTutorial_.reset();
     campaignSetting_.reset();
     achiveManager_.reset();
     statistics_.reset();

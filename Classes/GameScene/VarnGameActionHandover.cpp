@@ -1,5 +1,5 @@
 // The places where the action phase hands over to the hand panels, the card's no-target notice, the
-// gain engine, the computer's shot, the online link and the round end. Each is one named step; the
+// gain engine, the online link and the round end. Each is one named step; the
 // code of those parts fills it, and until then it does the least that keeps the battle going.
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGame.h"
@@ -16,9 +16,6 @@ void VarnGame::_showNoTargetInfo(engine::Node* node, int attempt) {
 
 // The gain engine drops the life changes it kept for the tactics phase.
 void VarnGame::_setRemoveCardsChangeGetLife() {}
-
-// When the computer is to fire with the new actor, its shot starts every 1.0 s.
-void VarnGame::_startComputerShot(engine::Node*) {}
 
 // Online: one side waits for the server's step, the other sends its first actor.
 void VarnGame::_startOnlineActionPhase() {}

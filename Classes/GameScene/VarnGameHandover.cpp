@@ -1,8 +1,9 @@
 // The places where the set-up hands over to the versus screen, the tactics phase,
-// the bot and tutorial modes and the online link. Each is one named step; the code of those phases
+// and the online link. Each is one named step; the code of those phases
 // fills it, and until then it does the least that keeps the battle going.
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameIntellect.h"
+#include "Classes/GameScene/VarnGameIntellectFire.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCampaignSetting.h"
 #include "data/VarnCardData.h"
@@ -21,6 +22,8 @@ void VarnGame::_passArrayCardsOtherClasses() {
     achiveManager_->setArrayCards(arrayCards_);
     if (campaignSetting_) campaignSetting_->setArrayCards(arrayCards_);
     intellect_ = std::make_unique<VarnGameIntellect>(arrayCards_, statistics_.get());
+    intellectFire_ = std::make_unique<VarnGameIntellectFire>(arrayCards_, statistics_.get(), _gameType());
+    if (campaignSetting_) intellectFire_->setCampaignSetting(campaignSetting_.get());
 }
 
 void VarnGame::_sortCardinArray() {
@@ -40,14 +43,6 @@ void VarnGame::_sortCardinArray() {
         }
     }
 }
-
-void VarnGame::_demoUpdateGame(float) {}
-
-void VarnGame::_addPlayerBotButtonAnimation() {}
-
-void VarnGame::_demoAddWindowInfo() {}
-
-void VarnGame::_tutorialGetWindow() {}
 
 // The online link takes side 1's deck and brings side 2's, then deals.
 void VarnGame::_startOnlineLink() {}

@@ -34,19 +34,11 @@ void VarnGame::_setPlayFireEffectDeadCard() {
 // At game over the fatigue of empty packs falls to zero, for the loser's side or the player's.
 void VarnGame::_setReduceHealthCardsEmptyPacksZero(bool) {}
 
-// The in-battle tutorial opens its own window at its step 5 instead of the decision.
-bool VarnGame::_isTutorialRoundEndStep() { return false; }
-
-void VarnGame::_tutorialRoundEndWindow() { engine::log("VarnGame: the tutorial's round-end window"); }
-
 // The rewards of the battle rise after the game-over panel.
 void VarnGame::_playAnimationRewardVictory() {}
 
 // Online: the game-over word ("win", "lose", "concede") goes to the opponent.
 void VarnGame::_setActiveApiGameOver(const char*) {}
-
-// The bot driver and the computer's shot stop at game over.
-void VarnGame::_stopBotAndComputerShot() { unschedule(schedule_selector(VarnGame::_demoUpdateGame)); }
 
 // The campaign's mission list and the draft lobby, once those scenes exist; null until then.
 engine::Scene* VarnGame::_createCampaignMissionScene() { return nullptr; }

@@ -80,7 +80,9 @@ void VarnGame::_onTouchBeginSkipButton(engine::Ref*, engine::ui::TouchEventType 
 }
 
 void VarnGame::_getNextStepGame() {
-    if (isGameOver_ || !_hasPlayerCardOnTable()) return;
+    // Without a card on the table Begin waits, unless no hand card could be put there: a side that
+    // cannot play passes the phase rather than holding the battle for ever.
+    if (isGameOver_ || (!_hasPlayerCardOnTable() && _canPlayerPlaceAnyCard())) return;
     const int phase = statistics_->getGamePhase();
     if (phase == VarnStatistics::kPhaseTactics) {
         if (isBeginTaken_) {

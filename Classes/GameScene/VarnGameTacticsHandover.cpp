@@ -14,9 +14,6 @@ void VarnGame::_setHandlesCardMadeMoveNewArea(engine::Node*) {}
 
 void VarnGame::_updateVisualStealthEffect() {}
 
-// Tutorial steps 1 and 6 open their window when a tactics phase opens.
-void VarnGame::_tutorialOnTacticsPhase() {}
-
 // The computer opponent chooses which of side 2's hand cards it plays.
 std::vector<engine::Node*> VarnGame::_getOpponentPlacement() {
     std::vector<engine::Node*> cards;

@@ -30,9 +30,7 @@ void VarnGame::_checkCardDeadExplosive() {}
 bool VarnGame::_isPlayFireEffect() const { return false; }
 
 // The actor's shot at its target.
-void VarnGame::_playFireEffect(engine::Node* actor, engine::Node* target, bool) {
-    engine::log("VarnGame: card %d fires at card %d", actor->getTag(), target->getTag());
-}
+void VarnGame::_playFireEffect(engine::Node* actor, engine::Node* target, bool) { _logShot(actor, target); }
 
 // The aura and gain engines re-examine a card moved within its area.
 void VarnGame::_setHandlesCardMadeMoveCurrentArea(engine::Node*) {}
@@ -77,12 +75,3 @@ void VarnGame::_hideEmotionPanel() {}
 
 // The controls locked while the zoom view changes, and while the computer plays for the player.
 void VarnGame::_lockTouchWithZoom(bool) {}
-
-// The computer places the player's cards and presses Begin for them.
-void VarnGame::_setBotGameControl() {}
-
-// Begin pressed for the player, as by a finger.
-void VarnGame::_demoCreateTouchBeginButton() { _getNextStepGame(); }
-
-// Skip pressed for the player after the delay, as by a finger.
-void VarnGame::_demoCreateTouchSkipButton(int) { _playPassAnimation(kTagPanelPlayer1); }
