@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace {
 
 // Longest single wait inside waitForResponses, so the deadline is checked often.
 constexpr int kMaxWaitSliceMs = 100;
+// Rounds of a settle: replies whose callbacks send again, up to this depth, land at the same boundary.
+constexpr int kMaxSettleRounds = 16;
 
 HttpClient* gInstance = nullptr;
 
@@ -42,11 +45,23 @@ void ensureFrameService() {}
 
 }  // namespace
 
+// A transfer and a response carry the number of their request in sending order, so that a settle
+// can deliver in that order whatever order the transfers finished in.
+struct InFlight {
+    std::unique_ptr<HttpTransfer> transfer;
+    uint64_t order;
+};
+struct Ready {
+    RefPtr<HttpResponse> response;
+    uint64_t order;
+};
+
 struct HttpClient::Impl {
     curl::Multi multi;
     HttpTimeouts timeouts{kDefaultConnectTimeout, kDefaultReadTimeout};
-    std::vector<std::unique_ptr<HttpTransfer>> inFlight;
-    std::deque<RefPtr<HttpResponse>> ready;
+    std::vector<InFlight> inFlight;
+    std::deque<Ready> ready;
+    uint64_t nextOrder = 0;
     int pumping = 0;
     bool destroyRequested = false;
 
@@ -57,22 +72,24 @@ struct HttpClient::Impl {
 
     ~Impl() { dropAll(); }
 
-    void enqueueFailure(HttpResponse* response) {
-        ready.emplace_back(response);
+    // Takes over the one reference of a new response.
+    void enqueue(HttpResponse* response, uint64_t order) {
+        ready.push_back({RefPtr<HttpResponse>(response), order});
         response->release();
     }
 
     void add(HttpRequest* request) {
+        uint64_t order = nextOrder++;
         auto transfer = std::make_unique<HttpTransfer>(request, timeouts);
         if (!transfer->isReady()) {
-            enqueueFailure(transfer->makeSetupFailure());
+            enqueue(transfer->makeSetupFailure(), order);
             return;
         }
         if (!multi || curl_multi_add_handle(multi.get(), transfer->handle()) != CURLM_OK) {
-            enqueueFailure(transfer->makeSetupFailure());
+            enqueue(transfer->makeSetupFailure(), order);
             return;
         }
-        inFlight.push_back(std::move(transfer));
+        inFlight.push_back({std::move(transfer), order});
     }
 
     void collectFinished() {
@@ -85,19 +102,17 @@ struct HttpClient::Impl {
             CURL* handle = message->easy_handle;
             CURLcode result = message->data.result;
             auto it = std::find_if(inFlight.begin(), inFlight.end(),
-                                   [handle](const auto& t) { return t->handle() == handle; });
+                                   [handle](const auto& t) { return t.transfer->handle() == handle; });
             if (it == inFlight.end()) continue;
             curl_multi_remove_handle(multi.get(), handle);
-            HttpResponse* response = (*it)->makeResponse(result);
-            ready.emplace_back(response);
-            response->release();
+            enqueue(it->transfer->makeResponse(result), it->order);
             inFlight.erase(it);
         }
     }
 
     void deliver(HttpClient* client) {
         while (!ready.empty() && !destroyRequested) {
-            RefPtr<HttpResponse> response = std::move(ready.front());
+            RefPtr<HttpResponse> response = std::move(ready.front().response);
             ready.pop_front();
             RefPtr<HttpRequest> request = response->getHttpRequest();
             RefPtr<Ref> target = request->getTarget();
@@ -113,6 +128,25 @@ struct HttpClient::Impl {
         deliver(client);
     }
 
+    // Pumps without delivering until nothing is in flight or the deadline has passed.
+    void finishInFlight(std::chrono::steady_clock::time_point deadline) {
+        for (;;) {
+            collectFinished();
+            if (inFlight.empty()) return;
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            deadline - std::chrono::steady_clock::now())
+                            .count();
+            if (left <= 0) return;
+            int slice = static_cast<int>(std::min<long long>(left, kMaxWaitSliceMs));
+            if (multi) curl_multi_poll(multi.get(), nullptr, 0, slice, nullptr);
+        }
+    }
+
+    void sortReadyByOrder() {
+        std::stable_sort(ready.begin(), ready.end(),
+                         [](const Ready& a, const Ready& b) { return a.order < b.order; });
+    }
+
     // Takes the matching transfers and responses out first and lets go of them afterwards: a target
     // released here may run code that calls the client again.
     void drop(Ref* target, bool all) {
@@ -120,17 +154,17 @@ struct HttpClient::Impl {
         std::vector<RefPtr<HttpResponse>> droppedResponses;
         auto matches = [&](HttpRequest* request) { return all || request->getTarget() == target; };
         for (auto it = inFlight.begin(); it != inFlight.end();) {
-            if (matches((*it)->request())) {
-                if (multi) curl_multi_remove_handle(multi.get(), (*it)->handle());
-                droppedTransfers.push_back(std::move(*it));
+            if (matches(it->transfer->request())) {
+                if (multi) curl_multi_remove_handle(multi.get(), it->transfer->handle());
+                droppedTransfers.push_back(std::move(it->transfer));
                 it = inFlight.erase(it);
             } else {
                 ++it;
             }
         }
         for (auto it = ready.begin(); it != ready.end();) {
-            if (matches((*it)->getHttpRequest())) {
-                droppedResponses.push_back(std::move(*it));
+            if (matches(it->response->getHttpRequest())) {
+                droppedResponses.push_back(std::move(it->response));
                 it = ready.erase(it);
             } else {
                 ++it;
@@ -205,6 +239,25 @@ bool HttpClient::waitForResponses(double realSeconds) {
         int slice = static_cast<int>(std::min<long long>(left, kMaxWaitSliceMs));
         if (s.multi) curl_multi_poll(s.multi.get(), nullptr, 0, slice, nullptr);
     }
+    if (--s.pumping == 0 && s.destroyRequested) delete this;
+    return done;
+}
+
+bool HttpClient::settle(double realSecondsPerRound) {
+    using Clock = std::chrono::steady_clock;
+    const auto slice = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(std::max(realSecondsPerRound, 0.0)));
+    Impl& s = *impl_;
+    ++s.pumping;
+    // A count, not a time, ends a callback chain that keeps sending, so a run still repeats.
+    for (int round = 0; round < kMaxSettleRounds && !s.destroyRequested && getPendingCount() > 0; ++round) {
+        s.finishInFlight(Clock::now() + slice);
+        bool timedOut = !s.inFlight.empty();
+        s.sortReadyByOrder();
+        s.deliver(this);
+        if (timedOut) break;
+    }
+    bool done = s.destroyRequested || getPendingCount() == 0;
     if (--s.pumping == 0 && s.destroyRequested) delete this;
     return done;
 }

@@ -45,6 +45,11 @@ public:
     // Pumps the transfers, waiting on real time, until nothing is in flight or the time has passed;
     // true when nothing is left. For tests and tools.
     bool waitForResponses(double realSeconds);
+    // Lets every request in flight finish (each round waits at most the real seconds), then
+    // delivers the responses in the order their requests were sent; requests sent by those
+    // callbacks are settled the same way. True when nothing is left. Between frames, this makes a
+    // reply land at a frame boundary however fast the peer answers, so a run repeats.
+    bool settle(double realSecondsPerRound);
     size_t getPendingCount() const;
 
     ~HttpClient();

@@ -77,7 +77,7 @@ bool LogSink::setFile(const std::string& path) {
         s.file = nullptr;
     }
     if (path.empty()) return true;
-    s.file = fopen(path.c_str(), "a");
+    s.file = fopen(path.c_str(), "w");
     return s.file != nullptr;
 }
 
@@ -105,6 +105,17 @@ size_t LogCapture::count(std::string_view text) {
     return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
         return line.find(text) != std::string::npos;
     }));
+}
+
+size_t LogCapture::total() { return state().dropped + state().captured.size(); }
+
+size_t LogCapture::find(std::string_view text, size_t from) {
+    const LogState& s = state();
+    size_t first = from > s.dropped ? from - s.dropped : 0;
+    for (size_t i = first; i < s.captured.size(); ++i) {
+        if (s.captured[i].find(text) != std::string::npos) return s.dropped + i;
+    }
+    return npos;
 }
 
 }  // namespace engine

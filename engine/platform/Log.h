@@ -15,7 +15,8 @@ class LogSink {
 public:
     // stderr output is on by default; tests and the runner may mute it.
     static void setStderrEnabled(bool enabled);
-    // Appends every later line to the file (empty path closes it). Returns false when it cannot be opened.
+    // Writes every later line to the file, which starts empty (empty path closes it). Returns false
+    // when it cannot be opened.
     static bool setFile(const std::string& path);
 };
 
@@ -32,6 +33,13 @@ public:
     static bool contains(std::string_view text);
     // Number of captured lines containing the text.
     static size_t count(std::string_view text);
+
+    // Lines are numbered from the start of the capture on, dropped ones included, so a reader can
+    // keep its place. total() is the number of the next line to come.
+    static size_t total();
+    // The number of the first kept line at or after `from` that contains the text, or npos.
+    static size_t find(std::string_view text, size_t from);
+    static constexpr size_t npos = static_cast<size_t>(-1);
 };
 
 }  // namespace engine

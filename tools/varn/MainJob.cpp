@@ -34,11 +34,10 @@ std::string cardErrors() {
 }  // namespace
 
 std::optional<std::string> runLaunchToMenu(Runner& runner) {
-    bool reached = runner.untilWithNetwork([] { return menuRuns() || !cardErrors().empty(); },
-                                           kLaunchBoundSeconds, kNetworkWaitSeconds);
+    bool reached = runner.until([] { return menuRuns() || !cardErrors().empty(); }, kLaunchBoundSeconds);
     reached = reached && menuRuns();
     // The launch statistic and the battle log go out as the start scene finishes.
-    bool settled = runner.settleNetwork(kNetworkWaitSeconds);
+    bool settled = runner.settleNetwork();
 
     if (reached) {
         std::printf("varn: main menu reached after %.2f s of simulated time%s\n", runner.simulatedSeconds(),

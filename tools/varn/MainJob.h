@@ -11,8 +11,6 @@ class Runner;
 
 // Simulated time the start-up may take before the run counts as stuck.
 constexpr double kLaunchBoundSeconds = 60.0;
-// Real time one wait for the services may take; the client's own time-outs end a silent service.
-constexpr double kNetworkWaitSeconds = 60.0;
 
 // Runs frames until the main menu runs (the requests the start-up sent then answered), and prints
 // what happened. The failure when the menu was not reached.

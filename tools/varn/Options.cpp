@@ -108,7 +108,7 @@ const char* usageText() {
            "  --config FILE     the configuration ($VARN_CONFIG wins; default <bin>/../varn.json)\n"
            "  --seconds N       simulated seconds to run at least (without a script: after the main menu)\n"
            "  --script FILE     commands to drive the app, one a line\n"
-           "  --log FILE        also write the log to FILE\n"
+           "  --log FILE        also write the log to FILE, started afresh\n"
            "  --seed N          seed of the random source\n"
            "  --language N      the device's language code\n"
            "  --realtime        pace frames at 60 per second instead of as fast as possible\n";

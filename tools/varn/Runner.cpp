@@ -15,6 +15,8 @@
 namespace varn::runner {
 namespace {
 
+constexpr double kNetworkSlackSeconds = 5.0;
+
 std::string formatSeconds(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", seconds);
@@ -33,11 +35,14 @@ bool sceneHasTag(int tag) {
 std::string formatSummary(const Summary& summary) {
     std::string scenes;
     for (int tag : summary.scenes) scenes += (scenes.empty() ? "" : " ") + std::to_string(tag);
+    return "summary: simulated " + formatSeconds(summary.simulatedSeconds) + " s, " +
+           std::to_string(summary.frames) + " frames, scenes visited: " + (scenes.empty() ? "none" : scenes);
+}
+
+std::string formatWallTime(const Summary& summary) {
     char wall[32];
     std::snprintf(wall, sizeof wall, "%.3f", summary.wallSeconds);
-    return "summary: simulated " + formatSeconds(summary.simulatedSeconds) + " s, " +
-           std::to_string(summary.frames) + " frames, scenes visited: " + (scenes.empty() ? "none" : scenes) +
-           ", wall time " + wall + " s";
+    return std::string("wall time ") + wall + " s";
 }
 
 const Runner::Handler Runner::kHandlers[] = {
@@ -75,20 +80,13 @@ std::optional<std::string> Runner::run(const std::vector<Command>& commands, dou
     return std::nullopt;
 }
 
-bool Runner::untilWithNetwork(const std::function<bool()>& predicate, double seconds, double networkSeconds) {
-    if (predicate()) return true;
-    for (long i = engine::DisplayLink::ticksFor(seconds); i > 0 && !ended(); --i) {
-        settleNetwork(networkSeconds);
-        tick();
-        if (predicate()) return true;
-    }
-    return false;
-}
-
-bool Runner::settleNetwork(double networkSeconds) {
+bool Runner::settleNetwork() {
     engine::HttpClient* http = engine::HttpClient::getInstance();
     if (http->getPendingCount() == 0) return true;
-    return http->waitForResponses(networkSeconds);
+    // A transfer fails by itself once the client's time-outs have passed; the slack lets that
+    // failure arrive, so a dead service fails as it does on a device.
+    double bound = http->getTimeoutForConnect() + http->getTimeoutForRead() + kNetworkSlackSeconds;
+    return http->settle(bound);
 }
 
 double Runner::simulatedSeconds() const {
@@ -105,6 +103,7 @@ Summary Runner::summary() const {
 }
 
 void Runner::tick() {
+    if (!realtime_) settleNetwork();
     if (engine::DisplayLink::tick()) ++frames_;
     ++ticks_;
     noteScene();
@@ -119,13 +118,23 @@ void Runner::frames(long count) {
     for (long i = 0; i < count && !ended(); ++i) tick();
 }
 
-bool Runner::ticksUntil(const std::function<bool()>& predicate, double seconds) {
+bool Runner::until(const std::function<bool()>& predicate, double seconds) {
     if (predicate()) return true;
     for (long i = engine::DisplayLink::ticksFor(seconds); i > 0 && !ended(); --i) {
         tick();
         if (predicate()) return true;
     }
     return false;
+}
+
+bool Runner::seenInLog(const std::string& text) {
+    size_t found = engine::LogCapture::find(text, logSeen_);
+    if (found == engine::LogCapture::npos) {
+        logSeen_ = engine::LogCapture::total();
+        return false;
+    }
+    logSeen_ = found + 1;
+    return true;
 }
 
 // A scene is noted when the running scene changes; transitions are scenes of their own and are skipped.
@@ -150,7 +159,7 @@ std::optional<std::string> Runner::wait(const Command& command) {
 }
 
 std::optional<std::string> Runner::untilScene(const Command& command) {
-    if (ticksUntil([&] { return sceneHasTag(command.tag); }, command.seconds)) return std::nullopt;
+    if (until([&] { return sceneHasTag(command.tag); }, command.seconds)) return std::nullopt;
     engine::Scene* scene = runningScene();
     std::string now = scene ? std::to_string(scene->getTag()) : "none";
     return where(command) + " " + std::to_string(command.tag) + ": not reached within " +
@@ -158,8 +167,7 @@ std::optional<std::string> Runner::untilScene(const Command& command) {
 }
 
 std::optional<std::string> Runner::untilLog(const Command& command) {
-    if (ticksUntil([&] { return engine::LogCapture::contains(command.text); }, command.seconds))
-        return std::nullopt;
+    if (until([&] { return seenInLog(command.text); }, command.seconds)) return std::nullopt;
     return where(command) + " \"" + command.text + "\": not logged within " + formatSeconds(command.seconds) +
            " s";
 }
@@ -192,7 +200,7 @@ std::optional<std::string> Runner::foreground(const Command&) {
 }
 
 std::optional<std::string> Runner::expectLog(const Command& command) {
-    if (engine::LogCapture::contains(command.text)) return std::nullopt;
+    if (seenInLog(command.text)) return std::nullopt;
     return where(command) + " \"" + command.text + "\": not in the log";
 }
 

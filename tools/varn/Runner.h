@@ -25,7 +25,10 @@ struct Summary {
     double wallSeconds = 0;
 };
 
+// What the run did in simulated time: the same for the same seed and script.
 std::string formatSummary(const Summary& summary);
+// What it cost in real time, on a line of its own since it differs from run to run.
+std::string formatWallTime(const Summary& summary);
 
 class Runner {
 public:
@@ -37,12 +40,13 @@ public:
 
     Summary summary() const;
 
-    // Frames until the predicate holds or the simulated seconds are spent. While requests are in
-    // flight, each frame first waits (real time, at most networkSeconds) for their replies, so a
-    // reply lands at the same simulated moment however slowly the service answers.
-    bool untilWithNetwork(const std::function<bool()>& predicate, double seconds, double networkSeconds);
-    // Waits (real time, bounded) for the requests in flight; true when none is left.
-    bool settleNetwork(double networkSeconds);
+    // Frames until the predicate holds or the simulated seconds are spent; whether it held.
+    bool until(const std::function<bool()>& predicate, double seconds);
+    // Lets the requests in flight finish and delivers their replies in the order they were sent,
+    // each wait bounded in real time by the client's own time-outs; true when none is left. Unless
+    // paced in real time, the runner does this before every frame, so simulated time never passes
+    // while a request is out and a reply lands at the same frame however slowly the service answers.
+    bool settleNetwork();
     double simulatedSeconds() const;
 
 private:
@@ -55,7 +59,8 @@ private:
 
     void tick();
     void frames(long count);
-    bool ticksUntil(const std::function<bool()>& predicate, double seconds);
+    // Looks for the text in what was logged since the last look, and moves past the line found.
+    bool seenInLog(const std::string& text);
     void noteScene();
     bool ended() const;
     std::string where(const Command& command) const;
@@ -77,6 +82,7 @@ private:
     bool quit_ = false;
     long ticks_ = 0;
     long frames_ = 0;
+    size_t logSeen_ = 0;  // number of the first log line the next look reads
     const engine::Scene* lastScene_ = nullptr;
     int lastTag_ = 0;
     std::vector<int> scenes_;

@@ -8,6 +8,9 @@
 // '#' at the start of a line or after a blank starts a comment. TEXT is the rest of the line; in
 // double quotes it may hold '#' and be followed by a timeout; unquoted, a trailing number is the
 // timeout of until-log. NAME may be quoted when it holds blanks.
+//
+// until-log and expect-log read the log from where the last of them found its text (the start of the
+// run at first) and move past the line they find, so a script waits for each occurrence in turn.
 #pragma once
 
 #include <optional>

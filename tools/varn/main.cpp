@@ -63,7 +63,9 @@ int run(const Options& options) {
             if (options.script.empty()) failure = runLaunchToMenu(runner);
             if (!failure) failure = runner.run(script.commands, options.seconds.value_or(0.0));
             if (failure) status = fail(*failure, kExitFailed);
-            std::printf("varn: %s\n", formatSummary(runner.summary()).c_str());
+            Summary summary = runner.summary();
+            std::printf("varn: %s\n", formatSummary(summary).c_str());
+            std::printf("varn: %s\n", formatWallTime(summary).c_str());
         }
     }
     tearDownRun();

@@ -8,6 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -96,6 +99,57 @@ private:
     int port_ = -1;
     int status_ = 200;
     std::string body_;
+    std::thread thread_;
+};
+
+// Answers POST /first only once POST /second has been answered, so the request sent first finishes
+// last. A /first that waits longer than the bound answers anyway (the test then fails, not hangs).
+// Connections close after each answer, so no kept-alive one holds up the stop.
+class OutOfOrderServer {
+public:
+    static constexpr std::chrono::seconds kBound{30};
+
+    OutOfOrderServer() {
+        server_.Post("/first", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex_);
+            secondAnswered_.wait_for(lock, kBound, [this] { return seconds_ > 0; });
+            res.set_header("Connection", "close");
+            res.set_content("first", "text/plain");
+        });
+        server_.Post("/second", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Connection", "close");
+            res.set_content("second", "text/plain");
+        });
+        // Counted once the answer is on its way, so /first finishes after it.
+        server_.set_post_routing_handler([this](const httplib::Request& req, httplib::Response&) {
+            if (req.path != "/second") return;
+            std::lock_guard lock(mutex_);
+            ++seconds_;
+            secondAnswered_.notify_all();
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        if (port_ <= 0) return;
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~OutOfOrderServer() {
+        if (!thread_.joinable()) return;
+        server_.stop();
+        thread_.join();
+    }
+    OutOfOrderServer(const OutOfOrderServer&) = delete;
+    OutOfOrderServer& operator=(const OutOfOrderServer&) = delete;
+
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+private:
+    httplib::Server server_;
+    std::mutex mutex_;
+    std::condition_variable secondAnswered_;
+    int seconds_ = 0;
+    int port_ = -1;
     std::thread thread_;
 };
 

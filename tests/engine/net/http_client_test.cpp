@@ -174,6 +174,38 @@ TEST_F(ServicesNetworkTest, CallbacksRunOnceEachOnTheMainThreadOneAtATime) {
     EXPECT_EQ(queryServer("SELECT COUNT(*) FROM Breaks"), std::vector<std::string>{"17"});
 }
 
+// Between frames the replies land in the order the requests went out, whatever order they finished
+// in, and a request sent from one of those callbacks is answered at the same boundary.
+TEST_F(NetworkTest, ASettleDeliversInSendingOrderWithinOneFrameBoundary) {
+    OutOfOrderServer server;
+    RefusingPort refusing;
+    TargetRecord record;
+    RecordingTarget* target = new RecordingTarget(record);
+    target->then = [&](engine::HttpResponse* response) {
+        if (response->getHttpRequest()->getTag() == "second")
+            client()->send(makeRequest(server.url("/second"), "sent by a callback", target));
+    };
+    client()->send(makeRequest(server.url("/first"), "first", target));
+    client()->send(makeRequest(refusing.url(), "refused", target));
+    client()->send(makeRequest(server.url("/second"), "second", target));
+    target->release();
+    const unsigned frame = engine::Director::getInstance()->getTotalFrames();
+
+    EXPECT_TRUE(client()->settle(kWaitSeconds));
+
+    std::vector<std::string> tags;
+    for (const Delivery& d : record.deliveries) {
+        tags.push_back(d.tag);
+        EXPECT_EQ(d.frame, frame) << d.tag;
+    }
+    const std::vector<std::string> expected = {"first", "refused", "second", "sent by a callback"};
+    EXPECT_EQ(tags, expected);
+    ASSERT_EQ(record.deliveries.size(), 4u);
+    EXPECT_EQ(record.deliveries[0].body, "first");
+    EXPECT_FALSE(record.deliveries[1].succeed);
+    EXPECT_EQ(client()->getPendingCount(), 0u);
+}
+
 TEST_F(ServicesNetworkTest, ARequestKeepsItsTargetAliveUntilItsCallbackHasRun) {
     TargetRecord record;
     RecordingTarget* target = new RecordingTarget(record);

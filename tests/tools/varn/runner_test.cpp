@@ -33,6 +33,19 @@ size_t countLines(const std::string& text) {
     return lines;
 }
 
+size_t occurrences(const std::string& text, const std::string& needle) {
+    size_t found = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++found;
+    return found;
+}
+
+// The first line (from 1) where the two texts differ.
+size_t firstDifferentLine(const std::string& a, const std::string& b) {
+    size_t line = 1;
+    for (size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i) line += a[i] == '\n';
+    return line;
+}
+
 class RunnerBinary : public ::testing::Test {
 protected:
     // Runs varn on the built package with a writable directory of this test, plus the arguments.
@@ -92,7 +105,7 @@ TEST_F(RunnerBinary, RunsAScriptToItsEnd) {
         "background\n"
         "wait 0.25\n"
         "foreground\n"
-        "expect-log varn: app launched\n"
+        "expect-log the server is temporarily unavailable\n"
         "quit\n"
         "until-log never reached\n");
     std::string logFile = (dir_ / "run.log").string();
@@ -102,6 +115,64 @@ TEST_F(RunnerBinary, RunsAScriptToItsEnd) {
     // The background quarter second passes without frames.
     EXPECT_NE(outcome.out.find(", 30 frames,"), std::string::npos) << outcome.out;
     EXPECT_NE(varn::test::readFile(logFile).find("varn: app launched"), std::string::npos);
+}
+
+// Each look at the log starts after the line the previous one found, so a text seen once is not
+// found again by the next look.
+TEST_F(RunnerBinary, LogChecksReadOnlyWhatCameSinceTheirLastLook) {
+    struct Case {
+        const char* name;
+        std::string script;
+        bool passes;
+    };
+    const Case kCases[] = {
+        {"found once", "until-log varn: app launched 1\nwait 0.1\n", true},
+        {"not found twice", "until-log varn: app launched 1\nexpect-log varn: app launched\n", false},
+        {"a later line after an earlier one", "expect-log VarnStart()\nexpect-log varn: app launched\n",
+         true},
+        {"an earlier line after a later one", "expect-log varn: app launched\nexpect-log VarnStart()\n",
+         false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto outcome = run({"--script", script(c.script)});
+        EXPECT_EQ(outcome.status == 0, c.passes) << outcome.err;
+    }
+}
+
+// The launch against a real varn-services, the menu and the demo battle: two runs of one seed and
+// script log the same lines and print the same summary, and the log file holds only its own run.
+TEST_F(RunnerBinary, ASeededScriptRunTwiceLogsTheSameWithTheServices) {
+    std::string path = script(
+        "until-scene 1 60\n"
+        "wait 5\n"
+        "tap ButtonDemo\n"
+        "until-scene 13 10\n"
+        "wait 20\n");
+    std::string logFile = (dir_ / "run.log").string();
+    std::string logs[2];
+    std::string summaries[2];
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        varn::test::ServicesServer server;
+        ASSERT_TRUE(server.start()) << server.error();
+        const std::string config =
+            std::regex_replace(varn::test::readFile(VARN_BUILD_DIR "/varn.json"),
+                               std::regex("http://127\\.0\\.0\\.1:[0-9]+"), server.url());
+        TempDir writable;
+        auto outcome = run({"--config", dir_.write("varn.json", config), "--resources", VARN_PACKAGE_DIR,
+                            "--writable", writable.str(), "--script", path, "--seed", "11", "--log", logFile},
+                           false);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_NE(server.log().find("launch: setlaunch action 1"), std::string::npos) << server.log();
+        logs[i] = varn::test::readFile(logFile);
+        summaries[i] = outcome.out.substr(0, outcome.out.find("varn: wall time"));
+    }
+    EXPECT_NE(summaries[0].find("scenes visited: 0 1 13"), std::string::npos) << summaries[0];
+    EXPECT_EQ(summaries[0], summaries[1]);
+    EXPECT_EQ(occurrences(logs[0], "varn: app launched"), 1u);
+    EXPECT_TRUE(logs[0] == logs[1]) << "the logs differ first at line "
+                                    << firstDifferentLine(logs[0], logs[1]);
 }
 
 TEST_F(RunnerBinary, FailsOnAnUnmetWaitNamingTheLine) {
