@@ -53,7 +53,7 @@ std::string fillPattern(const std::string& pattern, const std::vector<std::strin
 
 VarnGameSetting* runningSceneSetting() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene ? static_cast<VarnGameSetting*>(scene->getUserData()) : nullptr;
+    return VarnGameSetting::ofScene(scene);
 }
 
 struct CardState {

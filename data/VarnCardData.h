@@ -35,6 +35,10 @@ public:
     // registers it at launch. Empty until then, and the shield is stored silently.
     static void setSoundPlayer(std::function<void(int)> playSound);
 
+    // What getCardType answers.
+    static constexpr int kActionCardType = 0;
+    static constexpr int kUnitCardType = 1;
+
     // ----- plain fields (accessors generated from VarnCardDataFields.h) -----
 #define VARN_CARD_GETTER_Int(name) \
     int get##name() const { return name##_; }

@@ -56,7 +56,6 @@ public:
     static constexpr float kMenuFadeSeconds = 0.1f;
     // A downloaded backup shorter than this is an error reply, not a data base.
     static constexpr size_t kMinBackupBytes = 150;
-    static constexpr int kJingleMusic = 9;
     static constexpr int kLaunchAction = 1;
 
     // A scene tagged 0 with the start layer (z 0, tag 0); without the layer when it failed to build.

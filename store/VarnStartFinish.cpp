@@ -8,6 +8,7 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnGameSetting.h"
+#include "data/VarnSoundId.h"
 #include "data/VarnWorkingCrypto.h"
 #include "data/VarnWorkingPlatform.h"
 #include "engine/audio/AudioEngine.h"
@@ -77,7 +78,7 @@ void VarnStart::_callbackAddMedia(int& percent) {
         }
     }
     if (percent != kFullPercent) return;
-    VarnSoundPlayer::playMusic(kJingleMusic, false);
+    VarnSoundPlayer::playMusic(VarnSound::kJingle, false);
     schedule(schedule_selector(VarnStart::_loadFinish), kLoadFinishInterval);
 }
 

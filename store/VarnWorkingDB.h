@@ -75,7 +75,16 @@ public:
     CardList loadDeckCardForCollection();
     int loadReservCardForBuilder(int deckId, CardList& cards);
     bool addCardToReservFromBooster(const CardList& cards);
+    // Opens one pack of the kind: its count falls by one and the drawn cards join the collection in
+    // one transaction, so no app end between the two loses the cards or keeps the pack. left gets
+    // the packs of the kind still owned. False, with nothing changed, when no pack of the kind is
+    // left, the boosters' seal is broken (the set is reset) or a write failed.
+    bool openBooster(const std::string& name, const CardList& cards, int& left);
     bool updateCardToReservAfterSell(const CardList& cards);
+    // Sells surplus copies back: each card's count set as given and the credits added, in one
+    // transaction, so no app end between the two loses cards unpaid. False, with nothing changed,
+    // when the credits' or the collection's seal is broken (the set is reset) or a write failed.
+    bool sellCardsFromReserv(const CardList& cards, int credits);
     int loadBoosters(CardList& boosters);
     bool updateBoosters(const std::pair<std::string, int>& booster);
     int loadBoostersCount();

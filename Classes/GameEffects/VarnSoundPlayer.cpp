@@ -88,7 +88,7 @@ void VarnSoundPlayer::playMusic(int id, bool loop) {
     if (!__sharedInstance->m_musicOn || audio()->isBackgroundMusicPlaying()) return;
     std::string path = VarnSoundTable::musicPath(id);
     if (path.empty()) return;
-    audio()->playBackgroundMusic(path, loop && id != VarnSoundTable::kJingleMusic);
+    audio()->playBackgroundMusic(path, loop && id != VarnSound::kJingle);
 }
 
 void VarnSoundPlayer::stopMusic() {

@@ -5,13 +5,11 @@
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnCardData.h"
+#include "data/VarnSoundId.h"
 #include "engine/base/Array.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace {
-
-constexpr int kSoundCardDeath = 3;
-constexpr int kActionCardType = 0;
 
 constexpr const char* kSoulParticles = "particle/soul.plist";
 constexpr int kTagSoulParticles = 11072;
@@ -39,7 +37,8 @@ void VarnCard::setCardDead(bool dead) {
     VarnCardData& record = *m_cardData;
     record.setHealth(0);
     record.setResetPoisoned();
-    if (record.getCardType() != kActionCardType) VarnSoundPlayer::playSound(kSoundCardDeath);
+    if (record.getCardType() != VarnCardData::kActionCardType)
+        VarnSoundPlayer::playSound(VarnSound::kCardDeath);
     if (m_statistics) {
         if (record.isTypeDetector()) m_statistics->setAppearCardDeadDetector(true);
         if (record.getTypeExplosive() != 0) {

@@ -11,7 +11,6 @@ namespace {
 constexpr float kSettleSeconds = 0.1f;
 // Hand cards sit this far off their panel's middle, towards the table.
 constexpr float kHandOffsetY = 20;
-constexpr int kActionCardType = 0;
 
 float sign(float value) { return value < 0 ? -1.0f : 1.0f; }
 
@@ -74,7 +73,7 @@ void VarnCard::collideWithDesctop() {
         target = _getHandDropPoint(panel.bounds, offsetY);
         area = hand;
     };
-    const bool actionCard = m_cardData->getCardType() == kActionCardType;
+    const bool actionCard = m_cardData->getCardType() == VarnCardData::kActionCardType;
     // The unit rows' panel: its quarters send an action card to one of its side's action rows.
     auto tryUnitRow = [&](const engine::Rect& half, const engine::Rect& units, int unitArea, int side) {
         if (!inside(half, position)) return;

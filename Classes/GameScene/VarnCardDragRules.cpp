@@ -4,15 +4,13 @@
 #include <iterator>
 
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
 #include "engine/base/Array.h"
 
 namespace {
-
-constexpr int kFirstOpponentTag = 30000;
-constexpr int kActionCardType = 0;
 
 // The areas a drop may reach, with whose cards they take.
 struct DropArea {
@@ -35,7 +33,7 @@ bool contains(const int (&areas)[N], int area) {
     return std::find(std::begin(areas), std::end(areas), area) != std::end(areas);
 }
 
-bool isOpponentTag(int tag) { return tag >= kFirstOpponentTag; }
+bool isOpponentTag(int tag) { return VarnGame::sideOfTag(tag) == 2; }
 
 }  // namespace
 
@@ -45,7 +43,7 @@ bool VarnCard::_isCanPutCardThisArea(int area) const {
     const auto* drop = std::find_if(std::begin(kDropAreas), std::end(kDropAreas),
                                     [area](const DropArea& d) { return d.area == area; });
     if (drop == std::end(kDropAreas) || drop->opponent != opponent) return false;
-    if (drop->actionCardsOnly && record.getCardType() != kActionCardType) return false;
+    if (drop->actionCardsOnly && record.getCardType() != VarnCardData::kActionCardType) return false;
 
     // A card already paid for may move between the rows that count as one for its pool.
     const bool staysInPool = !isChangeArea(m_area, area);

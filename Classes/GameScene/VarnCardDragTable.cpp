@@ -79,7 +79,7 @@ bool VarnCard::_isTouchAllowedByBattle() const {
     if (!m_statistics) return false;
     // A scene without a settings record plays as a default one, which allows touches.
     const engine::Scene* scene = getScene();
-    const auto* setting = scene ? static_cast<const VarnGameSetting*>(scene->getUserData()) : nullptr;
+    const VarnGameSetting* setting = VarnGameSetting::ofScene(scene);
     if (setting && !setting->isButtonTouchEnable()) return false;
     return !m_statistics->isVisibleConcedeWindow();
 }
@@ -88,6 +88,6 @@ engine::Point VarnCard::_getTouchPoint(const engine::Touch* touch) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const engine::Point location = touch->getLocation();
     if (visible.width <= 0 || visible.height <= 0) return location;
-    return engine::Point(location.x * varn_game::kDesignWidth / visible.width,
-                         location.y * varn_game::kDesignHeight / visible.height);
+    return engine::Point(location.x * engine::Director::kDesignWidth / visible.width,
+                         location.y * engine::Director::kDesignHeight / visible.height);
 }

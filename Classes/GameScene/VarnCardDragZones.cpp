@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kActionCardType = 0;
 constexpr int kZZone = 1;
 constexpr float kZoneHeight = 150;
 constexpr engine::Color3B kZoneColor{0, 255, 0};
@@ -50,7 +49,7 @@ void VarnCard::setHighlightArea(bool on) {
     if (m_area != kAreaPlayerHand || !m_statistics ||
         m_cardData->getCommandPoints() > m_statistics->getCommandPoints1Limit())
         return;
-    const bool actionCard = m_cardData->getCardType() == kActionCardType;
+    const bool actionCard = m_cardData->getCardType() == VarnCardData::kActionCardType;
     const float h = getContentSize().height;
     const int mode = engine::Random::next() % kZoneModes;
     for (const ZoneSet& set : kZoneSets) {

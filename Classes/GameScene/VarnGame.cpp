@@ -95,12 +95,3 @@ VarnGameSetting* VarnGame::_gameSetting() {
 }
 
 int VarnGame::_gameType() { return _gameSetting()->getGameType(); }
-
-bool VarnGame::_isOnlineGameType(int type) {
-    return type == VarnGameSetting::kGameTypeOnline || type == VarnGameSetting::kGameTypeOnlineBot ||
-           _isDraftGameType(type);
-}
-
-bool VarnGame::_isDraftGameType(int type) {
-    return type == VarnGameSetting::kGameTypeDraft || type == VarnGameSetting::kGameTypeDraftBot;
-}

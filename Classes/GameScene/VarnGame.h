@@ -52,6 +52,8 @@ public:
     static constexpr int kLayerTag = 0;
     static constexpr int kFirstPlayerCardTag = 20000;
     static constexpr int kFirstOpponentCardTag = 30000;
+    // The side (1 the player, 2 the opponent) whose deal gave a card node this tag.
+    static constexpr int sideOfTag(int tag) { return tag >= kFirstOpponentCardTag ? 2 : 1; }
     static constexpr int kStartCommandPoints = 10;
     static constexpr int kStartHandSize = 5;
     static constexpr int kDefaultVictoryGoal = 10;
@@ -187,8 +189,6 @@ private:
     // when there is none, so the battle still runs.
     VarnGameSetting* _gameSetting();
     int _gameType();
-    static bool _isOnlineGameType(int type);
-    static bool _isDraftGameType(int type);
 
     // ----- set-up (VarnGameSetup.cpp) -----
     void _setupState();

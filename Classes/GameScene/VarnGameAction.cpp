@@ -9,6 +9,7 @@
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
+#include "data/VarnSoundId.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Array.h"
@@ -21,7 +22,6 @@ using namespace varn_game;
 namespace {
 
 constexpr int kActionSeconds = 31;
-constexpr int kSoundActionPhase = 22;
 // The action phase's "PhaseChange" movement.
 constexpr int kPhaseAnimationAction = 1;
 
@@ -49,7 +49,7 @@ void VarnGame::_setGamePhaseActive() {
 
     if (engine::ui::Widget* skip = _getWidget(kTagPanelTime, "ButtonSkip")) skip->setTouchEnabled(false);
     _setRemoveCardsChangeGetLife();
-    VarnSoundPlayer::playSound(kSoundActionPhase);
+    VarnSoundPlayer::playSound(VarnSound::kActionPhase);
     statistics_->setLockTouchCard(!_isButtonTouchEnable());
     if (arrayCards_)
         for (engine::Ref* object : *arrayCards_)
@@ -99,7 +99,7 @@ void VarnGame::_setGameCardActive(engine::Node* node, bool startTimer) {
     char initiative[16];
     std::snprintf(initiative, sizeof initiative, "%d", card->getCardData()->getInitiative());
     setText(_getWidget(kTagPanelMenu, "InitiativeValue"), initiative);
-    _setButtonSkipEnable(card->getTag() < kFirstOpponentCardTag);
+    _setButtonSkipEnable(sideOfTag(card->getTag()) == 1);
     _startComputerShot(card);
     isDemoBusy_ = false;
     if (startTimer) _setCircleTimerTime(kActionSeconds);

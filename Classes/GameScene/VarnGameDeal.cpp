@@ -13,6 +13,7 @@
 #include "data/VarnCardData.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Array.h"
+#include "engine/director/Director.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
@@ -38,14 +39,11 @@ constexpr int kAreaHand[] = {0, 4, 5};
 constexpr int kAreaUnitRow[] = {0, 2, 3};
 // An action card starts in the second or third row of its side, and is recorded in the second.
 constexpr int kAreaActionRows[][2] = {{0, 0}, {6, 8}, {7, 9}};
-constexpr int kActionCardType = 0;
 
 engine::Sprite* frameSprite(const char* frame) {
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
     return sprite ? sprite : engine::Sprite::create();
 }
-
-int sideOfTag(int tag) { return tag >= VarnGame::kFirstOpponentCardTag ? 2 : 1; }
 
 }  // namespace
 
@@ -120,7 +118,7 @@ void VarnGame::_dealSide(int side, int count, bool toTable, std::vector<engine::
         int area = kAreaHand[side];
         if (toTable) {
             const VarnCardData* record = _getCardRecord(card);
-            area = record && record->getCardType() == kActionCardType
+            area = record && record->getCardType() == VarnCardData::kActionCardType
                        ? kAreaActionRows[side][engine::Random::next() % 2]
                        : kAreaUnitRow[side];
         }
@@ -205,8 +203,9 @@ engine::FiniteTimeAction* VarnGame::_getPackSlideAway(int side) {
     if (!pack) return nullptr;
     const float x = (side == 1 ? packPosition1_ : packPosition2_).x;
     const float height = _getPackSize(side).height;
-    const float peekY = side == 1 ? -kPack1PeekPart * height : kDesignHeight - kPack2PeekPart * height;
-    const float goneY = side == 1 ? -height : kDesignHeight;
+    const float peekY =
+        side == 1 ? -kPack1PeekPart * height : engine::Director::kDesignHeight - kPack2PeekPart * height;
+    const float goneY = side == 1 ? -height : engine::Director::kDesignHeight;
     return engine::TargetedAction::create(
         pack, engine::Sequence::create(engine::MoveTo::create(kPackSlideSeconds, engine::Vec2(x, peekY)),
                                        engine::DelayTime::create(kPackStaySeconds),
@@ -317,7 +316,7 @@ void VarnGame::_campaignCallbackMoveStartCardsOnTable(engine::Node*) {
             auto* card = static_cast<engine::Node*>(object);
             const VarnCardData* record = _getCardRecord(card);
             const int side = sideOfTag(card->getTag());
-            const bool action = record && record->getCardType() == kActionCardType;
+            const bool action = record && record->getCardType() == VarnCardData::kActionCardType;
             _setCardStartOnTable(card, action ? kAreaActionRows[side][0] : kAreaUnitRow[side]);
         }
     }

@@ -63,16 +63,16 @@ void VarnGame::_setShuffleDeck() {
     const int type = setting->getGameType();
     VarnWorkingDB store;
 
-    VarnGameDeck player = _isDraftGameType(type)
+    VarnGameDeck player = VarnGameSetting::traitsOf(type).draft
                               ? VarnGameDeck::loadDraftDeck(store)
                               : VarnGameDeck::loadSavedDeck(store, setting->getPlayerDeckId());
     player.shuffle();
-    _takeDeck(1, player, !_isDraftGameType(type));
+    _takeDeck(1, player, !VarnGameSetting::traitsOf(type).draft);
 
-    if (_isOnlineGameType(type)) {
+    if (VarnGameSetting::traitsOf(type).online) {
         // Side 2's deck arrives through the online link, which deals when it comes.
         _startOnlineLink();
-        if (type == VarnGameSetting::kGameTypeOnlineBot || type == VarnGameSetting::kGameTypeDraftBot) {
+        if (VarnGameSetting::traitsOf(type).bot) {
             schedule(schedule_selector(VarnGame::_demoUpdateGame), kBotDriverSeconds);
             _addPlayerBotButtonAnimation();
             _demoAddWindowInfo();

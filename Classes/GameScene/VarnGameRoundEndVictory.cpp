@@ -21,7 +21,7 @@ constexpr const char* kLogPlayer2 = "victory player2";
 // The hand of each side; index 0 unused.
 constexpr int kHandOfSide[] = {0, VarnCard::kAreaPlayerHand, VarnCard::kAreaOpponentHand};
 
-int sideOf(const engine::Node* card) { return card->getTag() >= VarnGame::kFirstOpponentCardTag ? 2 : 1; }
+int sideOf(const engine::Node* card) { return VarnGame::sideOfTag(card->getTag()); }
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "data/VarnCryptoPath.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
@@ -48,7 +49,6 @@ constexpr const char* kButtonOKPressed = "demotutorial/dt_buttonOK1pressed.png";
 constexpr const char* kPhaseChangeArmature = "PhaseChange";
 constexpr const char* kTargetZoomArmature = "TargetZoom";
 constexpr engine::Point kPhaseChangePosition{120, 520};
-constexpr int kSoundBattleStart = 17;
 
 // Where a panel waits before its entrance: off-screen by its own size.
 enum class Offscreen { kLeft, kRight, kTop, kBottom };
@@ -102,13 +102,6 @@ std::string number(int value) {
 
 void setLabel(engine::Node* label, const std::string& text) {
     if (auto* widget = dynamic_cast<engine::ui::TextBase*>(label)) widget->setText(text);
-}
-
-// Game types whose background was chosen by the lobby or the mission list.
-bool keepsBackgroundTag(int type) {
-    return type == VarnGameSetting::kGameTypeOnline || type == VarnGameSetting::kGameTypeOnlineBot ||
-           type == VarnGameSetting::kGameTypeDraft || type == VarnGameSetting::kGameTypeDraftBot ||
-           type == VarnGameSetting::kGameTypeCampaign;
 }
 
 int backgroundImageFor(int tag) { return tag == 2 ? 1 : tag == 3 ? 2 : 0; }
@@ -167,14 +160,15 @@ bool VarnGame::_setupLayout() {
     addChild(root, 0, kTagLayoutRoot);
     root->addChild(engine::ui::TouchGroup::create(), kZDialogLayer, kTagDialogLayer);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    root->setScaleX(visible.width / kDesignWidth);
-    root->setScaleY(visible.height / kDesignHeight);
+    root->setScaleX(visible.width / engine::Director::kDesignWidth);
+    root->setScaleY(visible.height / engine::Director::kDesignHeight);
     return true;
 }
 
 void VarnGame::_playBattleMusic() {
     engine::Random::seedFromClock();
-    VarnSoundPlayer::playMusic(engine::Random::next() % kBattleMusicCount + 1, true);
+    VarnSoundPlayer::playMusic(engine::Random::next() % VarnSound::kBattleMusicCount + VarnSound::kBattle1,
+                               true);
 }
 
 void VarnGame::_setupEntrance() {
@@ -189,10 +183,10 @@ void VarnGame::_setupEntrance() {
                 node->setPositionX(-size.width);
                 break;
             case Offscreen::kRight:
-                node->setPositionX(kDesignWidth);
+                node->setPositionX(engine::Director::kDesignWidth);
                 break;
             case Offscreen::kTop:
-                node->setPositionY(kDesignHeight);
+                node->setPositionY(engine::Director::kDesignHeight);
                 break;
             case Offscreen::kBottom:
                 node->setPositionY(-size.height);
@@ -205,7 +199,7 @@ void VarnGame::_setupEntrance() {
     }
     if (engine::Node* pack = root->getChildByTag(kTagPack2)) {
         packPosition2_ = pack->getPosition();
-        pack->setPositionY(kDesignHeight);
+        pack->setPositionY(engine::Director::kDesignHeight);
     }
     for (int tag : {kTagPanelPlayer1, kTagPanelPlayer2})
         if (engine::ui::Widget* frame = _getWidget(tag, "ImageViewFrame")) frame->setVisible(false);
@@ -350,7 +344,7 @@ void VarnGame::_setupTutorial() {
 
 void VarnGame::_setupBackground() {
     VarnGameSetting* setting = _gameSetting();
-    if (!keepsBackgroundTag(setting->getGameType()))
+    if (!setting->traits().keepsBackground)
         setting->setBackgroundTag(engine::Random::next() % kBackgroundTags);
     char picture[64];
     std::snprintf(picture, sizeof picture, kBackgroundPattern,
@@ -384,8 +378,10 @@ void VarnGame::_setupOverlays() {
     if (!black) black = engine::Sprite::create();
     black->setColor(engine::Color3B::BLACK);
     const engine::Size size = black->getContentSize();
-    black->setScaleX(size.width > 0 ? kDesignWidth / size.width : kDesignWidth);
-    black->setScaleY(size.height > 0 ? kDesignHeight / size.height : kDesignHeight);
+    black->setScaleX(size.width > 0 ? engine::Director::kDesignWidth / size.width
+                                    : engine::Director::kDesignWidth);
+    black->setScaleY(size.height > 0 ? engine::Director::kDesignHeight / size.height
+                                     : engine::Director::kDesignHeight);
     black->setAnchorPoint(engine::Vec2(0, 0));
     black->setVisible(false);
     root->addChild(black, kZBlackout, kTagBlackout);
@@ -403,7 +399,7 @@ void VarnGame::_setupEmblems() {
         particle->stopSystem();
         image->addNode(particle, 1, kTagEmblemParticle);
     }
-    VarnSoundPlayer::playSound(kSoundBattleStart);
+    VarnSoundPlayer::playSound(VarnSound::kElementMove);
     // The ripple a card makes where it lands on the table.
     if (engine::Node* root = getChildByTag(kTagLayoutRoot)) {
         if (VarnForceField* field = VarnForceField::create())

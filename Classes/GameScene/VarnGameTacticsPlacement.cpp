@@ -24,8 +24,6 @@ using namespace varn_game;
 namespace {
 
 constexpr int kAnyCardType = -1;
-constexpr int kUnitCardType = 1;
-constexpr int kActionCardType = 0;
 
 // What each area a card may be put into takes.
 struct PutArea {
@@ -35,9 +33,10 @@ struct PutArea {
     bool table;
 };
 constexpr PutArea kPutAreas[] = {
-    {2, 1, kUnitCardType, true},   {6, 1, kActionCardType, true}, {8, 1, kActionCardType, true},
-    {4, 1, kAnyCardType, false},   {3, 2, kUnitCardType, true},   {7, 2, kActionCardType, true},
-    {9, 2, kActionCardType, true}, {5, 2, kAnyCardType, false},
+    {2, 1, VarnCardData::kUnitCardType, true},   {6, 1, VarnCardData::kActionCardType, true},
+    {8, 1, VarnCardData::kActionCardType, true}, {4, 1, kAnyCardType, false},
+    {3, 2, VarnCardData::kUnitCardType, true},   {7, 2, VarnCardData::kActionCardType, true},
+    {9, 2, VarnCardData::kActionCardType, true}, {5, 2, kAnyCardType, false},
 };
 constexpr int kHandArea[] = {0, 4, 5};
 constexpr int kTableRows[][3] = {{0, 0, 0}, {2, 6, 8}, {3, 7, 9}};
@@ -58,8 +57,6 @@ const PutArea* putArea(int area) {
         if (rule.area == area) return &rule;
     return nullptr;
 }
-
-int sideOfTag(int tag) { return tag >= VarnGame::kFirstOpponentCardTag ? 2 : 1; }
 
 bool isSideTable(int side, int area) {
     return std::find(std::begin(kTableRows[side]), std::end(kTableRows[side]), area) !=
@@ -214,7 +211,7 @@ void VarnGame::_moveCardsTableWithIntellect() {
         if (isSideTable(2, card->getArea()) && !card->getCardData()->isCardSurvivor()) return;
     }
     const int type = _gameType();
-    if (type == VarnGameSetting::kGameTypeOnlineBot || type == VarnGameSetting::kGameTypeDraftBot) return;
+    if (VarnGameSetting::traitsOf(type).bot) return;
     _moveOpponentCardsOnTable(_getOpponentPlacement());
 }
 
@@ -250,7 +247,7 @@ void VarnGame::_moveOpponentCardsOnTable(const std::vector<engine::Node*>& cards
         if (!record) continue;
         int area = 0;
         float offset = 0;
-        if (record->getCardType() == kUnitCardType) {
+        if (record->getCardType() == VarnCardData::kUnitCardType) {
             area = 3;
             offset =
                 record->isAuraPresentCopy() || record->isGainPresent()
@@ -258,7 +255,7 @@ void VarnGame::_moveOpponentCardsOnTable(const std::vector<engine::Node*>& cards
                     : static_cast<float>((static_cast<int>(engine::Random::next() % kOpponentUnitPlaces) -
                                           kOpponentUnitPlaces / 2) *
                                          kOpponentUnitStep);
-        } else if (record->getCardType() == kActionCardType) {
+        } else if (record->getCardType() == VarnCardData::kActionCardType) {
             area = static_cast<int>(engine::Random::next() % 2) * 2 + 7;
         }
         // The put is decided before the move, so that each card is paid from the points the ones

@@ -62,10 +62,6 @@ constexpr int kZButtonOK = 20;
 constexpr int kZConcedeWindow = 50;
 constexpr int kZGameOverTitle = 1;
 
-// The design space every position of the battle is given in.
-constexpr float kDesignWidth = 1280;
-constexpr float kDesignHeight = 768;
-
 // Entrance: the first row grows, then the panels come in one after another.
 constexpr float kEntranceScaleSeconds = 0.05f;
 constexpr float kEntranceMoveSeconds = 0.05f;
@@ -97,7 +93,6 @@ constexpr int kTutorialBotStep = 7;
 constexpr float kBackgroundZoomSeconds = 100;
 constexpr int kBackgroundTags = 4;
 constexpr int kBackgroundDirections = 8;
-constexpr int kBattleMusicCount = 5;
 constexpr int kDimmedOpacity = 150;
 
 }  // namespace varn_game

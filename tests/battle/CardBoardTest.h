@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
@@ -43,8 +44,8 @@ protected:
 private:
     std::unique_ptr<VarnStatistics> statistics_;
     engine::RefPtr<engine::Array> cards_;
-    int nextPlayerTag_ = 20000;
-    int nextOpponentTag_ = 30000;
+    int nextPlayerTag_ = VarnGame::kFirstPlayerCardTag;
+    int nextOpponentTag_ = VarnGame::kFirstOpponentCardTag;
     float nextX_ = 100;
 };
 

@@ -25,8 +25,7 @@ enum class Outcome { kGoesOn, kWin, kLose };
 inline void killSide(VarnGame* game, int side) {
     for (engine::Ref* object : *game->getArrayCards()) {
         auto* card = static_cast<VarnCard*>(object);
-        if ((card->getTag() >= VarnGame::kFirstOpponentCardTag ? 2 : 1) == side)
-            card->getCardData()->setHealth(0);
+        if (VarnGame::sideOfTag(card->getTag()) == side) card->getCardData()->setHealth(0);
     }
 }
 

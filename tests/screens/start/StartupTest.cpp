@@ -89,7 +89,7 @@ std::string StartupTest::searchText() const {
 VarnGameSetting* StartupTest::menuSetting() const {
     engine::Scene* scene = runningScene();
     if (!scene || scene->getTag() != VarnMenu::kSceneTag) return nullptr;
-    return static_cast<VarnGameSetting*>(scene->getUserData());
+    return VarnGameSetting::ofScene(scene);
 }
 
 void StartupTest::createDataBase() {
