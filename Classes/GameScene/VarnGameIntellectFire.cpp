@@ -44,8 +44,6 @@ constexpr const char* kWeightKeys[VarnGameIntellectFire::kWeightCount] = {
 constexpr const char* kNoTargetChosen = "the computer chooses no target";
 // Played when the turn goes to another card of the same initiative.
 constexpr int kSoundHandOver = 19;
-// The battles against a remote player, whose cards the computer never plays.
-constexpr int kRemoteGameTypes[] = {VarnGameSetting::kGameTypeOnline, VarnGameSetting::kGameTypeDraft};
 
 int weightIndex(std::string_view key) {
     for (int i = 0; i < VarnGameIntellectFire::kWeightCount; ++i)
@@ -87,8 +85,9 @@ float VarnGameIntellectFire::getSettingValue(std::string_view key) const {
 }
 
 bool VarnGameIntellectFire::isNeedFire(engine::Node* node) const {
-    for (int remote : kRemoteGameTypes)
-        if (m_gameType == remote) return false;
+    // Not against a remote player. The bot types still answer yes, and their shot then does nothing.
+    const VarnGameSetting::GameTypeTraits& traits = VarnGameSetting::traitsOf(m_gameType);
+    if (traits.online && !traits.bot) return false;
     auto* card = dynamic_cast<VarnCard*>(node);
     return card && card->getCardData()->isTypeEnemy();
 }

@@ -15,6 +15,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Array.h"
+#include "engine/director/Director.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "ui/VarnWindow.h"
@@ -51,10 +52,6 @@ constexpr ModeHint kModeHints[] = {
 };
 constexpr ModeHint kDemoModeHint = {VarnGameSetting::kGameTypeDemo, "DGWT_demoMode", "DGWN_demoMode"};
 
-bool isBotGameType(int type) {
-    return type == VarnGameSetting::kGameTypeOnlineBot || type == VarnGameSetting::kGameTypeDraftBot;
-}
-
 VarnCard* asCard(engine::Node* node) { return dynamic_cast<VarnCard*>(node); }
 
 }  // namespace
@@ -69,7 +66,7 @@ void VarnGame::_startComputerShot(engine::Node* card) {
 void VarnGame::_setMakeShotBot(float) {
     unschedule(schedule_selector(VarnGame::_setMakeShotBot));
     // In the bot battles the opponent is a remote player.
-    if (isBotGameType(_gameType()) || isGameOver_ || !intellectFire_) return;
+    if (VarnGameSetting::traitsOf(_gameType()).bot || isGameOver_ || !intellectFire_) return;
     engine::Node* acting = _getCardActive();
     if (!acting) return;
     engine::Node* target = intellectFire_->getCardTargetForFire(acting);
@@ -115,7 +112,7 @@ void VarnGame::_callbackBotGameControl() {
     }
     _demoCreateTouchBeginButton();
     isDemoBusy_ = false;
-    if (_isOnlineGameType(_gameType())) {
+    if (VarnGameSetting::traitsOf(_gameType()).online) {
         _setGamePhasePreActive();
         _setActiveSetCardsPosition();
     }
@@ -144,7 +141,7 @@ void VarnGame::_onTouchPlayerBotButton(engine::Ref* sender, engine::ui::TouchEve
     if (!image || isDemoBusy_ || isGameOver_ || !_isButtonTouchEnableBecauseZoom()) return;
     const int type = _gameType();
     if (!_gameSetting()->isButtonTouchEnable() && _tutorialStep() <= kTutorialLastLockedStep &&
-        !isBotGameType(type))
+        !VarnGameSetting::traitsOf(type).bot)
         return;
     switch (event) {
         case engine::ui::TOUCH_EVENT_BEGAN:
@@ -201,7 +198,8 @@ void VarnGame::_demoAddWindowInfo() {
                            VarnLocalized::getString(hint->title).c_str(),
                            engine::Size(kModeHintWidth, kModeHintHeight));
     window->setScale(kWindowScale);
-    window->setPosition(kDesignWidth / 2 - window->getContentSize().width * kWindowScale / 2, kModeHintY);
+    window->setPosition(
+        engine::Director::kDesignWidth / 2 - window->getContentSize().width * kWindowScale / 2, kModeHintY);
     _getRoot()->addChild(window, kZModeHint, kTagModeHint);
     VarnSoundPlayer::playSound(kSoundHint);
 }

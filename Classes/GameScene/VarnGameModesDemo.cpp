@@ -11,6 +11,7 @@
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
+#include "data/VarnGameSetting.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Array.h"
 #include "engine/platform/Log.h"
@@ -219,7 +220,7 @@ void VarnGame::_demoCreateTouchSkipButton(int delay) {
     const engine::Size size = skip ? skip->getContentSize() : engine::Size();
     _runScriptedTouch(skip, engine::Point(size.width / 4, -size.height / 2), static_cast<float>(delay), true,
                       engine::CallFunc::create([this] { _demoCallbackToucSkipButton(); }));
-    if (_isOnlineGameType(_gameType())) _setActiveApiSetCardStep(actor->getTag(), -1);
+    if (VarnGameSetting::traitsOf(_gameType()).online) _setActiveApiSetCardStep(actor->getTag(), -1);
 }
 
 void VarnGame::_runScriptedTouch(engine::ui::Widget* widget, const engine::Point& point, float delay,

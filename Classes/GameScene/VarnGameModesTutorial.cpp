@@ -7,6 +7,7 @@
 #include "Classes/GameScene/VarnGameTutorial.h"
 #include "data/VarnGameSetting.h"
 #include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
 #include "engine/platform/Log.h"
 #include "ui/VarnWindow.h"
 
@@ -49,8 +50,9 @@ void VarnGame::_tutorialGetWindow() {
     }
     tutorialShownStep_ = gameTutorial_->getCurrentStepTutorial();
     window->setScale(kWindowScale);
-    window->setPosition(kDesignWidth / 2 - window->getContentSize().width * kWindowScale / 2,
-                        kWindowTop - static_cast<float>(gameTutorial_->getWindowHeight()) * kWindowScale);
+    window->setPosition(
+        engine::Director::kDesignWidth / 2 - window->getContentSize().width * kWindowScale / 2,
+        kWindowTop - static_cast<float>(gameTutorial_->getWindowHeight()) * kWindowScale);
     window->setWindowOpacity(0);
     window->setWindowFadeTo(kWindowFadeSeconds, kFullOpacity, false);
     window->setTouchEnabled(true);

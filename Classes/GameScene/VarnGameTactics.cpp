@@ -197,6 +197,12 @@ void VarnGame::_showCPPointPanel(bool show) {
     }
 }
 
+bool VarnGame::_isPhaseChangePlaying() const {
+    engine::Node* dialog = _getRoot()->getChildByTag(kTagDialogLayer);
+    auto* phase = dialog ? dynamic_cast<engine::Armature*>(dialog->getChildByTag(kTagPhaseChange)) : nullptr;
+    return phase && phase->getAnimation()->isPlaying();
+}
+
 // Announces a phase with the phase-change armature; its end opens the lid. Without the armature
 // nothing would open the lid, so the phase opens it itself.
 void VarnGame::_playPhaseChange(int animation) {

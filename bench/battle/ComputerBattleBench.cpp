@@ -135,7 +135,8 @@ private:
     void _time(Work work) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        samples_.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        samples_.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
 
     // The battle plans again before it moves a card, so planning here changes nothing it uses.
@@ -164,7 +165,8 @@ private:
 
 double percentile(const std::vector<double>& sorted, double share) {
     if (sorted.empty()) return 0;
-    const size_t index = std::min(sorted.size() - 1, static_cast<size_t>(share * static_cast<double>(sorted.size())));
+    const size_t index =
+        std::min(sorted.size() - 1, static_cast<size_t>(share * static_cast<double>(sorted.size())));
     return sorted[index];
 }
 
@@ -229,7 +231,8 @@ void BM_ComputerBattle(benchmark::State& state) {
     state.counters["battles_per_s"] = benchmark::Counter(battles, benchmark::Counter::kIsRate);
     state.counters["placements_per_s"] =
         benchmark::Counter(static_cast<double>(placements), benchmark::Counter::kIsRate);
-    state.counters["shots_per_s"] = benchmark::Counter(static_cast<double>(shots), benchmark::Counter::kIsRate);
+    state.counters["shots_per_s"] =
+        benchmark::Counter(static_cast<double>(shots), benchmark::Counter::kIsRate);
     state.counters["simulated_s"] = battles > 0 ? simulated / battles : 0;
     const std::vector<double> sorted = decisions.sorted();
     state.counters["decision_median_us"] = percentile(sorted, 0.5);

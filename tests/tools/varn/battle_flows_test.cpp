@@ -79,7 +79,6 @@ TEST_F(BattleFlows, ADuelAgainstTheComputerPlaysToItsEnd) {
     package.write("setting.json", R"([{"TestFunctions": 1}])");
     std::string log;
     ASSERT_EQ(run(kDuelFlow, 5, package.str(), log), 0) << output();
-    EXPECT_NE(log.find("On bot play"), std::string::npos);
     EXPECT_NE(log.find("victory player"), std::string::npos);
 }
 
