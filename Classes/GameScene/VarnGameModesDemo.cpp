@@ -181,7 +181,14 @@ void VarnGame::_demoCallbackTouchCard(engine::Node* node) {
     isDemoBusy_ = false;
 }
 
-void VarnGame::_demoCallbackTouchCardZoom() { _onTouchZoom(nullptr, engine::ui::TOUCH_EVENT_ENDED); }
+void VarnGame::_demoCallbackTouchCardZoom() {
+    _onTouchZoom(nullptr, engine::ui::TOUCH_EVENT_ENDED);
+    // A shot clears the flag when its actor's turn passes on; a touch that fired nothing must too.
+    if (!_isPlayFireOrExplosionEffect()) {
+        engine::log("VarnGame: the scripted touch on the zoom view fired nothing");
+        isDemoBusy_ = false;
+    }
+}
 
 void VarnGame::_demoCallbackBeginTouchBeginButton() { VarnSoundPlayer::playSound(kSoundButtonDown); }
 

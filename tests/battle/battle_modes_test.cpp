@@ -15,6 +15,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Widget.h"
 #include "tests/battle/BattleTest.h"
+#include "tests/support/GameAssets.h"
 
 namespace varn::test {
 namespace {
@@ -25,8 +26,16 @@ constexpr const char* kPlayerPlaced = "placed from area 4 into area";
 constexpr const char* kPhaseAtRest = "VarnGame: placement at rest, the action phase opens";
 constexpr int kTagTutorialWindow = 11102;
 
+// The target lights, which the demo's touch on the zoom view needs to fire.
+constexpr const char* kArmatures[] = {"animations/Lighting.ExportJson"};
+
 class BattleModesTest : public BattleTest {
 protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(loadAssets({}, kArmatures));
+    }
+
     VarnGame* openDuel() {
         VarnGame* game = openBattle(VarnGameSetting::kGameTypeDuel);
         stepPastDeal();
@@ -177,6 +186,20 @@ TEST_F(BattleModesTest, TheTutorialBattleWaitsForEachWindow) {
     game->_onTouchButtonOk(nullptr, engine::ui::TOUCH_EVENT_ENDED);
     ASSERT_TRUE(runUntil([&] { return tutorial->getCurrentStepTutorial() == 5; }, 2));
     EXPECT_NE(tutorialWindow(), nullptr);
+    game->_onTouchButtonOk(nullptr, engine::ui::TOUCH_EVENT_ENDED);
+
+    // The computer plays the round out; the decision at its end waits for step 6, which points at
+    // both packs.
+    ASSERT_TRUE(runUntil([&] { return tutorial->getCurrentStepTutorial() == 6; }, 600));
+    EXPECT_TRUE(logContains("fires at card"));
+    EXPECT_EQ(tutorial->getMarkers()->count(), 2u);
+    EXPECT_EQ(game->getRoundNumber(), 1);
+    game->_onTouchButtonOk(nullptr, engine::ui::TOUCH_EVENT_ENDED);
+
+    // Then the deal, and the next tactics phase brings step 7 at the bot button.
+    ASSERT_TRUE(runUntil([&] { return tutorial->getCurrentStepTutorial() == 7; }, 30));
+    EXPECT_EQ(game->getRoundNumber(), 2);
+    EXPECT_EQ(tutorial->getMarkers()->count(), 1u);
 }
 
 }  // namespace
