@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <new>
 
+#include "Classes/GameScene/VarnCardAura.h"
+#include "Classes/GameScene/VarnCardGain.h"
+#include "Classes/GameScene/VarnCardInspire.h"
+#include "Classes/GameScene/VarnCardTrigger.h"
 #include "Classes/GameScene/VarnGameIntellect.h"
 #include "Classes/GameScene/VarnGameIntellectFire.h"
 #include "Classes/GameScene/VarnGameTags.h"
@@ -38,6 +42,10 @@ VarnGame::~VarnGame() {
     intellectFire_.reset();
     intellect_.reset();
     gameTutorial_.reset();
+    cardTrigger_.reset();
+    cardInspire_.reset();
+    cardGain_.reset();
+    cardAura_.reset();
     campaignSetting_.reset();
     achiveManager_.reset();
     statistics_.reset();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/GameEffects/VarnSubtitles.h"
+#include "Classes/GameScene/VarnCardTrigger.h"
 #include "engine/armature/ArmatureEvents.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
@@ -29,7 +30,10 @@ class ImageView;
 }  // namespace engine
 
 class VarnAchiveManager;
+class VarnCardAura;
 class VarnCardData;
+class VarnCardGain;
+class VarnCardInspire;
 class VarnCampaignSetting;
 class VarnGameDeck;
 class VarnGameIntellect;
@@ -118,6 +122,13 @@ public:
     void _onTouchPlayerBotButton(engine::Ref* sender, engine::ui::TouchEventType event);
     void _onTouchButtonOk(engine::Ref* sender, engine::ui::TouchEventType event);
     void _tutorialOnTouchWindow(engine::Ref* sender, engine::ui::TouchEventType event);
+
+    // ----- ability engines (VarnGameAbilities.cpp) -----
+    // Made around the card array at the first deal; null before it.
+    VarnCardAura* getCardAura() const { return cardAura_.get(); }
+    VarnCardGain* getCardGain() const { return cardGain_.get(); }
+    VarnCardInspire* getCardInspire() const { return cardInspire_.get(); }
+    VarnCardTrigger* getCardTrigger() const { return cardTrigger_.get(); }
 
     // ----- action phase (VarnGameAction*.cpp), public part -----
     // The acting card and the last actor of the round before; null when there is none, and for a
@@ -262,7 +273,7 @@ private:
     engine::Size _getPackSize(int side) const;
     engine::ui::Widget* _getPackPanel(int side) const;
 
-    // ----- the card node (VarnGameCardNode.cpp): the only file that knows its class -----
+    // ----- the card node for the deal and its records (VarnGameCardNode.cpp) -----
     // A card node of the name for a side, with its tag, on the board; null (logged) when it cannot
     // be made.
     engine::Node* _createCardNode(const std::string& name, const std::string& cardBack, int side, int tag);
@@ -454,6 +465,16 @@ private:
     int tutorialShownStep_ = 0;
     std::unique_ptr<VarnGameTutorial> gameTutorial_;
 
+    // ----- ability engines (VarnGameAbilities.cpp) -----
+    void _createAbilityEngines();
+    // A card about to leave play (removed or replaced): every aura and gain link to it ends, so
+    // none is followed later.
+    void _setRemoveCardLeavingPlay(engine::Node* card);
+    std::unique_ptr<VarnCardAura> cardAura_;
+    std::unique_ptr<VarnCardGain> cardGain_;
+    std::unique_ptr<VarnCardInspire> cardInspire_;
+    std::unique_ptr<VarnCardTrigger> cardTrigger_;
+
     // ----- the shot, its hits and their effects -----
     // The active card as a card node, or null.
     VarnCard* _getActiveCardNode();
@@ -467,6 +488,10 @@ private:
     void _playFireEffectOnAllCards(engine::Node* central);
     // The ball is gone; whether its target is still a card in play (logged when not).
     bool _isLandingInPlay(engine::Node* ball, engine::Node* target);
+    // As _isLandingInPlay, then the active card; null (the exchange closed, logged) without one.
+    VarnCard* _getLandingActive(engine::Node* ball, engine::Node* target);
+    // Splash or blast balls from the card to its living neighbours in its area.
+    void _fireAtLivingNeighbours(VarnCard* from, bool inExchange);
     void _addBurst(const char* file, int value, engine::Node* at, int tag);
     void _playExplosionEffect(engine::Node* node, engine::Node* target);
     void _playExplosionEffectWithSpashDamage(engine::Node* node, engine::Node* neighbour);
@@ -490,8 +515,8 @@ private:
     void _setChangeCardTargetTag(VarnCard* card);
     void _setPlayFireEffectDeadCard(const engine::Point& point);
     // Calls into the ability engines (VarnGameAbilities.cpp).
-    static constexpr int kTriggerActingCard = 0;
-    static constexpr int kTriggerDamagedCard = 1;
+    static constexpr int kTriggerActingCard = VarnCardTrigger::kKindCardActive;
+    static constexpr int kTriggerDamagedCard = VarnCardTrigger::kKindCardTarget;
     void _setInspireCardMadeMove(engine::Node* source);
     void _setChangeCardsAbilityForTrigger(engine::Node* card, int kind);
     void _setRemoveCardDeadLinkAura(engine::Node* card);
@@ -505,6 +530,7 @@ private:
     void _playFatigueAnimation(int panelTag);
     void _callbackMoveEnticeCardsNeedArea();
     void _callbackToChangeZOrderCard(engine::Node* card);
+    bool isEnticeMoving_ = false;
 
     // ----- frame update (VarnGameUpdate*.cpp) and turn timer (VarnGameTimer*.cpp) -----
     // updateGame's steps, in their order within a frame.

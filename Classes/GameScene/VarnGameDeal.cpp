@@ -325,11 +325,11 @@ void VarnGame::_campaignCallbackMoveStartCardsOnTable(engine::Node*) {
 }
 
 void VarnGame::_passArrayCardsOtherClasses() {
-    // FIXME: the ability engines are created around the array here too.
     statistics_->setArrayCards(arrayCards_.get());
     achiveManager_->setArrayCards(arrayCards_.get());
     if (campaignSetting_) campaignSetting_->setArrayCards(arrayCards_.get());
     intellect_ = std::make_unique<VarnGameIntellect>(arrayCards_.get(), statistics_.get());
+    _createAbilityEngines();
     intellectFire_ =
         std::make_unique<VarnGameIntellectFire>(arrayCards_.get(), statistics_.get(), _gameType());
     if (campaignSetting_) intellectFire_->setCampaignSetting(campaignSetting_.get());

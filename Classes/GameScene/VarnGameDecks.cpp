@@ -126,7 +126,7 @@ void VarnGame::_campaignSetShuffleDeck() {
 
 void VarnGame::_tutorialSetShuffleDeck() {
     VarnCampaignSetting tutorial;
-    tutorial.loadMissionInfo(VarnCampaignSetting::kTutorialDir);
+    tutorial.loadMissionInfo(VarnCampaignSetting::kTutorialDir, _gameSetting());
     _setDecksFromMission(tutorial, VarnGameDeck::kDefaultCardBack);
     // The tutorial deals through its own steps.
     _addPlayerBotButtonAnimation();

@@ -266,14 +266,7 @@ void VarnGame::_checkCardDeadExplosive() {
     if (!dead) return;
     auto* card = dynamic_cast<VarnCard*>(dead);
     if (card && _isCardInPlay(card)) {
-        const VarnSortInfo* board = statistics_->getSortInfo();
-        for (engine::Node* neighbour :
-             {board->getCardLeftAtCardInArea(card), board->getCardRightAtCardInArea(card)}) {
-            auto* next = dynamic_cast<VarnCard*>(neighbour);
-            if (!next || next->getCardData()->getHealth() == 0) continue;
-            if (_isActionUnderWay()) isCardAffected_ = false;
-            _playFireEffect(card, next, true);
-        }
+        _fireAtLivingNeighbours(card, _isActionUnderWay());
     } else {
         engine::log("VarnGame: the explosive card has left the battle, no blast");
     }

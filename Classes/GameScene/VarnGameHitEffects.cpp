@@ -63,7 +63,9 @@ void VarnGame::_setChangeCardAbility(int amount, engine::Node* targetNode) {
      [](VarnGame& game, const Hit&, VarnCard& t, int revive) {
          if (t.getCardData()->getHealth() != 0) return;
          t.setCardLive(revive);
-         game._setHandlesCardMadeMoveCurrentArea(&t);
+         // Examined as if newly put where it lies: every aura and gain it meets links again, not
+         // only those whose lists or neighbours reach it.
+         game._setHandlesCardMadeMoveNewArea(&t);
      }},
     {3, [](const VarnCardData& a, int) { return flag(a.isTypeRenewal()); }, On::kTarget,
      [](VarnGame&, const Hit&, VarnCard& t, int) {

@@ -100,15 +100,32 @@ bool VarnGame::_isLandingInPlay(engine::Node* ball, engine::Node* target) {
     return false;
 }
 
-void VarnGame::_playExplosionEffect(engine::Node* node, engine::Node* targetNode) {
+VarnCard* VarnGame::_getLandingActive(engine::Node* ball, engine::Node* target) {
     VarnCard* active = _getActiveCardNode();
-    if (!_isLandingInPlay(node, targetNode)) return;
-    auto* target = static_cast<VarnCard*>(targetNode);
+    if (!_isLandingInPlay(ball, target)) return nullptr;
     if (!active) {
         engine::log("VarnGame: a hit without an active card is lost");
         isCardAffected_ = true;
-        return;
     }
+    return active;
+}
+
+void VarnGame::_fireAtLivingNeighbours(VarnCard* from, bool inExchange) {
+    const VarnSortInfo* board = statistics_->getSortInfo();
+    for (engine::Node* neighbour :
+         {board->getCardLeftAtCardInArea(from), board->getCardRightAtCardInArea(from)}) {
+        auto* next = dynamic_cast<VarnCard*>(neighbour);
+        if (!next || next->getCardData()->getHealth() == 0) continue;
+        // Each ball keeps the exchange open until its own hit lands.
+        if (inExchange) isCardAffected_ = false;
+        _playFireEffect(from, next, true);
+    }
+}
+
+void VarnGame::_playExplosionEffect(engine::Node* node, engine::Node* targetNode) {
+    VarnCard* active = _getLandingActive(node, targetNode);
+    if (!active) return;
+    auto* target = static_cast<VarnCard*>(targetNode);
     const VarnCardData& attacker = *active->getCardData();
     const bool healer = attacker.getTypeHeal() != 0;
     _addBurst(healer ? kTreatment : kExplosion, healer ? attacker.getTypeHeal() : attacker.getAttack(),
@@ -120,15 +137,9 @@ void VarnGame::_playExplosionEffect(engine::Node* node, engine::Node* targetNode
     engine::Node* left = nullptr;
     engine::Node* right = nullptr;
     if (attacker.getTypeSplashDamage() != 0) {
-        const VarnSortInfo* board = statistics_->getSortInfo();
-        left = board->getCardLeftAtCardInArea(target);
-        right = board->getCardRightAtCardInArea(target);
-        for (engine::Node* neighbour : {left, right}) {
-            auto* next = dynamic_cast<VarnCard*>(neighbour);
-            if (!next || next->getCardData()->getHealth() == 0) continue;
-            _playFireEffect(target, next, true);
-            isCardAffected_ = false;
-        }
+        left = statistics_->getSortInfo()->getCardLeftAtCardInArea(target);
+        right = statistics_->getSortInfo()->getCardRightAtCardInArea(target);
+        _fireAtLivingNeighbours(target, true);
     }
     achiveManager_->setActiveCardFire(active, target, left, right);
     _showShakingScreen(attacker.getAttack());
@@ -144,14 +155,9 @@ void VarnGame::_playExplosionEffect(engine::Node* node, engine::Node* targetNode
 }
 
 void VarnGame::_playExplosionEffectWithSpashDamage(engine::Node* node, engine::Node* neighbourNode) {
-    VarnCard* active = _getActiveCardNode();
-    if (!_isLandingInPlay(node, neighbourNode)) return;
+    VarnCard* active = _getLandingActive(node, neighbourNode);
+    if (!active) return;
     auto* neighbour = static_cast<VarnCard*>(neighbourNode);
-    if (!active) {
-        engine::log("VarnGame: a splash without an active card is lost");
-        isCardAffected_ = true;
-        return;
-    }
     const VarnCardData& attacker = *active->getCardData();
     const int splash = attacker.getTypeSplashDamage();
     _addBurst(kExplosion, splash, neighbour, kTagSplashBurst);

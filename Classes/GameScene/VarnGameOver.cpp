@@ -139,8 +139,5 @@ void VarnGame::_onTouchGameOverNode(engine::Ref*, engine::ui::TouchEventType eve
     if (event == engine::ui::TOUCH_EVENT_ENDED) _returnMenuScene();
 }
 
-// FIXME: at game over every card of the side (the player's for true) dies.
-void VarnGame::_setReduceHealthCardsEmptyPacksZero(bool) {}
-
 // FIXME: the rewards of the battle rise after the game-over panel.
 void VarnGame::_playAnimationRewardVictory() {}

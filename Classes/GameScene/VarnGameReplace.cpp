@@ -61,12 +61,11 @@ VarnCard* VarnGame::_getNewReplaceOldCard(const std::string& name, VarnCard* old
     _checkCardDeadGain();
     _checkCardDeadDetector();
     // What other cards still hold of the old one now refers to the card in its place, or goes.
+    _setRemoveCardLeavingPlay(old);
     for (engine::Ref* object : *arrayCards_) {
         auto* other = dynamic_cast<VarnCard*>(object);
-        if (!other || other == old) continue;
-        VarnCardData& record = *other->getCardData();
-        if (record.isAuraActCardArray(old)) record.setRemoveAuraActCardArray(old);
-        if (record.getTargetDuelist() == old) record.setTargetDuelist(card);
+        if (other && other != old && other->getCardData()->getTargetDuelist() == old)
+            other->getCardData()->setTargetDuelist(card);
     }
     if (statistics_->getZoomCardId() == old) statistics_->setZoomCardId(nullptr);
     if (cardActivePrevious_ == old) cardActivePrevious_ = card;

@@ -90,21 +90,6 @@ void VarnGame::_startRoundEnd() {
     _scheduleRoundEndSteps(0);
 }
 
-// Step 0. FIXME: the sides whose packs are empty tire.
-void VarnGame::_checkReduceHealthCardsEmptyPacks() { ++roundEndStep_; }
-
-// Step 1. FIXME: spent action cards die.
-void VarnGame::_setDeadMoveActivityER() { ++roundEndStep_; }
-
-// Step 2. FIXME: each card applies its own end-of-round values.
-void VarnGame::_setApplyChangesAbilitiesER() { ++roundEndStep_; }
-
-// Step 3. FIXME: the round's temporary changes are undone.
-void VarnGame::_setApplyChangesAbilitiesERFinal() { ++roundEndStep_; }
-
-// Step 4. FIXME: cards on the wrong side's rows move home.
-void VarnGame::_moveEnticeCardsNeedArea() { ++roundEndStep_; }
-
 // Step 5: each dead card is hidden and burns where it lay.
 void VarnGame::_burnDeadCards() {
     if (!arrayCards_) return;

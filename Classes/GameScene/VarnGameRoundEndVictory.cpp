@@ -78,6 +78,7 @@ void VarnGame::_removeDeadCards() {
         if (!card || card->getCardData()->getHealth() > 0) continue;
         if (card == cardActive_) cardActive_ = nullptr;
         if (card == cardActivePrevious_) cardActivePrevious_ = nullptr;
+        _setRemoveCardLeavingPlay(card);
         board->removeCardId(card);
         card->removeFromParent();
         arrayCards_->removeObjectAtIndex(i);

@@ -329,7 +329,7 @@ void VarnGame::_setupCampaign() {
     const std::string pattern = VarnCryptoPath::sharedCryptoPath()->getCryptoPath(kCryptoPathMissionDir);
     char path[512];
     std::snprintf(path, sizeof path, pattern.c_str(), folder.c_str(), setting->getMissionId());
-    campaignSetting_->loadMissionInfo(path);
+    campaignSetting_->loadMissionInfo(path, setting);
 }
 
 void VarnGame::_setupTutorial() {

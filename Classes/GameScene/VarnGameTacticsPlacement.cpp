@@ -282,9 +282,6 @@ void VarnGame::_moveOpponentCardsOnTable(const std::vector<engine::Node*>& cards
     runAction(engine::Sequence::create(moves));
 }
 
-// FIXME: the players' command-point and victory-point indicators.
-void VarnGame::_updateParameterPlayers(engine::Node*) {}
-
 // The computer opponent chooses which of side 2's hand cards it plays.
 std::vector<engine::Node*> VarnGame::_getOpponentPlacement() {
     std::vector<engine::Node*> cards;

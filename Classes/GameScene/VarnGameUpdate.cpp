@@ -64,7 +64,7 @@ void VarnGame::_updateCardPut() {
         if (put->getTag() < kFirstOpponentCardTag && !isDemoBusy_)
             _logPlacement(put, put->getPrevArea(), area);
         _setHandlesCardMadeMoveNewArea(put);
-        _updateParameterPlayers();
+        _updateParameterPlayers(put);
     } else if (put) {
         _setHandlesCardMadeMoveCurrentArea(put);
     }

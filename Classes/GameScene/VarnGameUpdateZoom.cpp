@@ -181,9 +181,8 @@ void VarnGame::_updateZoomCardText(engine::Node*) {}
 // FIXME: stops the zoom view's typed text.
 void VarnGame::_stopZoomText() {}
 
-// A touch on the zoomed card confirms it as the actor's target: the player's actor (or any in game
-// type 2) fires at it. The demo's scripted touch comes without a widget and is always taken.
-// FIXME: a touch on a zoomed card that is no target closes the view.
+// A touch on the zoomed card: when it is a lit target, the view closes and the acting card fires at
+// it, by the same shot as an aimed release. The demo calls it without a widget.
 void VarnGame::_onTouchZoom(engine::Ref* sender, engine::ui::TouchEventType event) {
     if (sender && !_gameSetting()->isButtonTouchEnable()) return;
     if (event == engine::ui::TOUCH_EVENT_BEGAN) {
@@ -195,10 +194,10 @@ void VarnGame::_onTouchZoom(engine::Ref* sender, engine::ui::TouchEventType even
     auto* zoomed = dynamic_cast<VarnCard*>(_getZoomCard());
     if (!zoomed || !zoomed->isCardTarget()) return;
     statistics_->setZoomCardId(nullptr);
-    engine::Node* actor = _getCardActive();
+    VarnCard* acting = _getActiveCardNode();
     const bool mayFire =
-        actor && (actor->getTag() < kFirstOpponentCardTag || _gameType() == VarnGameSetting::kGameTypeUnused);
-    if (mayFire && !_isPlayFireOrExplosionEffect()) _playFireEffect(actor, zoomed, false);
+        acting && (sideOfTag(acting->getTag()) == 1 || _gameType() == VarnGameSetting::kGameTypeUnused);
+    if (mayFire && !_isPlayFireOrExplosionEffect()) _playFireEffect(acting, zoomed, false);
     engine::log("Fight!!!");
 }
 

@@ -15,16 +15,26 @@
 namespace varn::test {
 
 class SituationTest : public BattleTest {
+public:
+    static constexpr int kDeckCards = 8;
+
 protected:
     void SetUp() override {
         BattleTest::SetUp();
         for (const char* file : {"animations/Lighting.ExportJson", "animations/SkipTurn.ExportJson"})
             ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file)) << file;
-        for (int deck : {1, 2}) saveDeck(deck, {{"uef_rifleman", 4}, {"uef_grenadier", 4}}, "100000");
     }
 
-    // A new dealt duel and an empty situation on it.
-    BattleSituation& openSituation() {
+    // A new dealt duel and an empty situation on it. Each side's deck holds that many cards, five of
+    // which the first deal takes: a deck of five leaves its pack empty, and its side tires at the end
+    // of each round.
+    BattleSituation& openSituation(int playerDeck = kDeckCards, int opponentDeck = kDeckCards) {
+        const int sizes[] = {playerDeck, opponentDeck};
+        for (int deck : {1, 2})
+            saveDeck(deck,
+                     {{"uef_rifleman", sizes[deck - 1] / 2},
+                      {"uef_grenadier", sizes[deck - 1] - sizes[deck - 1] / 2}},
+                     "100000");
         VarnGame* game = openBattle(VarnGameSetting::kGameTypeDuel);
         stepPastDeal();
         situation_ = std::make_unique<BattleSituation>(

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
+#include "engine/base/Array.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/battle/SituationTest.h"
@@ -141,6 +143,32 @@ TEST_F(DamageTest, EachKindOfAttackReachesTheCardsItShould) {
     }
 }
 
+TEST_F(DamageTest, EveryRoadIntoAShotEndsInTheSameHit) {
+    const struct {
+        const char* name;
+        int shooterSide;
+        bool zoom;
+    } roads[] = {
+        {"the player's aimed release", 1, false},
+        {"the player's tap on the zoomed target", 1, true},
+        {"the opponent's shot", 2, false},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        BattleSituation& situation = openSituation();
+        const int targetSide = 3 - road.shooterSide;
+        ASSERT_TRUE(
+            situation.setUp({{"A", "uef_rifleman", road.shooterSide, road.shooterSide == 1 ? 2 : 3, kFirst},
+                             {"T", "neu_mercenary", targetSide, targetSide == 1 ? 2 : 3, kLast}}));
+        ASSERT_EQ(situation.actor(), situation.card("A"));
+        const size_t shots = logCount("VarnGame: card ");
+        ASSERT_TRUE(road.zoom ? situation.fireByZoomAt("T") : situation.fireAt("T"));
+        EXPECT_EQ(health("T"), 1);
+        EXPECT_EQ(logCount("VarnGame: card ") - shots, 1u);
+        EXPECT_TRUE(record("A").isCardMadeAttack());
+    }
+}
+
 TEST_F(DamageTest, AHitShowsItsBallBurstAndNumber) {
     BattleSituation& situation = openSituation();
     ASSERT_TRUE(situation.setUp({{"A", "uef_rifleman", 1, 2, kFirst}, {"T", "neu_mercenary", 2, 3, kLast}}));
@@ -223,6 +251,25 @@ TEST_F(DamageTest, TheScreenShakesForAStrongHitButNeverForAHealer) {
         EXPECT_EQ(moved, c.shakes);
         EXPECT_EQ(battle()->getPosition(), home);
     }
+}
+
+TEST_F(DamageTest, ABallWhoseTargetLeftPlayLandsOnNothingAndTheTurnGoesOn) {
+    BattleSituation& situation = openSituation();
+    ASSERT_TRUE(situation.setUp({{"A", "uef_rifleman", 1, 2, kFirst},
+                                 {"T", "neu_mercenary", 2, 3, kLast},
+                                 {"K", "neu_mercenary", 2, 3, kLast}}));
+    VarnCard* target = situation.card("T");
+    battle()->getStatistics()->setFireMotionPos(target->getPosition());
+    stepFrames(1);
+    ASSERT_TRUE(battle()->_isPlayFireOrExplosionEffect());
+    // The card leaves play as the round end's removal takes a card out, while the ball flies.
+    battle()->getStatistics()->getSortInfo()->removeCardId(target);
+    target->removeFromParent();
+    battle()->getArrayCards()->removeObject(target);
+    ASSERT_TRUE(runUntil([&] { return battle()->getShotsResolved() > 0; }, 5));
+    EXPECT_TRUE(logContains("VarnGame: the ball's target has left the battle, the hit is lost"));
+    EXPECT_EQ(health("K"), 3);
+    EXPECT_NE(situation.actor(), situation.card("A"));
 }
 
 TEST(ShakeSpread, GrowsWithTheStrength) {

@@ -12,7 +12,8 @@
 #include "data/VarnCardData.h"
 #include "data/VarnGameSetting.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/battle/CardBoardTest.h"
+#include "tests/battle/CardTableTest.h"
+#include "tests/support/GameAssets.h"
 
 namespace varn::test {
 namespace {
@@ -29,8 +30,16 @@ void dead(VarnCard* card) { card->setCardDead(true); }
 // A rifleman: initiative 6, attack 2, health 4, light and organic.
 constexpr const char* kUnit = "uef_rifleman";
 
-class IntellectFireTest : public CardBoardTest {
+// The target lights, which a hand-over shows.
+constexpr const char* kArmatures[] = {"animations/Lighting.ExportJson"};
+
+class IntellectFireTest : public CardTableTest {
 protected:
+    void SetUp() override {
+        CardTableTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(loadAssets({}, kArmatures));
+    }
+
     // A chooser on this board with weights from a file of the given text.
     VarnGameIntellectFire chooser(const std::string& weights, int gameType = VarnGameSetting::kGameTypeDuel) {
         const std::string path = (writableDir().path() / "cardfire.json").string();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Classes/GameScene/VarnCard.h"
-#include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameLogic.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
@@ -16,7 +15,7 @@
 #include "engine/base/Ref.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
-#include "tests/battle/CardBoardTest.h"
+#include "tests/battle/CardTableTest.h"
 
 namespace varn::test {
 namespace {
@@ -59,7 +58,7 @@ void oneAttackSpent(VarnCard* card) {
     card->getCardData()->setTypeMultiAttack(card->getCardData()->getTypeMultiAttackStart() - 1);
 }
 
-class TargetingTest : public CardBoardTest {
+class TargetingTest : public CardTableTest {
 protected:
     struct TargetCase {
         const char* name;

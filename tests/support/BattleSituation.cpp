@@ -8,7 +8,10 @@
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
+#include "engine/application/TouchInput.h"
 #include "engine/base/Array.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Widget.h"
 
 namespace varn::test {
 namespace {
@@ -17,6 +20,7 @@ namespace {
 constexpr int kFirstTag[] = {0, 29000, 39000};
 constexpr double kPhaseOpenSeconds = 3;
 constexpr const char* kCardBack = "Cardback_UEF";
+constexpr int kTagZoomPicture = 1;  // in "Panel_Zoom"
 
 engine::Node* layoutRoot(VarnGame* game) { return game->getChildByTag(varn_game::kTagLayoutRoot); }
 
@@ -85,12 +89,29 @@ bool BattleSituation::setUp(const std::vector<SituationCard>& cards,
         }
     }
     if (before) before(*this);
+    return openActionPhase();
+}
+
+bool BattleSituation::openActionPhase() {
     game_->_moveOpponentCardsOnTable({});
     const bool open = runUntil_(
         [this] { return game_->getStatistics()->getGamePhase() == VarnStatistics::kPhaseAction && actor(); },
         kPhaseOpenSeconds);
     EXPECT_TRUE(open) << "the action phase did not open on the situation";
     return open;
+}
+
+std::vector<std::string> BattleSituation::litTargets() const {
+    std::vector<std::string> labels;
+    engine::Array* cards = game_->getArrayCards();
+    if (!cards) return labels;
+    for (engine::Ref* object : *cards) {
+        auto* lit = static_cast<VarnCard*>(object);
+        if (!lit->isCardTarget()) continue;
+        for (const auto& [label, placed] : placed_)
+            if (card(label) == lit) labels.push_back(label);
+    }
+    return labels;
 }
 
 VarnCard* BattleSituation::card(const std::string& label) const {
@@ -115,18 +136,56 @@ bool BattleSituation::fireAt(const std::string& label, double seconds) {
         ADD_FAILURE() << "no actor, or no card " << label << " to fire at";
         return false;
     }
-    // A release while an effect plays (a dying card's soul, say) fires nothing, as for a finger.
-    if (!runUntil_([this] { return !game_->_isPlayFireOrExplosionEffect(); }, seconds)) {
-        ADD_FAILURE() << "an effect still plays";
-        return false;
-    }
-    const int resolved = game_->getShotsResolved();
+    const int resolved = _resolvedWhenQuiet(seconds);
+    if (resolved < 0) return false;
     if (VarnGame::sideOfTag(shooter->getTag()) == 1) {
         EXPECT_TRUE(target->isCardTarget()) << label << " is not lit for the actor";
         game_->getStatistics()->setFireMotionPos(target->getPosition());
     } else {
         game_->_playFireEffect(shooter, target, false);
     }
+    return runUntil_([&] { return game_->getShotsResolved() > resolved; }, seconds);
+}
+
+int BattleSituation::_resolvedWhenQuiet(double seconds) {
+    // A dying card's soul, say, blocks the shot as it would a finger's.
+    if (!runUntil_([this] { return !game_->_isPlayFireOrExplosionEffect(); }, seconds)) {
+        ADD_FAILURE() << "an effect still plays";
+        return -1;
+    }
+    return game_->getShotsResolved();
+}
+
+bool BattleSituation::fireByZoomAt(const std::string& label, double seconds) {
+    VarnCard* target = card(label);
+    if (!actor() || !target) {
+        ADD_FAILURE() << "no actor, or no card " << label << " to zoom";
+        return false;
+    }
+    const int resolved = _resolvedWhenQuiet(seconds);
+    if (resolved < 0) return false;
+    game_->getStatistics()->setZoomCardId(target);
+    engine::Node* zoom = layoutRoot(game_)->getChildByTag(varn_game::kTagZoom);
+    engine::Node* layer = zoom && !zoom->getChildren().empty() ? zoom->getChildren().front() : nullptr;
+    engine::ui::Widget* panel = layer ? engine::ui::seekWidgetByName(layer, "Panel_Zoom") : nullptr;
+    if (!panel) {
+        ADD_FAILURE() << "no zoom view";
+        return false;
+    }
+    // Open, and its opening over.
+    int frames = 0;
+    if (!runUntil_(
+            [&] { return zoom->isVisible() && zoom->getNumberOfRunningActions() == 0 && ++frames > 1; },
+            seconds)) {
+        ADD_FAILURE() << "the zoom view did not open";
+        return false;
+    }
+    engine::Node* picture = panel->getChildByTag(kTagZoomPicture);
+    if (!picture) {
+        ADD_FAILURE() << "no zoomed picture to tap";
+        return false;
+    }
+    engine::TouchInput::tap(engine::TouchInput::worldCentre(picture));
     return runUntil_([&] { return game_->getShotsResolved() > resolved; }, seconds);
 }
 

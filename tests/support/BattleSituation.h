@@ -41,7 +41,13 @@ public:
     bool setUp(const std::vector<SituationCard>& cards,
                const std::function<void(BattleSituation&)>& before = nullptr);
 
+    // Ends the placement of a tactics phase and waits for the action phase and its first actor
+    // (setUp does it for the first round); false (with a gtest failure) when it does not open.
+    bool openActionPhase();
+
     VarnGame* game() const { return game_; }
+    // The labels of the cards lit as the actor's targets, in the battle's card order.
+    std::vector<std::string> litTargets() const;
     // The card of the label: the one put there (also after a change of side), or the card that
     // replaced it (same node tag); null when neither is in play.
     VarnCard* card(const std::string& label) const;
@@ -51,11 +57,17 @@ public:
     // target must be lit), an opponent's through the battle's shot. Waits until the exchange has
     // been resolved and the turn passed on; false when it was not within the time.
     bool fireAt(const std::string& label, double seconds = 5);
+    // The player's other road into a shot: the target is zoomed, and a finger taps the zoom view.
+    bool fireByZoomAt(const std::string& label, double seconds = 5);
     // The actor passes until no card can act and the round has ended (the next round opened, or the
     // battle over); false when it did not within the time.
     bool runToRoundEnd(double seconds = 10);
 
 private:
+    // No effect plays (a release or tap meanwhile would fire nothing), then the count of exchanges
+    // resolved so far; -1 (with a gtest failure) when an effect still plays.
+    int _resolvedWhenQuiet(double seconds);
+
     VarnGame* game_;
     RunUntil runUntil_;
     struct Placed {
