@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Classes/GameEffects/VarnSoundPlayer.h"
+#include "Classes/GameScene/VarnGame.h"
 #include "app/VarnLaunchSeams.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnCamLocalized.h"
@@ -60,6 +61,9 @@ void AppDelegate::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
     VarnSoundPlayer::resumeMusic();
     engine::AudioEngine::getInstance()->resumeAllEffects();
-    // A running battle is told here first once the battle scene exists.
+    // A running battle first puts its cards back in place, then the time away is stamped.
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (auto* battle = scene ? dynamic_cast<VarnGame*>(scene->getChildByTag(VarnGame::kLayerTag)) : nullptr)
+        battle->setGameForeground();
     if (VarnGameSetting* setting = runningSetting()) setting->setTimeEnterForeground();
 }

@@ -22,12 +22,14 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Create.h"
 #include "menus/VarnAchiveManager.h"
+#include "online/VarnRequestMultiplayer.h"
 #include "ui/VarnScreenLookup.h"
 
 VarnGame::VarnGame() { engine::log("VarnGame()"); }
 
 VarnGame::~VarnGame() {
     engine::log("~VarnGame()");
+    _stopOnlineLink();
     if (arrayCards_) {
         VarnSortInfo* board = statistics_ ? statistics_->getSortInfo() : nullptr;
         while (!arrayCards_->empty()) {

@@ -36,6 +36,7 @@ class VarnCardGain;
 class VarnCardInspire;
 class VarnCampaignSetting;
 class VarnGameDeck;
+class VarnRequestMultiplayer;
 class VarnGameIntellect;
 class VarnGameIntellectFire;
 class VarnGameSetting;
@@ -97,6 +98,9 @@ public:
     bool _commitCardPut(engine::Node* card, int area);
     // The committed card's move to its point with its shadow, ending in its put report; not yet run.
     engine::FiniteTimeAction* _getCardPutMove(engine::Node* card, const engine::Point& point, float seconds);
+    // The same, the card landing offset points to the left of the point.
+    engine::FiniteTimeAction* _getCardPutMove(engine::Node* card, const engine::Point& point, float seconds,
+                                              int offset);
     int getRoundNumber() const { return roundNumber_; }
     bool isIntellectMoving() const { return isIntellectMoving_; }
 
@@ -174,6 +178,28 @@ public:
     int getShotsResolved() const { return shotsResolved_; }
     // Strength of the screen's shake: 0 for none, else the spread of its random offsets.
     static int _shakeSpread(int strength);
+
+    // ----- online battle (VarnGameOnline*.cpp), public part -----
+    // The link of an online battle; null in every other battle.
+    VarnRequestMultiplayer* getRequestMultiplayer() const { return requestMultiplayer_.get(); }
+    // The link's callbacks. What they bring comes from the other device: a message that breaks the
+    // rules of the battle is logged and left unapplied.
+    // The opponent's pack: side 2's deck, card back and lamps, then the deal.
+    void _calbackMultiplayerGetCardPack(const std::vector<std::string>& cardNames, const std::string& cardBack,
+                                        const std::string& fractionFilter);
+    // The opponent's cards as the opponent numbers them, mirrored onto side 2's rows.
+    void _calbackMultiplayerGetCardsPosition(const std::vector<int>& cardTags, const std::vector<int>& areaTags,
+                                             const std::vector<int>& positionsInArea);
+    // The opponent's step; false while the battle is busy (asked again later), true when taken,
+    // including a step that breaks the rules and is dropped.
+    bool _calbackMultiplayerGetCardStep(int cardActive, int cardTarget);
+    // The connection warnings: hidden below 10 s, else the warning of the kind.
+    void _calbackMultiplayerGetMessage(int kind, float seconds);
+    void _calbackMultiplayerGetEmotionName(const std::string& name);
+    // Kinds 3 and 4 are the player's win, 1 and 2 a loss; once.
+    void _calbackMultiplayerGetGameOver(int kind);
+    // The app is back from the background: every card back onto its place.
+    void setGameForeground();
 
 private:
     // The round-end steps every 0.1 s from the step given: 0 at a round's end, 5 at game over.
@@ -293,7 +319,21 @@ private:
     void _passArrayCardsOtherClasses();
     void _sortCardinArray();
     void updateGame(float dt);
-    void _startOnlineLink();
+    // The online link with side 1's deck; side 2's comes back through it.
+    void _startOnlineLink(const VarnGameDeck& player);
+    void _stopOnlineLink();
+    void _setActiveApiGetCardStep();
+    // The warning windows of the connection, by the message kind; hidden without one.
+    void _showOnlineWarning(int kind, float seconds);
+    void _hideOnlineWarnings(int keptTag);
+    // A card of the battle by its tag, or null.
+    VarnCard* _getCardByTag(int tag) const;
+    // Why a step of the opponent breaks the rules, or null when it does not.
+    const char* _getOnlineStepFault(int cardActive, int cardTarget) const;
+    // Why the opponent's positions break the rules, or null when they do not.
+    const char* _getOnlinePositionsFault(const std::vector<int>& cardTags, const std::vector<int>& areaTags,
+                                         const std::vector<int>& positionsInArea) const;
+    engine::RefPtr<VarnRequestMultiplayer> requestMultiplayer_;
 
     // ----- demo, bot and tutorial modes (VarnGameModes*.cpp) -----
     void _addPlayerBotButtonAnimation();

@@ -69,7 +69,7 @@ void VarnGame::_setShuffleDeck() {
 
     if (VarnGameSetting::traitsOf(type).online) {
         // Side 2's deck arrives through the online link, which deals when it comes.
-        _startOnlineLink();
+        _startOnlineLink(player);
         if (VarnGameSetting::traitsOf(type).bot) {
             schedule(schedule_selector(VarnGame::_demoUpdateGame), kBotDriverSeconds);
             _addPlayerBotButtonAnimation();

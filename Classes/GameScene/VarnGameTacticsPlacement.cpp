@@ -229,10 +229,15 @@ bool VarnGame::_commitCardPut(engine::Node* node, int area) {
 
 engine::FiniteTimeAction* VarnGame::_getCardPutMove(engine::Node* node, const engine::Point& point,
                                                     float seconds) {
+    // Each card of a placement a little apart from the one before it.
+    return _getCardPutMove(node, point, seconds, static_cast<int>(arrayCards_->indexOfObject(node)));
+}
+
+engine::FiniteTimeAction* VarnGame::_getCardPutMove(engine::Node* node, const engine::Point& point,
+                                                    float seconds, int offset) {
     auto* card = static_cast<VarnCard*>(node);
-    const int index = static_cast<int>(arrayCards_->indexOfObject(card));
     return engine::Sequence::create(
-        card->getActionCardMoveWithShadow(seconds, point, index),
+        card->getActionCardMoveWithShadow(seconds, point, offset),
         // A card taken out of play on the way reports no put.
         engine::TargetedAction::create(card, engine::CallFunc::create([this, card] {
                                            if (arrayCards_ && arrayCards_->containsObject(card))

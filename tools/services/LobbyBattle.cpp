@@ -62,6 +62,8 @@ constexpr int64_t kOpponentTagLast = 39999;
 // Targets that are not cards: a concede, a pass, a card that starts acting.
 constexpr int64_t kFirstSpecialTarget = -2;
 constexpr int64_t kLastSpecialTarget = 0;
+constexpr int64_t kTargetStartsActing = 0;
+constexpr int kHostSide = 0;
 // The areas of the table (0: not placed yet).
 constexpr int64_t kLastArea = 11;
 constexpr int64_t kMaxPlaceInArea = 100;
@@ -212,9 +214,12 @@ ServiceReply LobbyService::_setCardStep(const ServiceForm& form) {
     std::vector<BattleStep> steps;
     for (size_t i = 0; i < actives.size(); ++i) {
         // Sent in the receiver's numbering: the acting card is the sender's own, so the receiver's
-        // opponent's; the target any card, or a concede, a pass or the start of a card's turn.
+        // opponent's; the target any card, or a concede, a pass or the start of a card's turn. The
+        // host alone also names the first actor of an action phase, which may be the receiver's card.
         bool cardTarget = within(targets[i], kOwnTagFirst, kOpponentTagLast);
-        if (numbers[i] < 0 || !within(actives[i], kOpponentTagFirst, kOpponentTagLast) ||
+        bool firstActor = sender.side == kHostSide && targets[i] == kTargetStartsActing &&
+                          within(actives[i], kOwnTagFirst, kOwnTagLast);
+        if (numbers[i] < 0 || !(firstActor || within(actives[i], kOpponentTagFirst, kOpponentTagLast)) ||
             !(cardTarget || within(targets[i], kFirstSpecialTarget, kLastSpecialTarget))) {
             return badValues(name(), kAction, "a step number, card or target out of range");
         }

@@ -197,6 +197,7 @@ TEST_F(BattleTest, StepsGoInOneOrderForBothSidesAndAreConfirmed) {
         {"a taken number with other values", kHost, "30009", "-2", "3", "3"},
         {"the missing step and the one after it", kJoiner, "30002:30002", "20004:-1", "4:5", "5"},
         {"a conceding step", kHost, "30009", "-2", "6", "6"},
+        {"the host names the joiner's card as the first actor", kHost, "20002", "0", "7", "7"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -206,7 +207,7 @@ TEST_F(BattleTest, StepsGoInOneOrderForBothSidesAndAreConfirmed) {
     }
     EXPECT_EQ(storedSteps(),
               (std::vector<std::string>{"0:0:30005:0", "1:0:30005:20003", "2:0:30007:-1", "3:1:30002:0",
-                                        "4:1:30002:20004", "5:1:30002:-1", "6:0:30009:-2"}));
+                                        "4:1:30002:20004", "5:1:30002:-1", "6:0:30009:-2", "7:0:20002:0"}));
 }
 
 TEST_F(BattleTest, EmotesReachTheOpponentOnce) {
@@ -299,7 +300,9 @@ TEST_F(BattleTest, OnlyThePlayersOfTheMatchedGameAreAnswered) {
          "badfield", "lobby: setcardsposition rejected: a card, area or place out of range"},
         {"position lists of unequal length", setCardsPosition(kHost, 1, "20001:20002", "2", "1"), 400,
          "badfield", "lobby: setcardsposition rejected: lists of unequal length"},
-        {"a step in the sender's own numbering", setCardStep(kHost, "20001", "0", "0"), 400, "badfield",
+        {"a step in the sender's own numbering", setCardStep(kHost, "20001", "30002", "0"), 400, "badfield",
+         "lobby: setcardstep rejected: a step number, card or target out of range"},
+        {"the joiner naming the first actor", setCardStep(kJoiner, "20001", "0", "0"), 400, "badfield",
          "lobby: setcardstep rejected: a step number, card or target out of range"},
         {"a step with a target beyond the cards", setCardStep(kHost, "30001", "40000", "0"), 400, "badfield",
          "lobby: setcardstep rejected: a step number, card or target out of range"},

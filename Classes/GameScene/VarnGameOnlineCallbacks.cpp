@@ -1,0 +1,193 @@
+// What the online link brings into the battle from the other device: the opponent's pack, its
+// placement of each tactics phase, its steps and the end of the game. A placement or a step that the
+// battle's own rules would not allow is logged and left unapplied, so a device cannot move or fire
+// cards of this battle as it likes.
+#include "Classes/GameEffects/VarnSoundPlayer.h"
+#include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
+#include "Classes/GameScene/VarnGameDeck.h"
+#include "Classes/GameScene/VarnGameLogic.h"
+#include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnStatistics.h"
+#include "data/VarnCardData.h"
+#include "data/VarnSoundId.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Array.h"
+#include "engine/platform/Log.h"
+#include "online/VarnRequestMultiplayer.h"
+
+using namespace varn_game;
+
+namespace {
+
+constexpr float kOpponentMoveSeconds = 0.2f;
+// The sender numbers its own cards from 20000; here they are side 2's, from 30000.
+constexpr int kTagShift = VarnGame::kFirstOpponentCardTag - VarnGame::kFirstPlayerCardTag;
+constexpr int kLastPlayerCardTag = VarnGame::kFirstOpponentCardTag - 1;
+// A row holds a handful of cards; a place number beyond this is no place.
+constexpr int kMaxPlaceInArea = 100;
+// Step targets that are no card.
+constexpr int kTargetConcede = -2;
+constexpr int kTargetPass = -1;
+constexpr int kTargetStart = 0;
+
+// The sender's table row and where it lies here; the sender's hand and the not yet placed cards
+// stay where they are.
+struct MirroredArea {
+    int sent;
+    int here;
+};
+constexpr MirroredArea kMirroredAreas[] = {
+    {VarnCard::kAreaPlayerUnits, VarnCard::kAreaOpponentUnits},
+    {VarnCard::kAreaPlayerActions1, VarnCard::kAreaOpponentActions2},
+    {VarnCard::kAreaPlayerActions2, VarnCard::kAreaOpponentActions1},
+};
+constexpr int kUnplacedAreas[] = {VarnCard::kAreaNone, VarnCard::kAreaPlayerHand};
+
+int mirroredArea(int sent) {
+    for (const MirroredArea& entry : kMirroredAreas)
+        if (entry.sent == sent) return entry.here;
+    return 0;
+}
+
+bool isUnplacedArea(int area) {
+    for (int unplaced : kUnplacedAreas)
+        if (unplaced == area) return true;
+    return false;
+}
+
+}  // namespace
+
+void VarnGame::_calbackMultiplayerGetCardPack(const std::vector<std::string>& cardNames,
+                                              const std::string& cardBack, const std::string& fractionFilter) {
+    if (isGameOver_ || !_side(2).deck.empty()) {
+        engine::log("VarnGame: the opponent's pack is here already");
+        return;
+    }
+    VarnGameDeck opponent = VarnGameDeck::fromList(cardNames, fractionFilter);
+    opponent.cardBack = cardBack;
+    _takeDeck(2, opponent, true);
+    _moveCardsInTheHand();
+    schedule(schedule_selector(VarnGame::updateGame));
+}
+
+const char* VarnGame::_getOnlinePositionsFault(const std::vector<int>& cardTags, const std::vector<int>& areaTags,
+                                               const std::vector<int>& positionsInArea) const {
+    if (cardTags.size() != areaTags.size() || cardTags.size() != positionsInArea.size())
+        return "lists of unequal length";
+    for (size_t i = 0; i < cardTags.size(); ++i) {
+        if (cardTags[i] < kFirstPlayerCardTag || cardTags[i] > kLastPlayerCardTag) return "a card out of range";
+        if (positionsInArea[i] < 0 || positionsInArea[i] > kMaxPlaceInArea) return "a place out of range";
+        const bool unplaced = isUnplacedArea(areaTags[i]);
+        if (!unplaced && !mirroredArea(areaTags[i])) return "an area outside the sender's table and hand";
+        const VarnCard* card = _getCardByTag(cardTags[i] + kTagShift);
+        // A card back in the hand once it stood on the table: no rule takes it there.
+        if (card && unplaced && VarnCard::isTableRow(card->getArea())) return "a card off the table";
+    }
+    return nullptr;
+}
+
+void VarnGame::_calbackMultiplayerGetCardsPosition(const std::vector<int>& cardTags,
+                                                   const std::vector<int>& areaTags,
+                                                   const std::vector<int>& positionsInArea) {
+    if (isGameOver_ || statistics_->getGamePhase() != VarnStatistics::kPhaseTactics) {
+        engine::log("VarnGame: the opponent's positions come outside the tactics phase");
+        return;
+    }
+    if (const char* fault = _getOnlinePositionsFault(cardTags, areaTags, positionsInArea)) {
+        engine::log("VarnGame: the opponent's positions are ignored: %s", fault);
+        return;
+    }
+    // A card the player is dragging goes back first, so that nothing lands under the finger.
+    for (engine::Ref* object : *arrayCards_)
+        if (auto* card = dynamic_cast<VarnCard*>(object)) card->returnCardInPlace();
+    bool matched = false;
+    std::vector<engine::FiniteTimeAction*> moves;
+    for (size_t i = 0; i < cardTags.size(); ++i) {
+        VarnCard* card = _getCardByTag(cardTags[i] + kTagShift);
+        if (!card) continue;
+        matched = true;
+        const int area = mirroredArea(areaTags[i]);
+        if (!area) continue;
+        // The same rules as for the player's own cards: type, row, command points.
+        if (!_commitCardPut(card, area)) continue;
+        const engine::Point point = _getPositionCardInToArea(card, area);
+        moves.push_back(
+            engine::TargetedAction::create(card, engine::CallFunc::create([card] { card->setCardRaiseZOrder(); })));
+        moves.push_back(_getCardPutMove(card, point, kOpponentMoveSeconds, positionsInArea[i]));
+    }
+    if (!matched) engine::log("warning!!!");
+    if (moves.empty()) {
+        _callbackCardsInTheTable(this);
+        return;
+    }
+    moves.push_back(engine::CallFuncN::create(this, callfuncN_selector(VarnGame::_callbackCardsInTheTable)));
+    isIntellectMoving_ = true;
+    runAction(engine::Sequence::create(moves));
+}
+
+const char* VarnGame::_getOnlineStepFault(int cardActive, int cardTarget) const {
+    VarnCard* actor = _getCardByTag(cardActive);
+    if (!actor || !VarnCard::isTableRow(actor->getArea())) return "no acting card on the table";
+    // The other device acts with its own cards; it names one of this side's only as the first actor.
+    if (sideOfTag(cardActive) == 1 && cardTarget != kTargetStart) return "a card of this side";
+    if (cardTarget > 0) {
+        VarnCard* target = _getCardByTag(cardTarget);
+        if (!target) return "no such target";
+        const VarnGameLogic logic(arrayCards_.get(), actor);
+        if (!logic.isCardTarget(actor, target)) return "a target the rules do not allow";
+    } else if (cardTarget < kTargetConcede) {
+        return "no such target";
+    }
+    return nullptr;
+}
+
+bool VarnGame::_calbackMultiplayerGetCardStep(int cardActive, int cardTarget) {
+    if (_isPlayFireOrExplosionEffect() || _isAnyCardMove() || _isPlayPassAnimation(kTagPanelPlayer2) ||
+        statistics_->getAppearCardDeadExplosive() || isCardAffected_ || isRoundEndRunning_ ||
+        statistics_->getGamePhase() != VarnStatistics::kPhaseAction || isGameOver_)
+        return false;
+    if (const char* fault = _getOnlineStepFault(cardActive, cardTarget)) {
+        engine::log("VarnGame: the opponent's step %d %d is ignored: %s", cardActive, cardTarget, fault);
+        return true;
+    }
+    VarnCard* actor = nullptr;
+    VarnCard* target = nullptr;
+    for (engine::Ref* object : *arrayCards_) {
+        auto* card = dynamic_cast<VarnCard*>(object);
+        if (!card) continue;
+        card->setAllLightOff();
+        if (card->getTag() == cardActive) actor = card;
+        if (cardTarget > 0 && card->getTag() == cardTarget) target = card;
+    }
+    if (_getCardActive() != actor) {
+        VarnSoundPlayer::playSound(VarnSound::kNextCard);
+        cardActive_ = actor;
+        _setGameCardActive(actor);
+    }
+    if (target) {
+        const VarnGameLogic logic(arrayCards_.get(), actor);
+        if (logic.getCardTargetType(actor, target) == VarnGameLogic::kTargetTypeEnemy)
+            target->setCardEnemyTarget();
+        else
+            target->setCardAllyTarget();
+        _playFireEffect(actor, target, false);
+    } else if (cardTarget == kTargetPass) {
+        _playPassAnimation(kTagPanelPlayer2);
+        engine::log("Multiplayer Pass Move");
+    } else if (cardTarget == kTargetConcede) {
+        engine::log("Multiplayer Concede");
+        _setShowGameOverWin(true);
+    } else {
+        _markCardTargets(actor);
+        actor->setCardGreenLightEnable();
+        _checkAllyCardsInitiative(actor);
+        _setOpenLidButtonStart(true);
+    }
+    return true;
+}
+
+void VarnGame::_calbackMultiplayerGetGameOver(int kind) {
+    engine::log("VarnGame: the online game ends, kind %d", kind);
+    _setShowGameOverWin(kind > VarnRequestMultiplayer::kGameOverBackground);
+}
