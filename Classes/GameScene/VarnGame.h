@@ -333,6 +333,13 @@ private:
     // Why the opponent's positions break the rules, or null when they do not.
     const char* _getOnlinePositionsFault(const std::vector<int>& cardTags, const std::vector<int>& areaTags,
                                          const std::vector<int>& positionsInArea) const;
+    // A card of the opponent's placement: the row it came into and the sender's place in its row.
+    struct MirroredCard {
+        VarnCard* card;
+        int area;
+        int place;
+    };
+    void _setMirroredRowOrder(const std::vector<MirroredCard>& placed);
     engine::RefPtr<VarnRequestMultiplayer> requestMultiplayer_;
 
     // ----- demo, bot and tutorial modes (VarnGameModes*.cpp) -----

@@ -2,12 +2,15 @@
 // placement of each tactics phase, its steps and the end of the game. A placement or a step that the
 // battle's own rules would not allow is logged and left unapplied, so a device cannot move or fire
 // cards of this battle as it likes.
+#include <algorithm>
+
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameDeck.h"
 #include "Classes/GameScene/VarnGameLogic.h"
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
 #include "data/VarnSoundId.h"
@@ -102,6 +105,7 @@ void VarnGame::_calbackMultiplayerGetCardsPosition(const std::vector<int>& cardT
     for (engine::Ref* object : *arrayCards_)
         if (auto* card = dynamic_cast<VarnCard*>(object)) card->returnCardInPlace();
     bool matched = false;
+    std::vector<MirroredCard> placed;
     std::vector<engine::FiniteTimeAction*> moves;
     for (size_t i = 0; i < cardTags.size(); ++i) {
         VarnCard* card = _getCardByTag(cardTags[i] + kTagShift);
@@ -111,6 +115,7 @@ void VarnGame::_calbackMultiplayerGetCardsPosition(const std::vector<int>& cardT
         if (!area) continue;
         // The same rules as for the player's own cards: type, row, command points.
         if (!_commitCardPut(card, area)) continue;
+        placed.push_back({card, area, positionsInArea[i]});
         const engine::Point point = _getPositionCardInToArea(card, area);
         moves.push_back(
             engine::TargetedAction::create(card, engine::CallFunc::create([card] { card->setCardRaiseZOrder(); })));
@@ -121,9 +126,30 @@ void VarnGame::_calbackMultiplayerGetCardsPosition(const std::vector<int>& cardT
         _callbackCardsInTheTable(this);
         return;
     }
+    moves.push_back(engine::CallFunc::create([this, placed] { _setMirroredRowOrder(placed); }));
     moves.push_back(engine::CallFuncN::create(this, callfuncN_selector(VarnGame::_callbackCardsInTheTable)));
     isIntellectMoving_ = true;
     runAction(engine::Sequence::create(moves));
+}
+
+void VarnGame::_setMirroredRowOrder(const std::vector<MirroredCard>& placed) {
+    // The cards land one after another, each row laying itself out anew as a card comes, so where
+    // they land does not keep their order. The sender's place 1 is its leftmost card, which faces
+    // this side as the rightmost: the row is ordered so, as the rules of neighbours read it.
+    VarnSortInfo* board = statistics_->getSortInfo();
+    std::vector<MirroredCard> rows = placed;
+    std::stable_sort(rows.begin(), rows.end(), [](const MirroredCard& a, const MirroredCard& b) {
+        return a.area != b.area ? a.area < b.area : a.place > b.place;
+    });
+    int rank = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rank = i > 0 && rows[i].area == rows[i - 1].area ? rank + 1 : 0;
+        if (!_isCardInPlay(rows[i].card)) continue;
+        const engine::Point point = _getPositionCardInToArea(rows[i].card, rows[i].area);
+        board->updateCardPositions(engine::Point(point.x + static_cast<float>(rank), point.y), rows[i].card);
+    }
+    for (const MirroredCard& entry : rows)
+        if (_isCardInPlay(entry.card)) entry.card->setCorrectPosition();
 }
 
 const char* VarnGame::_getOnlineStepFault(int cardActive, int cardTarget) const {
