@@ -33,6 +33,7 @@ const engine::Vec2 kZoomCentre{640, 387};
 const engine::Vec2 kZoomHomeShift{-320, -387};
 
 constexpr const char* kZoomPanel = "Panel_Zoom";
+constexpr const char* kOverlayPicture = "images/whitepoint.png";
 constexpr const char* kFaceFolder = "images/cardfacezoom/";
 constexpr const char* kFrameFolder = "images/cardframezoom/";
 constexpr const char* kNamePlateFolder = "images/";
@@ -133,6 +134,17 @@ engine::Node* VarnCardZoom::_regionLayer() const {
 }
 
 engine::ui::Widget* VarnCardZoom::_widget(const char* name) const { return child(_regionLayer(), name); }
+
+void VarnCardZoom::addOverlay(engine::Node* root, int z) {
+    if (!root) return;
+    engine::Sprite* overlay = VarnArt::createSprite(kOverlayPicture);
+    overlay->setColor(engine::Color3B::BLACK);
+    overlay->setScaleX(kDesignWidth);
+    overlay->setScaleY(kDesignHeight);
+    overlay->setAnchorPoint(engine::Vec2::ZERO);
+    overlay->setVisible(false);
+    root->addChild(overlay, z, kTagOverlay);
+}
 
 bool VarnCardZoom::claimTouch() {
     if (m_touchLock) return false;

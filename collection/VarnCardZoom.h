@@ -106,6 +106,8 @@ public:
 
     // A world point in the 1280 x 768 design space.
     static engine::Vec2 designPoint(const engine::Vec2& world);
+    // Adds the hidden black overlay to the scene's layout root (tag kTagOverlay).
+    static void addOverlay(engine::Node* root, int z);
 
     // The steps, public for the scenes that name them.
     void _callbackShowZoom();

@@ -18,7 +18,6 @@
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Create.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "menus/VarnMenu.h"
 #include "store/VarnWorkingDB.h"
@@ -33,7 +32,6 @@ constexpr float kIntroSeconds = 0.15f;
 constexpr const char* kBackgroundPicture = "images/background/bckgrndcollection.png";
 constexpr int kZBackground = 1;
 constexpr int kZOverlay = 2;
-constexpr const char* kOverlayPicture = "images/whitepoint.png";
 
 struct Caption {
     const char* name;
@@ -171,15 +169,7 @@ void VarnCollection::_addBackground() {
                                      kZBackground);
 }
 
-void VarnCollection::_addOverlay() {
-    engine::Sprite* overlay = VarnArt::createSprite(kOverlayPicture);
-    overlay->setColor(engine::Color3B::BLACK);
-    overlay->setScaleX(engine::Director::kDesignWidth);
-    overlay->setScaleY(kDesignHeight);
-    overlay->setAnchorPoint(engine::Vec2::ZERO);
-    overlay->setVisible(false);
-    getChildByTag(kTagLayoutRoot)->addChild(overlay, kZOverlay, kTagOverlay);
-}
+void VarnCollection::_addOverlay() { VarnCardZoom::addOverlay(getChildByTag(kTagLayoutRoot), kZOverlay); }
 
 void VarnCollection::_callbackStartAnimation() {
     if (!varn_screen::isSceneRunningElseRetry(this, kSceneTag,

@@ -1,5 +1,6 @@
 #include "menus/VarnMenuItems.h"
 
+#include "collection/VarnBuilder.h"
 #include "collection/VarnCollection.h"
 #include "data/VarnGameSetting.h"
 #include "menus/VarnBoosters.h"
@@ -15,7 +16,7 @@ constexpr VarnMenuScreen kScreenCampaign{"VarnCampaign", nullptr, 1};
 constexpr VarnMenuScreen kScreenDuel{"VarnDuel", &VarnDuel::scene, 2};
 constexpr VarnMenuScreen kScreenTutorial{"VarnTutorial", nullptr, 3};
 constexpr VarnMenuScreen kScreenProfile{"VarnProfile", nullptr, 4};
-constexpr VarnMenuScreen kScreenBuilder{"VarnBuilder", nullptr, 5};
+constexpr VarnMenuScreen kScreenBuilder{"VarnBuilder", &VarnBuilder::scene, VarnBuilder::kSceneTag};
 constexpr VarnMenuScreen kScreenCollection{"VarnCollection", &VarnCollection::scene,
                                            VarnCollection::kSceneTag};
 constexpr VarnMenuScreen kScreenShop{"VarnShop", &VarnShop::scene, VarnShop::kSceneTag};
