@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -288,7 +289,7 @@ public:
     // ----- copies (VarnCardDataCopy.cpp) -----
     VarnCardData* copy(const VarnCardData* source);
     // A new record the caller owns.
-    VarnCardData* clone() const;
+    std::unique_ptr<VarnCardData> clone() const;
     void reloadCardData(const VarnCardData* source);
     void copyCardAuraGainInspire(const VarnCardData* source);
 

@@ -11,6 +11,7 @@
 #include "engine/director/TransitionScene.h"
 #include "engine/nodes/Node.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/WallClock.h"
 
@@ -156,8 +157,7 @@ void VarnGameSetting::_loadDataFromFile(const std::string& name) {
         return;
     }
     rapidjson::Document doc;
-    doc.Parse(text->data(), text->size());
-    if (doc.HasParseError() || !(doc.IsArray() || doc.IsObject())) {
+    if (!engine::parseJson(*text, doc) || !(doc.IsArray() || doc.IsObject())) {
         engine::log("%s is not an array or object of settings: developer switches stay off", name.c_str());
         return;
     }

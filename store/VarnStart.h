@@ -10,6 +10,7 @@
 // The layer owns nothing but its nodes; the settings record it creates goes to the menu scene.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -102,9 +103,11 @@ private:
     VarnStart();
 
     engine::Node* _logo() const;
-    void _sendBackupRequest(const char* action, const char* tag, engine::SEL_HttpResponse handler);
+    // maxReplyBytes 0: the client's limit for every reply.
+    void _sendBackupRequest(const char* action, const char* tag, engine::SEL_HttpResponse handler,
+                            size_t maxReplyBytes = 0);
     // The search label's text for a download that did not restore, and the fresh start.
     void _startAfresh(const char* textKey);
     void _schedulePreload();
-    void _handOverToMenu(VarnGameSetting* setting);
+    void _handOverToMenu(std::unique_ptr<VarnGameSetting> setting);
 };

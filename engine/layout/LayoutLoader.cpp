@@ -1,10 +1,10 @@
 #include "engine/layout/LayoutLoader.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "engine/layout/LayoutTypes.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
@@ -105,11 +105,8 @@ ui::Widget* LayoutLoader::loadWidgetFile(const std::string& file) {
 
 Node* LayoutLoader::loadText(const std::string& text, const std::string& file) {
     rapidjson::Document doc;
-    // Iterative parsing: a deeply nested file must not exhaust the stack.
-    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (doc.HasParseError()) {
-        log("LayoutLoader: \"%s\" is not valid JSON (%s at offset %zu)", file.c_str(),
-            rapidjson::GetParseError_En(doc.GetParseError()), doc.GetErrorOffset());
+    if (auto parsed = parseJson(text, doc); !parsed) {
+        log("LayoutLoader: \"%s\" is not valid JSON (%s)", file.c_str(), parsed.error.c_str());
         return nullptr;
     }
     if (!doc.IsObject()) {
