@@ -6,6 +6,8 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameEffects/VarnSubtitles.h"
 #include "Classes/GameEffects/VarnZoomAnimate.h"
+#include "Classes/GameScene/VarnCardHint.h"
+#include "data/VarnCardData.h"
 #include "data/VarnLocalized.h"
 #include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
@@ -20,9 +22,14 @@
 #include "ui/VarnBuilderCardSprite.h"
 #include "ui/VarnScreenControls.h"
 
-const VarnCardZoomStyle VarnCardZoom::kCollectionStyle{10015, 0.3f, 150, false, false};
-const VarnCardZoomStyle VarnCardZoom::kDraftStyle{10008, 0.1f, 130, true, false};
-const VarnCardZoomStyle VarnCardZoom::kBuilderStyle{10008, 0.1f, 130, true, true};
+const VarnCardZoomStyle VarnCardZoom::kCollectionStyle{10015, 0.3f, 150, false,
+                                                       VarnZoomActionBadges::kUnitScaledOut};
+const VarnCardZoomStyle VarnCardZoom::kDraftStyle{10008, 0.1f, 130, true,
+                                                  VarnZoomActionBadges::kUnitScaledOut};
+const VarnCardZoomStyle VarnCardZoom::kBuilderStyle{10008, 0.1f, 130, true,
+                                                    VarnZoomActionBadges::kUnitAndVictoryScaledOut};
+const VarnCardZoomStyle VarnCardZoom::kBoosterStyle{10008, 0.1f, 130, false,
+                                                    VarnZoomActionBadges::kUnitAndVictoryHidden};
 
 namespace {
 
@@ -60,16 +67,17 @@ const engine::Vec2 kTextPosition{185, 70};
 // The type line is built in a buffer of this size; a longer one is cut at a character's start.
 constexpr size_t kTitleBytes = 200;
 
+// A tile and a record name their unit types alike.
+template <class Source>
 struct UnitType {
-    bool (VarnBuilderCardSprite::*has)() const;
+    bool (Source::*has)() const;
     const char* key;
 };
-constexpr UnitType kUnitTypes[] = {
-    {&VarnBuilderCardSprite::isTypeLight, "CT_light"},
-    {&VarnBuilderCardSprite::isTypeHeavy, "CT_heavy"},
-    {&VarnBuilderCardSprite::isTypeOrganic, "CT_organic"},
-    {&VarnBuilderCardSprite::isTypeMechanical, "CT_mechanical"},
-    {&VarnBuilderCardSprite::isTypeCybernetic, "CT_cybernetic"},
+template <class Source>
+constexpr UnitType<Source> kUnitTypes[] = {
+    {&Source::isTypeLight, "CT_light"},           {&Source::isTypeHeavy, "CT_heavy"},
+    {&Source::isTypeOrganic, "CT_organic"},       {&Source::isTypeMechanical, "CT_mechanical"},
+    {&Source::isTypeCybernetic, "CT_cybernetic"},
 };
 
 // The badges pop in one after another after a short rest. A badge is the parent of its value.
@@ -102,7 +110,56 @@ std::string fitTitle(std::string title) {
     return title;
 }
 
+template <class Source>
+std::string typeLineOf(const Source& card, bool unit) {
+    std::string title = VarnLocalized::getString(unit ? "CT_unit" : "CT_action");
+    for (const UnitType<Source>& type : kUnitTypes<Source>)
+        if ((card.*type.has)()) title += " - " + VarnLocalized::getString(type.key);
+    return fitTitle(title);
+}
+
+// A tile and a record answer alike but for these.
+int victoryPointsOf(const VarnBuilderCardSprite& tile) { return tile.getViktoryPoints(); }
+int victoryPointsOf(const VarnCardData& record) { return record.getVictoryPoints(); }
+engine::Color3B rarityColourOf(const VarnBuilderCardSprite& tile) { return tile.getRarityColor(); }
+engine::Color3B rarityColourOf(const VarnCardData& record) { return record.getRarity(); }
+
 }  // namespace
+
+struct VarnCardZoom::Card {
+    std::string id;  // names the zoomed face picture
+    std::string faction;
+    std::string name;
+    std::string text;
+    std::string typeLine;
+    bool unit = false;
+    int initiative = 0;
+    int commandPoints = 0;
+    int victoryPoints = 0;
+    int maxInDeck = 0;
+    int attack = 0;
+    int health = 0;
+    engine::Color3B rarity;
+
+    template <class Source>
+    static Card of(const Source& source) {
+        Card card;
+        card.id = source.getName();
+        card.faction = source.getCardFraction();
+        card.name = source.getCardName();
+        card.text = source.getCardText();
+        card.unit = source.getCardType() != VarnCardData::kActionCardType;
+        card.typeLine = typeLineOf(source, card.unit);
+        card.initiative = source.getInitiative();
+        card.commandPoints = source.getCommandPoints();
+        card.victoryPoints = victoryPointsOf(source);
+        card.maxInDeck = source.getMaxInDeck();
+        card.attack = source.getAttack();
+        card.health = source.getHealth();
+        card.rarity = rarityColourOf(source);
+        return card;
+    }
+};
 
 VarnCardZoom::VarnCardZoom(engine::Layer* scene, const VarnCardZoomStyle& style)
     : m_scene(scene), m_style(style), m_subtitles(std::make_unique<VarnSubtitles>()) {
@@ -162,7 +219,26 @@ void VarnCardZoom::_setSceneTouches(bool on) {
 }
 
 bool VarnCardZoom::show(VarnBuilderCardSprite* tile, const engine::Vec2& origin) {
-    if (m_busy || m_open || !tile) return false;
+    if (!tile || !_open(Card::of(*tile), origin)) return false;
+    if (VarnBuilderCardHint* hint = VarnBuilderCardHint::create()) {
+        hint->setCardHint(tile);
+        _addHint(hint);
+    }
+    m_tile = tile;
+    return true;
+}
+
+bool VarnCardZoom::show(VarnCardData* record, const engine::Vec2& origin) {
+    if (!record || !_open(Card::of(*record), origin)) return false;
+    if (VarnCardHint* hint = VarnCardHint::create()) {
+        hint->setCardHint(record);
+        _addHint(hint);
+    }
+    return true;
+}
+
+bool VarnCardZoom::_open(const Card& card, const engine::Vec2& origin) {
+    if (m_busy || m_open) return false;
     engine::Node* region = _region();
     engine::ui::Widget* panel = _widget(kZoomPanel);
     if (!region || !panel) {
@@ -171,7 +247,7 @@ bool VarnCardZoom::show(VarnBuilderCardSprite* tile, const engine::Vec2& origin)
     }
     VarnSoundPlayer::playSound(VarnSound::kCardZoom);
     region->setVisible(true);
-    _addPicture(tile);
+    _addPicture(card);
     panel->setTouchEnabled(true);
 
     m_origin = origin;
@@ -185,8 +261,7 @@ bool VarnCardZoom::show(VarnBuilderCardSprite* tile, const engine::Vec2& origin)
                                      engine::MoveBy::create(kOpenSeconds, kZoomHomeShift), nullptr)),
                                  engine::CallFunc::create([this] { _callbackShowZoom(); }), nullptr));
 
-    _updateZoomCardText(tile);
-    _addHint(tile);
+    _updateZoomCardText(card);
     if (engine::Node* overlay = _root()->getChildByTag(kTagOverlay)) {
         overlay->stopAllActions();
         overlay->setVisible(true);
@@ -194,20 +269,24 @@ bool VarnCardZoom::show(VarnBuilderCardSprite* tile, const engine::Vec2& origin)
         overlay->runAction(engine::FadeTo::create(kOpenSeconds, kOverlayOpacity));
     }
     _setSceneTouches(true);
-    m_tile = tile;
     m_busy = true;
     m_open = true;
     return true;
 }
 
-void VarnCardZoom::_addPicture(VarnBuilderCardSprite* tile) {
+engine::ui::Widget* VarnCardZoom::picture() const {
+    engine::ui::Widget* panel = m_open ? _widget(kZoomPanel) : nullptr;
+    return panel ? dynamic_cast<engine::ui::Widget*>(panel->getChildByTag(kTagPicture)) : nullptr;
+}
+
+void VarnCardZoom::_addPicture(const Card& card) {
     engine::ui::Widget* panel = _widget(kZoomPanel);
     if (engine::Node* old = panel->getChildByTag(kTagPicture)) old->removeFromParent();
-    const std::string face = kFaceFolder + tile->getName() + kZoomSuffix;
+    const std::string face = kFaceFolder + card.id + kZoomSuffix;
     VarnZoomAnimate* picture = VarnZoomAnimate::create(face.c_str(), engine::Random::next() % kDirections);
     if (!picture) return;
     picture->setPosition(kPicturePosition);
-    const std::string faction = tile->getCardFraction();
+    const std::string& faction = card.faction;
     engine::Sprite* frame = VarnArt::createSprite(kFrameFolder + ("Cardframe_" + faction) + kZoomSuffix);
     frame->setAnchorPoint(engine::Vec2::ZERO);
     frame->setPosition(kFramePosition);
@@ -219,15 +298,12 @@ void VarnCardZoom::_addPicture(VarnBuilderCardSprite* tile) {
     panel->addChild(picture, kZPicture, kTagPicture);
 }
 
-void VarnCardZoom::_addHint(VarnBuilderCardSprite* tile) {
+void VarnCardZoom::_addHint(engine::Node* hint) {
     engine::Node* layer = _regionLayer();
     if (!layer) return;
     if (engine::Node* old = layer->getChildByTag(kTagCardHint)) old->removeFromParent();
-    if (VarnBuilderCardHint* hint = VarnBuilderCardHint::create()) {
-        hint->setCardHint(tile);
-        hint->setPositionX(kCardHintX);
-        layer->addChild(hint, kZCardHint, kTagCardHint);
-    }
+    hint->setPositionX(kCardHintX);
+    layer->addChild(hint, kZCardHint, kTagCardHint);
 }
 
 void VarnCardZoom::_callbackShowZoom() {
@@ -235,39 +311,43 @@ void VarnCardZoom::_callbackShowZoom() {
     engine::log("_callbackShowZoom");
 }
 
-void VarnCardZoom::_updateZoomCardText(VarnBuilderCardSprite* tile) {
+void VarnCardZoom::_updateZoomCardText(const Card& card) {
     engine::Node* layer = _regionLayer();
-    if (!layer || !tile) return;
-    const bool unit = tile->getCardType() != 0;
+    if (!layer) return;
 
     engine::ui::Widget* initiative = child(layer, "ImageViewInitiative");
-    setText(child(initiative, "Value"), std::to_string(tile->getInitiative()));
+    setText(child(initiative, "Value"), std::to_string(card.initiative));
     engine::ui::Widget* name = child(initiative, "ValueName");
-    setText(name, tile->getCardName());
+    setText(name, card.name);
     varn_screen::setScaleWithin(name, kNameScale, kNameWidth);
-    setText(child(child(layer, "ImageViewTeamScore"), "Value"), std::to_string(tile->getCommandPoints()));
+    setText(child(child(layer, "ImageViewTeamScore"), "Value"), std::to_string(card.commandPoints));
     engine::ui::Widget* victory = child(layer, "ImageViewVictoryScore");
-    setText(child(victory, "Value"), std::to_string(tile->getViktoryPoints()));
-    if (victory && m_style.victoryForUnitsOnly) victory->setScale(unit ? 1.0f : 0.0f);
-    if (engine::ui::Widget* badge = child(layer, "ImageViewTypeUnit")) badge->setScale(unit ? 1.0f : 0.0f);
+    setText(child(victory, "Value"), std::to_string(card.victoryPoints));
+    if (m_style.actionBadges != VarnZoomActionBadges::kUnitScaledOut) _showForUnitsOnly(victory, card.unit);
+    _showForUnitsOnly(child(layer, "ImageViewTypeUnit"), card.unit);
 
-    std::string title = VarnLocalized::getString(unit ? "CT_unit" : "CT_action");
-    for (const UnitType& type : kUnitTypes)
-        if ((tile->*type.has)()) title += " - " + VarnLocalized::getString(type.key);
     engine::ui::Widget* textPanel = child(layer, "Panel_Text");
     engine::ui::Widget* titleLabel = child(textPanel, "LabelBMFontTitle");
-    setText(titleLabel, fitTitle(title));
+    setText(titleLabel, card.typeLine);
     varn_screen::setScaleWithin(titleLabel, kTitleScale, kTitleWidth);
 
     m_cardText = varn_screen::replaceTypedLabel(textPanel, kTagCardText, kTextSize, kTextBox, kTextPosition);
-    m_subtitles->setDialogueList({{"", tile->getCardText(), nullptr}});
+    m_subtitles->setDialogueList({{"", card.text, nullptr}});
     m_subtitles->m_running = true;
 
-    setText(child(layer, "ValueMaxInPack"), std::to_string(tile->getMaxInDeck()));
-    setText(child(layer, "ValueAttack"), std::to_string(tile->getAttack()));
-    setText(child(layer, "ValueHealth"), std::to_string(tile->getHealth()));
-    if (engine::ui::Widget* rarity = child(layer, "ImageRarity")) rarity->setColor(tile->getRarityColor());
-    _popBadges(unit);
+    setText(child(layer, "ValueMaxInPack"), std::to_string(card.maxInDeck));
+    setText(child(layer, "ValueAttack"), std::to_string(card.attack));
+    setText(child(layer, "ValueHealth"), std::to_string(card.health));
+    if (engine::ui::Widget* rarity = child(layer, "ImageRarity")) rarity->setColor(card.rarity);
+    _popBadges(card.unit);
+}
+
+void VarnCardZoom::_showForUnitsOnly(engine::Node* badge, bool unit) const {
+    if (!badge) return;
+    if (m_style.actionBadges == VarnZoomActionBadges::kUnitAndVictoryHidden)
+        badge->setVisible(unit);
+    else
+        badge->setScale(unit ? 1.0f : 0.0f);
 }
 
 void VarnCardZoom::_popBadges(bool unit) {
@@ -296,15 +376,19 @@ void VarnCardZoom::_popBadges(bool unit) {
                 badge = child(layer, "ImageViewVictoryScore");
                 break;
             case Badge::Rarity:
-                badge = parentOf("ImageRarity");
+                // The gem's frame where the layout has one, else the gem itself.
+                badge = child(layer, "ImageViewRarity");
+                if (!badge) badge = child(layer, "ImageRarity");
                 break;
             case Badge::Health:
                 badge = parentOf("ValueHealth");
                 break;
         }
         if (!badge) continue;
-        // A victory badge an action card hides stays hidden.
-        if (pop.badge == Badge::Victory && m_style.victoryForUnitsOnly && !unit) continue;
+        // A victory badge an action card scaled out stays out.
+        if (pop.badge == Badge::Victory && !unit &&
+            m_style.actionBadges == VarnZoomActionBadges::kUnitAndVictoryScaledOut)
+            continue;
         badge->stopAllActions();
         if (pop.badge == Badge::NamePlate)
             badge->setScaleX(0);
@@ -355,4 +439,5 @@ void VarnCardZoom::_callbackHideZoom() {
     if (!m_style.releaseTouchesAtCloseStart) _setSceneTouches(false);
     m_busy = false;
     m_open = false;
+    if (m_onClosed) m_onClosed();
 }
