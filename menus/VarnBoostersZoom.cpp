@@ -9,7 +9,6 @@
 #include "Classes/GameEffects/VarnZoomAnimate.h"
 #include "Classes/GameScene/VarnCardHint.h"
 #include "data/VarnCardData.h"
-#include "data/VarnLocalized.h"
 #include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "menus/VarnBoosterCard.h"
 #include "menus/VarnBoosters.h"
+#include "ui/VarnCardTypeLine.h"
 #include "ui/VarnScreenControls.h"
 
 namespace {
@@ -59,16 +59,6 @@ constexpr float kTextSize = 20;
 const engine::Size kTextBox{330, 120};
 const engine::Vec2 kTextPosition{185, 70};
 constexpr float kTypeInterval = 0.03f;
-
-struct UnitType {
-    bool (VarnCardData::*has)() const;
-    const char* key;
-};
-constexpr UnitType kUnitTypes[] = {
-    {&VarnCardData::isTypeLight, "CT_light"},           {&VarnCardData::isTypeHeavy, "CT_heavy"},
-    {&VarnCardData::isTypeOrganic, "CT_organic"},       {&VarnCardData::isTypeMechanical, "CT_mechanical"},
-    {&VarnCardData::isTypeCybernetic, "CT_cybernetic"},
-};
 
 // The badges' pop-in, after a short rest, one after another.
 constexpr float kPopDelay = 0.1f;
@@ -192,11 +182,8 @@ void VarnBoosters::_updateZoomCardText(VarnBoosterCard* card) {
     if (engine::ui::Widget* types = child(layer, "ImageViewTypeUnit")) types->setVisible(unit);
 
     engine::ui::Widget* textPanel = child(layer, "Panel_Text");
-    std::string title = VarnLocalized::getString(unit ? "CT_unit" : "CT_action");
-    for (const UnitType& type : kUnitTypes)
-        if ((record->*type.has)()) title += " - " + VarnLocalized::getString(type.key);
     engine::ui::Widget* titleLabel = child(textPanel, "LabelBMFontTitle");
-    setText(titleLabel, title);
+    setText(titleLabel, varn_screen::cardTypeLine(*record));
     varn_screen::setScaleWithin(titleLabel, kTitleScale, kTitleWidth);
     varn_screen::replaceTypedLabel(textPanel, kTagZoomCardText, kTextSize, kTextBox, kTextPosition);
     m_subtitles->m_textChangedTarget = this;
