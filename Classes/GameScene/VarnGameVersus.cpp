@@ -93,23 +93,20 @@ constexpr NamePanel kNamePanels[] = {{kTagPanelPlayer1, "ImageNikePanel"},
                                      {kTagPanelPlayer2, "ImageNikePanel2"}};
 constexpr int kTagNameLabel = 1;
 
-// An avatar's picture; null (logged) for a name the avatar list does not hold, since an opponent's
-// avatar name comes from the other device.
-engine::Sprite* avatarPicture(const std::string& name) {
+// The name when the avatar list holds it, else empty (logged): an opponent's avatar name comes
+// from the other device, and a name becomes a picture's path.
+std::string knownAvatar(const std::string& name) {
     const std::vector<std::string> avatars = VarnLineList::readTag(kCryptoPathListAvatars);
-    if (std::ranges::find(avatars, name) == avatars.end()) {
-        engine::log("VarnGame: unknown avatar \"%s\" not shown", name.c_str());
-        return nullptr;
-    }
-    engine::Sprite* picture = VarnArt::createSprite(kAvatarFolder + name + kAvatarSuffix);
-    picture->setScale(kAvatarScale);
-    return picture;
+    if (std::ranges::find(avatars, name) != avatars.end()) return name;
+    engine::log("VarnGame: unknown avatar \"%s\" not shown", name.c_str());
+    return {};
 }
 
-// The avatar behind its frame, at the frame's centre.
+// The avatar behind its frame, at the frame's centre; nothing for no name.
 void addAvatar(engine::Node* frame, const std::string& name) {
-    engine::Sprite* picture = frame ? avatarPicture(name) : nullptr;
-    if (!picture) return;
+    if (!frame || name.empty()) return;
+    engine::Sprite* picture = VarnArt::createSprite(kAvatarFolder + name + kAvatarSuffix);
+    picture->setScale(kAvatarScale);
     const engine::Size size = frame->getContentSize();
     picture->setPosition(size.width / 2, size.height / 2);
     if (auto* widget = dynamic_cast<engine::ui::Widget*>(frame))
@@ -150,7 +147,7 @@ void VarnGame::_showVersusScreen() {
 
     std::string playerAvatar;
     if (!VarnWorkingDB().loadPlayerAvatar(playerAvatar)) engine::log("VarnGame: the player has no avatar");
-    const std::string avatars[] = {playerAvatar, setting->getOpponentAvatarName()};
+    const std::string avatars[] = {knownAvatar(playerAvatar), knownAvatar(setting->getOpponentAvatarName())};
 
     for (int side = 0; side < 2; ++side) {
         const Sweep& sweep = kSweeps[side];
