@@ -166,6 +166,9 @@ public:
     // An opening or closing of the zoom view is under way.
     bool isZoomChanging() const { return isZoomChanging_; }
     bool isHandsMoving() const { return isHandsMoving_; }
+    // Slides both hand panels and their cards out of view (below and above the screen) or back; a
+    // slide the hands have made already is not made again.
+    void _setHideHands(bool hide);
     // The zoom view's typed card text, or null while none is shown.
     engine::LabelTTF* getZoomTextLabel() const;
     // The reward roll after a won battle has been asked for its rewards (once per battle).
@@ -394,7 +397,6 @@ private:
     engine::Node* _getCardActivePrevious();
     bool _isCardInPlay(const engine::Node* card) const;
     // Hand panels, notices, abilities, the computer's shot, online and the round end.
-    void _setHideHands(bool hide);
     void _showNoTargetInfo(engine::Node* card, int attempt);
     void _setRemoveCardsChangeGetLife();
     void _startComputerShot(engine::Node* card);

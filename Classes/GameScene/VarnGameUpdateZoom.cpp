@@ -137,8 +137,9 @@ void VarnGame::_showZoomCard(engine::Node* node, engine::ui::Widget* panel) {
         back->addTouchEventListener(this, onTouch);
         panel->addChild(back, 0, kTagZoomPicture);
     }
-    if (face) _updateZoomCardText(card);
     // The target marker keeps what was decided above: shown only while it plays the card's lighting.
     for (engine::Node* child : panel->getChildren())
         if (child != target) child->setVisible(face || child->getTag() == kTagZoomPicture);
+    // After the children are shown, so that an action card's unit mark stays hidden.
+    if (face) _updateZoomCardText(card);
 }
