@@ -69,6 +69,7 @@ void VarnGame::_playAnimationRewardVictory() {
     std::vector<std::string> titles;
     std::vector<std::string> texts;
     _settleResults(images, titles, texts);
+    engine::log("VarnGame: rewards to show: %zu", images.size());
     const bool leaves = leavesAfterRewards(_gameType());
     if (images.empty()) {
         if (leaves) _returnMenuScene();
