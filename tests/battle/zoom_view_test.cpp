@@ -96,6 +96,22 @@ TEST_F(ZoomViewTest, ACardSlidesInFromItsSideAndOnlyAFaceUpCardGetsItsHintAndTex
     EXPECT_EQ(zoomLayer()->getChildByTag(kTagCardHint), nullptr);
 }
 
+TEST_F(ZoomViewTest, ZoomingADestroyersTargetShowsTheWholeHealthAsItsAttack) {
+    BattleSituation& s = openSituation();
+    ASSERT_TRUE(s.setUp({{"A", "bae_annihilator", 1, 2, kFirst},
+                         {"T", "neu_mercenary", 2, 3, "\"Initiative\": 1, \"Health\": 5"},
+                         {"N", "uef_rifleman", 1, 2, kLast}}));
+    ASSERT_TRUE(s.card("A")->getCardData()->isTypeDestroy());
+    ASSERT_EQ(s.litTargets(), std::vector<std::string>{"T"});
+    // A card that is no target leaves the attack alone.
+    ASSERT_TRUE(zoom(s.card("N")));
+    step(0.5);
+    EXPECT_EQ(s.card("A")->getCardData()->getAttack(), 8);
+    ASSERT_TRUE(zoom(nullptr));
+    ASSERT_TRUE(zoom(s.card("T")));
+    EXPECT_TRUE(runUntil([&] { return s.card("A")->getCardData()->getAttack() == 5; }, 1));
+}
+
 struct TypeLineCase {
     const char* name;
     SituationCard card;
