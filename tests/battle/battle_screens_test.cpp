@@ -254,41 +254,46 @@ TEST_F(BattleScreensTest, ThreeRewardsRollThreeLoopsEachTintedWithItsColour) {
 struct ResultsCase {
     const char* name;
     bool win;
-    bool leaveBeforeRoll;
+    double leaveAfter;  // seconds after the game over; 0: after the rewards have rolled
     int creditsGained;
 };
 
 TEST_F(BattleScreensTest, AFinishedDuelWritesItsGameLogAndCreditsOnce) {
     const ResultsCase cases[] = {
-        {"won, rewards rolled", true, false, 2},
-        {"lost", false, false, 0},
-        {"won, left before the roll", true, true, 2},
+        {"won, rewards rolled", true, 0, 2},
+        {"lost", false, 0, 0},
+        // What a touch on the game-over panel does, before the panel has risen.
+        {"won, left before the roll", true, 0.5, 2},
+        // The battle fades out for 0.1 s: the panel's rise ends meanwhile and finds it gone.
+        {"won, left as the panel ends its rise", true, 2.65, 2},
     };
     for (const ResultsCase& c : cases) {
         SCOPED_TRACE(c.name);
         const int creditsBefore = credits();
         const int rowsBefore = logRows();
+        const size_t leftRolls = logCount("VarnGame: the battle has left, no reward roll");
         VarnGame* game = openBattle(kDuel);
         ASSERT_NE(game, nullptr);
         stepPastDeal();
         game->_setShowGameOverWin(c.win);
-        if (!c.leaveBeforeRoll) {
+        if (c.leaveAfter == 0) {
             ASSERT_TRUE(runUntil([&] { return game->isRewardRolled() && !rewardRoll(); },
                                  kRiseSeconds + kRollSeconds));
             // A second game over, as from the empty-side check after a win, changes nothing.
             game->_setShowGameOverWin(!c.win);
-            game->_returnMenuScene();
         } else {
-            // What a touch on the game-over panel does, before the panel has risen.
-            step(0.5);
-            game->_returnMenuScene();
+            step(c.leaveAfter);
+            ASSERT_FALSE(game->isRewardRolled());
         }
+        game->_returnMenuScene();
         ASSERT_TRUE(runUntil([&] { return menuRuns(); }, 1));
         step(kRiseSeconds);
         EXPECT_EQ(logRows(), rowsBefore + 1);
         EXPECT_EQ(credits(), creditsBefore + c.creditsGained);
         EXPECT_EQ(number("select IsWin from LogGamesPlayed order by Id desc limit 1"), c.win ? 1 : 0);
         EXPECT_EQ(logCount("VarnAchiveManager: the results are already written"), 0u);
+        EXPECT_EQ(logCount("VarnGame: the battle has left, no reward roll") - leftRolls,
+                  c.leaveAfter > 2 ? 1u : 0u);
     }
 }
 
