@@ -2,6 +2,7 @@
 
 #include "data/VarnGameSetting.h"
 #include "menus/VarnBoosters.h"
+#include "menus/VarnCampaign.h"
 #include "menus/VarnDuel.h"
 #include "menus/VarnShop.h"
 
@@ -10,7 +11,7 @@ namespace varn_menu {
 namespace {
 
 // A screen whose scene is not built yet has no factory; choosing it leaves the player on the menu.
-constexpr VarnMenuScreen kScreenCampaign{"VarnCampaign", nullptr, 1};
+constexpr VarnMenuScreen kScreenCampaign{"VarnCampaign", &VarnCampaign::scene, VarnCampaign::kSceneTag};
 constexpr VarnMenuScreen kScreenDuel{"VarnDuel", &VarnDuel::scene, 2};
 constexpr VarnMenuScreen kScreenTutorial{"VarnTutorial", nullptr, 3};
 constexpr VarnMenuScreen kScreenProfile{"VarnProfile", nullptr, 4};

@@ -7,6 +7,7 @@
 #include "data/VarnCardData.h"
 #include "engine/base/Array.h"
 #include "engine/platform/Log.h"
+#include "menus/VarnCampaignMission.h"
 
 // Step 0: the sides whose packs are empty tire.
 void VarnGame::_checkReduceHealthCardsEmptyPacks() { ++roundEndStep_; }
@@ -48,7 +49,7 @@ void VarnGame::_setActiveApiGameOver(const char*) {}
 // The bot driver and the computer's shot stop at game over.
 void VarnGame::_stopBotAndComputerShot() { unschedule(schedule_selector(VarnGame::_demoUpdateGame)); }
 
-// The campaign's mission list and the draft lobby, once those scenes exist; null until then.
-engine::Scene* VarnGame::_createCampaignMissionScene() { return nullptr; }
+// The campaign's mission list sets its own scene tag; the draft lobby, once it exists (null until then).
+engine::Scene* VarnGame::_createCampaignMissionScene() { return VarnCampaignMission::scene(); }
 
 engine::Scene* VarnGame::_createDraftChallengeScene() { return nullptr; }
