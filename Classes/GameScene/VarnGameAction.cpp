@@ -110,6 +110,12 @@ void VarnGame::_setPassMove() {
     _setNextCardMove();
 }
 
+VarnCard* VarnGame::_getActiveCardNode() { return dynamic_cast<VarnCard*>(_getCardActive()); }
+
+bool VarnGame::_isActionUnderWay() const {
+    return statistics_->getGamePhase() == VarnStatistics::kPhaseAction && !isRoundEndRunning_;
+}
+
 bool VarnGame::_isCardInPlay(const engine::Node* card) const {
     return card && arrayCards_ && arrayCards_->containsObject(card);
 }
@@ -131,4 +137,13 @@ engine::Node* VarnGame::_getCardActive() {
 engine::Node* VarnGame::_getCardActivePrevious() {
     if (cardActivePrevious_ && !_isCardInPlay(cardActivePrevious_)) cardActivePrevious_ = nullptr;
     return cardActivePrevious_;
+}
+
+// FIXME: the hands slide out of view while the cards act, and back in when the round ends.
+void VarnGame::_setHideHands(bool) {}
+
+// The card's notice that it found no target, with the attempt's number, 1 for the first.
+void VarnGame::_showNoTargetInfo(engine::Node* node, int attempt) {
+    engine::log("VarnGame: no target, attempt %d", attempt);
+    if (auto* card = dynamic_cast<VarnCard*>(node)) card->showNoTargetInfo(attempt);
 }

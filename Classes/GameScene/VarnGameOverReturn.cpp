@@ -12,6 +12,7 @@
 #include "engine/director/TransitionFade.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
+#include "menus/VarnCampaignMission.h"
 #include "menus/VarnMenu.h"
 
 namespace {
@@ -81,3 +82,9 @@ void VarnGame::_returnMenuScene() {
     next->setUserData(setting);
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, next));
 }
+
+// The campaign's mission list sets its own scene tag.
+engine::Scene* VarnGame::_createCampaignMissionScene() { return VarnCampaignMission::scene(); }
+
+// FIXME: the draft lobby, once that scene exists; null until then.
+engine::Scene* VarnGame::_createDraftChallengeScene() { return nullptr; }

@@ -47,6 +47,7 @@ constexpr const char* kButtonOKPressed = "demotutorial/dt_buttonOK1pressed.png";
 constexpr const char* kPhaseChangeArmature = "PhaseChange";
 constexpr const char* kTargetZoomArmature = "TargetZoom";
 constexpr engine::Point kPhaseChangePosition{120, 520};
+constexpr int kZLids[] = {kZLid1, kZLid2};
 
 // Where a panel waits before its entrance: off-screen by its own size.
 enum class Offscreen { kLeft, kRight, kTop, kBottom };
@@ -130,9 +131,12 @@ engine::ui::Widget* VarnGame::_getWidget(int nodeTag, const char* name) const {
 void VarnGame::_setupState() {
     statistics_ = std::make_unique<VarnStatistics>();
     achiveManager_ = std::make_unique<VarnAchiveManager>();
-    nextPlayerCardTag_ = kFirstPlayerCardTag;
-    nextOpponentCardTag_ = kFirstOpponentCardTag;
-    victoryGoal1_ = victoryGoal2_ = kDefaultVictoryGoal;
+    sides_[0].nextTag = kFirstPlayerCardTag;
+    sides_[0].packTag = kTagPack1;
+    sides_[0].packPanel = "Panel_PackCards1";
+    sides_[1].nextTag = kFirstOpponentCardTag;
+    sides_[1].packTag = kTagPack2;
+    sides_[1].packPanel = "Panel_PackCards2";
     engine::Random::seedFromClock();
 
     for (int index : {VarnStatistics::kCommandPoints1, VarnStatistics::kCommandPoints2})
@@ -185,13 +189,13 @@ void VarnGame::_setupEntrance() {
                 break;
         }
     }
-    if (engine::Node* pack = root->getChildByTag(kTagPack1)) {
-        packPosition1_ = pack->getPosition();
-        pack->setPositionY(-pack->getContentSize().height);
-    }
-    if (engine::Node* pack = root->getChildByTag(kTagPack2)) {
-        packPosition2_ = pack->getPosition();
-        pack->setPositionY(engine::Director::kDesignHeight);
+    for (int side = 1; side <= 2; ++side) {
+        engine::Node* pack = root->getChildByTag(_side(side).packTag);
+        if (!pack) continue;
+        _side(side).packPosition = pack->getPosition();
+        // Below the screen for the player, above it for the opponent.
+        const float offscreenY[] = {-pack->getContentSize().height, engine::Director::kDesignHeight};
+        pack->setPositionY(offscreenY[side - 1]);
     }
     for (int tag : {kTagPanelPlayer1, kTagPanelPlayer2})
         if (engine::ui::Widget* frame = _getWidget(tag, "ImageViewFrame")) frame->setVisible(false);
@@ -218,14 +222,13 @@ void VarnGame::_setupPlayerValues() {
 void VarnGame::_setupPacks() {
     for (int side = 1; side <= 2; ++side) {
         engine::Node* pack = _getPackNode(side);
-        engine::ui::Widget* panel = _getWidget(side == 1 ? kTagPack1 : kTagPack2,
-                                               side == 1 ? "Panel_PackCards1" : "Panel_PackCards2");
+        engine::ui::Widget* panel = _getWidget(_side(side).packTag, _side(side).packPanel);
         if (panel) {
             const engine::Size size = panel->getSize();
             engine::Sprite* lid = engine::Sprite::createWithSpriteFrameName(kLidImage);
             if (!lid) lid = engine::Sprite::create();
             lid->setPosition(size.width / 2, size.height / 2);
-            panel->addNode(lid, side == 1 ? kZLid1 : kZLid2, kTagPackLid);
+            panel->addNode(lid, kZLids[side - 1], kTagPackLid);
         }
         if (pack) {
             if (VarnLampContainer* lamps = VarnLampContainer::create())

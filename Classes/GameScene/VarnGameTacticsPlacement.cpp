@@ -7,6 +7,7 @@
 
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGame.h"
+#include "Classes/GameScene/VarnGameIntellect.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnIndicatorCP.h"
 #include "Classes/GameScene/VarnSortInfo.h"
@@ -265,4 +266,19 @@ void VarnGame::_moveOpponentCardsOnTable(const std::vector<engine::Node*>& cards
     moves.push_back(done);
     isIntellectMoving_ = true;
     runAction(engine::Sequence::create(moves));
+}
+
+// The computer opponent chooses which of side 2's hand cards it plays.
+std::vector<engine::Node*> VarnGame::_getOpponentPlacement() {
+    std::vector<engine::Node*> cards;
+    if (!intellect_ || !arrayCards_) {
+        engine::log("VarnGame: no computer opponent to place side 2's cards");
+        return cards;
+    }
+    intellect_->moveCardsOpponentOnTable();
+    for (engine::Ref* object : *arrayCards_) {
+        auto* card = static_cast<engine::Node*>(object);
+        if (intellect_->isCardNeedMoveTable(card)) cards.push_back(card);
+    }
+    return cards;
 }

@@ -44,6 +44,13 @@ constexpr int kTagSwitchNext = 2;         // "ImageViewNextCard" of node 10018
 constexpr int kTagBuckler1 = 1;           // the two number labels of a buckler and a CP panel
 constexpr int kTagBuckler2 = 2;
 constexpr int kTagSoulParticle = 11072;  // a dying card's soul, under the layout root
+// A shot's effects under the layout root, while they play.
+constexpr int kTagFireBall = 1007;     // the ball of a single attack, a splash or a blast
+constexpr int kTagFireBallAll = 1008;  // the balls of an attack on all cards
+constexpr int kTagHitBurst = 1009;     // hit explosion or healing burst
+constexpr int kTagSplashBurst = 1010;  // splash or blast explosion
+constexpr int kTagHitNumber = 1011;    // the floating number
+constexpr int kZEffect = 1000;
 constexpr int kTagFireParticle = 1003;   // a dead card burning, under the layout root
 constexpr int kTagGameOverTitle = 4;     // in "Panel_GameOverImage"
 constexpr int kTagDialogHidden1 = 1016;  // dialog-layer children hidden under the concede window
