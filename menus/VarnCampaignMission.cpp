@@ -209,7 +209,8 @@ void VarnCampaignMission::_addMissionLines() {
 }
 
 VarnMissionName* VarnCampaignMission::missionLine(int mission) const {
-    engine::ui::Widget* list = _getWidget(kTagLeftNode, "ScrollViewMission");
+    // The lines live in the list's inner container, which only the scroll view's own lookup reaches.
+    auto* list = dynamic_cast<engine::ui::ScrollView*>(_getWidget(kTagLeftNode, "ScrollViewMission"));
     return list ? dynamic_cast<VarnMissionName*>(list->getChildByTag(mission)) : nullptr;
 }
 
