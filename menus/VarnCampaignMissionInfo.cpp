@@ -72,10 +72,9 @@ constexpr FactionColour kFactionColours[] = {
 // The reward file of a mission of the campaign; empty for a campaign name that could lead the path
 // out of the campaign tree.
 std::string rewardPath(const std::string& campaignName, int mission) {
-    std::string path = VarnObjectFile::namedPath(kCryptoPathMissionReward, campaignName);
-    const size_t slot = path.find("%d");
-    if (slot != std::string::npos) path.replace(slot, 2, std::to_string(mission));
-    return path;
+    if (VarnObjectFile::namedPath(kCryptoPathMissionReward, campaignName).empty()) return {};
+    return VarnTextFormat::format(VarnCryptoPath::sharedCryptoPath()->getCryptoPath(kCryptoPathMissionReward),
+                                  {campaignName, mission});
 }
 
 engine::Node* addLabel(engine::Node* parent, const std::string& text, float scale,

@@ -304,6 +304,16 @@ TEST_F(CampaignScreensTest, RewardFilesGiveEachMissionAndDifficultyItsToken) {
     EXPECT_EQ(rewardPicture(), nullptr);
 }
 
+TEST_F(CampaignScreensTest, ACampaignNameThatLeavesItsFolderReadsNoFile) {
+    own(5, "../campaign_uef", "UEF");
+    VarnCampaignMission* screen = openMissions(5);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getRewardTokens(), std::vector<std::string>(VarnCampaignMission::kRewardCount));
+    EXPECT_TRUE(logContains("campaign name \"../campaign_uef\" refused"));
+    EXPECT_FALSE(logContains("mission1/reward"));
+    EXPECT_EQ(rewardPicture(), nullptr);
+}
+
 TEST_F(CampaignScreensTest, PlayStoresTheMissionAndItsRewardAndOpensOneBattle) {
     won(kCampaignUef, 1, 0);
     VarnCampaignMission* screen = openMissions(kCampaignUef);
