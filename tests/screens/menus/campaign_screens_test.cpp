@@ -132,7 +132,7 @@ TEST_F(CampaignScreensTest, SlotsTakeTheFactionFromTheirPanelNameAndAShortListFi
     EXPECT_EQ(logCount("VarnCampaign: no campaign for slot"), 4u);
     EXPECT_EQ(dynamic_cast<engine::ui::TextBase*>(findByName("LabelBMFontShortNameKHT"))->getString(), "KHT");
     EXPECT_EQ(dynamic_cast<engine::ui::TextBase*>(findByName("LabelBMFontFullNameKHT"))->getString(),
-              "Swarm of the Hive");
+              "Khetari Swarm");
 
     const struct {
         const char* name;

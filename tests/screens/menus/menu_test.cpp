@@ -15,6 +15,8 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameEffects/VarnSoundTable.h"
 #include "Classes/GameScene/VarnGame.h"
+#include "collection/VarnBuilder.h"
+#include "collection/VarnCollection.h"
 #include "data/SHA1.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnCryptoPath.h"
@@ -354,8 +356,6 @@ TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
     const Case kCases[] = {
         {"ImageView_Tutorial", 3, VarnGameSetting::kGameTypeTutorial, "VarnTutorial"},
         {"ImageView_Profile", 4, VarnGameSetting::kGameTypeMenu, "VarnProfile"},
-        {"ImageView_DeckBuilder", 5, VarnGameSetting::kGameTypeMenu, "VarnBuilder"},
-        {"ImageView_MyCollection", 6, VarnGameSetting::kGameTypeMenu, "VarnCollection"},
         {"ImageView_Draft", 8, VarnGameSetting::kGameTypeDraft, "VarnDraft"},
     };
     openMenuAndWait();
@@ -398,7 +398,7 @@ TEST_F(MenuTest, TheDuelItemOpensTheDuelSetUpInDuelMode) {
     EXPECT_EQ(launches(3), 1);
 }
 
-TEST_F(MenuTest, TheCampaignStoreAndBoosterItemsOpenTheirScreensInTheirModes) {
+TEST_F(MenuTest, TheItemsOfBuiltScreensOpenThemInTheirModes) {
     struct Case {
         const char* item;
         int sceneTag;
@@ -413,6 +413,10 @@ TEST_F(MenuTest, TheCampaignStoreAndBoosterItemsOpenTheirScreensInTheirModes) {
          [](engine::Node* layer) { return dynamic_cast<VarnShop*>(layer) != nullptr; }},
         {"ImageView_OpenBoosters", VarnBoosters::kSceneTag, VarnGameSetting::kGameTypeBoosters, 14,
          [](engine::Node* layer) { return dynamic_cast<VarnBoosters*>(layer) != nullptr; }},
+        {"ImageView_DeckBuilder", VarnBuilder::kSceneTag, VarnGameSetting::kGameTypeMenu, 8,
+         [](engine::Node* layer) { return dynamic_cast<VarnBuilder*>(layer) != nullptr; }},
+        {"ImageView_MyCollection", VarnCollection::kSceneTag, VarnGameSetting::kGameTypeMenu, 9,
+         [](engine::Node* layer) { return dynamic_cast<VarnCollection*>(layer) != nullptr; }},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.item);
