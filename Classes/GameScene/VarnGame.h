@@ -255,7 +255,6 @@ private:
     void _endRewardRoll(engine::Armature* armature);
     engine::RefPtr<VarnEmotionPanel> emotionPanel_;
     bool isRewardRolled_ = false;
-    bool isResultsSettled_ = false;
 
     // ----- zoom view and hands -----
     void _popZoomBadges(bool unit);

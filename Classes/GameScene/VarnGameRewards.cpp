@@ -50,8 +50,7 @@ engine::LabelBMFont* rewardLabel(const std::string& text) {
 void VarnGame::_settleResults(std::vector<std::string>& images, std::vector<std::string>& titles,
                               std::vector<std::string>& texts) {
     rewardColors_.clear();
-    if (!isGameOver_ || isResultsSettled_) return;
-    isResultsSettled_ = true;
+    if (!isGameOver_ || achiveManager_->isResultsWritten()) return;
     achiveManager_->getListReward(images, titles, texts, rewardColors_);
 }
 
