@@ -3,6 +3,7 @@
 #include "data/VarnGameSetting.h"
 #include "menus/VarnBoosters.h"
 #include "menus/VarnDuel.h"
+#include "menus/VarnProfile.h"
 #include "menus/VarnShop.h"
 
 namespace varn_menu {
@@ -13,7 +14,7 @@ namespace {
 constexpr VarnMenuScreen kScreenCampaign{"VarnCampaign", nullptr, 1};
 constexpr VarnMenuScreen kScreenDuel{"VarnDuel", &VarnDuel::scene, 2};
 constexpr VarnMenuScreen kScreenTutorial{"VarnTutorial", nullptr, 3};
-constexpr VarnMenuScreen kScreenProfile{"VarnProfile", nullptr, 4};
+constexpr VarnMenuScreen kScreenProfile{"VarnProfile", &VarnProfile::scene, VarnProfile::kSceneTag};
 constexpr VarnMenuScreen kScreenBuilder{"VarnBuilder", nullptr, 5};
 constexpr VarnMenuScreen kScreenCollection{"VarnCollection", nullptr, 6};
 constexpr VarnMenuScreen kScreenShop{"VarnShop", &VarnShop::scene, VarnShop::kSceneTag};

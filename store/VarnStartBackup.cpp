@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/SHA1.h"
+#include "data/VarnBackupSigning.h"
 #include "data/VarnLocalized.h"
 #include "data/VarnWorkingPlatform.h"
 #include "engine/network/HttpClient.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-constexpr int kGameId = 17;
-constexpr int kPlatformId = 2;
-constexpr const char* kBackupPath = "/backup/api.php";
 constexpr const char* kActionExists = "existsfile";
 constexpr const char* kActionDownload = "downloadfile";
 constexpr const char* kTagExists = "POST exists file";
@@ -52,11 +50,6 @@ const BackupButton kButtons[] = {
     {"images/ss_buttongray.png", {760, 110}, VarnStart::kTagButtonAfresh, "SS_resume"},
 };
 
-std::string postKey(int language, const std::string& developerKey, const std::string& userHash) {
-    return SHA1::getString(std::to_string(kGameId) + std::to_string(kPlatformId) + std::to_string(language) +
-                           developerKey + userHash);
-}
-
 }  // namespace
 
 void VarnStart::_sendBackupRequest(const char* action, const char* tag, engine::SEL_HttpResponse handler,
@@ -67,13 +60,14 @@ void VarnStart::_sendBackupRequest(const char* action, const char* tag, engine::
     const int language = engine::Device::getLanguage();
 
     auto* request = engine::HttpRequest::create();
-    request->setUrl(engine::ServiceConfig::host(engine::ServiceHost::kBackup) + kBackupPath);
+    request->setUrl(engine::ServiceConfig::host(engine::ServiceHost::kBackup) +
+                    VarnBackupSigning::kServicePath);
     request->setRequestType(engine::HttpRequest::Type::POST);
     request->addFormField("action", action);
-    request->addFormField("gameid", std::to_string(kGameId));
-    request->addFormField("platformid", std::to_string(kPlatformId));
+    request->addFormField("gameid", std::to_string(VarnBackupSigning::kGameId));
+    request->addFormField("platformid", std::to_string(VarnBackupSigning::kPlatformId));
     request->addFormField("languageid", std::to_string(language));
-    request->addFormField("postkey", postKey(language, developerKey, userHash));
+    request->addFormField("postkey", VarnBackupSigning::postKey(language, developerKey, userHash));
     request->addFormField("developerkey", developerKey, true);
     request->addFormField("userhash", userHash);
     request->setTag(tag);
