@@ -27,7 +27,7 @@ std::vector<engine::Node*> VarnGame::_getAllyCardsOfInitiative(engine::Node* act
     auto* actor = dynamic_cast<VarnCard*>(actorNode);
     if (!actor || !arrayCards_) return cards;
     cards.push_back(actor);
-    const VarnGameLogic logic(arrayCards_, actor);
+    const VarnGameLogic logic(arrayCards_.get(), actor);
     for (engine::Ref* object : *arrayCards_) {
         auto* card = dynamic_cast<VarnCard*>(object);
         if (card && logic.compareAllyCardsOnActivity(actor, card)) cards.push_back(card);

@@ -138,3 +138,6 @@ void VarnGame::_recordCampaignResult(bool playerWin) {
 void VarnGame::_onTouchGameOverNode(engine::Ref*, engine::ui::TouchEventType event) {
     if (event == engine::ui::TOUCH_EVENT_ENDED) _returnMenuScene();
 }
+
+// FIXME: the rewards of the battle rise after the game-over panel.
+void VarnGame::_playAnimationRewardVictory() {}

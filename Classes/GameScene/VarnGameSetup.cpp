@@ -9,6 +9,8 @@
 #include "Classes/GameEffects/VarnZoomAnimate.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnGameTutorial.h"
+#include "Classes/GameScene/VarnIndicatorCP.h"
 #include "Classes/GameScene/VarnStatisticValue.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCampaignSetting.h"
@@ -47,6 +49,7 @@ constexpr const char* kButtonOKPressed = "demotutorial/dt_buttonOK1pressed.png";
 constexpr const char* kPhaseChangeArmature = "PhaseChange";
 constexpr const char* kTargetZoomArmature = "TargetZoom";
 constexpr engine::Point kPhaseChangePosition{120, 520};
+constexpr int kZLids[] = {kZLid1, kZLid2};
 
 // Where a panel waits before its entrance: off-screen by its own size.
 enum class Offscreen { kLeft, kRight, kTop, kBottom };
@@ -74,6 +77,11 @@ constexpr SideValues kSideValues[] = {
     {kTagPanelPlayer1, "ImageViewBuckler", kTagPanelLow, "ImageViewLowCP", "ImageViewLowProgress"},
     {kTagPanelPlayer2, "ImageViewBuckler2", kTagPanelTop, "ImageViewTopCP", "ImageViewTopProgress"},
 };
+
+// The command-point indicators on the progress images of the hands.
+constexpr int kIndicatorMaximum = 10;
+constexpr engine::Point kIndicatorPosition{-105, 0};
+constexpr int kZIndicator = 1;
 
 struct TextKey {
     int nodeTag;
@@ -129,10 +137,14 @@ engine::ui::Widget* VarnGame::_getWidget(int nodeTag, const char* name) const {
 
 void VarnGame::_setupState() {
     statistics_ = std::make_unique<VarnStatistics>();
+    gameTutorial_ = std::make_unique<VarnGameTutorial>();
     achiveManager_ = std::make_unique<VarnAchiveManager>();
-    nextPlayerCardTag_ = kFirstPlayerCardTag;
-    nextOpponentCardTag_ = kFirstOpponentCardTag;
-    victoryGoal1_ = victoryGoal2_ = kDefaultVictoryGoal;
+    sides_[0].nextTag = kFirstPlayerCardTag;
+    sides_[0].packTag = kTagPack1;
+    sides_[0].packPanel = "Panel_PackCards1";
+    sides_[1].nextTag = kFirstOpponentCardTag;
+    sides_[1].packTag = kTagPack2;
+    sides_[1].packPanel = "Panel_PackCards2";
     engine::Random::seedFromClock();
 
     for (int index : {VarnStatistics::kCommandPoints1, VarnStatistics::kCommandPoints2})
@@ -185,13 +197,13 @@ void VarnGame::_setupEntrance() {
                 break;
         }
     }
-    if (engine::Node* pack = root->getChildByTag(kTagPack1)) {
-        packPosition1_ = pack->getPosition();
-        pack->setPositionY(-pack->getContentSize().height);
-    }
-    if (engine::Node* pack = root->getChildByTag(kTagPack2)) {
-        packPosition2_ = pack->getPosition();
-        pack->setPositionY(engine::Director::kDesignHeight);
+    for (int side = 1; side <= 2; ++side) {
+        engine::Node* pack = root->getChildByTag(_side(side).packTag);
+        if (!pack) continue;
+        _side(side).packPosition = pack->getPosition();
+        // Below the screen for the player, above it for the opponent.
+        const float offscreenY[] = {-pack->getContentSize().height, engine::Director::kDesignHeight};
+        pack->setPositionY(offscreenY[side - 1]);
     }
     for (int tag : {kTagPanelPlayer1, kTagPanelPlayer2})
         if (engine::ui::Widget* frame = _getWidget(tag, "ImageViewFrame")) frame->setVisible(false);
@@ -211,21 +223,26 @@ void VarnGame::_setupPlayerValues() {
             setLabel(panel->getChildByTag(kTagBuckler2), number(points[side]));
         }
     }
-    // The command-point indicators (child kTagIndicatorCP of each progress image, maximum 10, at
-    // (-105, 0)) come with the hand panels' presentation.
+    for (const SideValues& values : kSideValues) {
+        engine::ui::Widget* progress = _getWidget(values.handTag, values.progress);
+        VarnIndicatorCP* indicator = progress ? VarnIndicatorCP::create() : nullptr;
+        if (!indicator) continue;
+        indicator->setMaximumCP(kIndicatorMaximum);
+        indicator->setPosition(kIndicatorPosition);
+        progress->addNode(indicator, kZIndicator, kTagIndicatorCP);
+    }
 }
 
 void VarnGame::_setupPacks() {
     for (int side = 1; side <= 2; ++side) {
         engine::Node* pack = _getPackNode(side);
-        engine::ui::Widget* panel = _getWidget(side == 1 ? kTagPack1 : kTagPack2,
-                                               side == 1 ? "Panel_PackCards1" : "Panel_PackCards2");
+        engine::ui::Widget* panel = _getWidget(_side(side).packTag, _side(side).packPanel);
         if (panel) {
             const engine::Size size = panel->getSize();
             engine::Sprite* lid = engine::Sprite::createWithSpriteFrameName(kLidImage);
             if (!lid) lid = engine::Sprite::create();
             lid->setPosition(size.width / 2, size.height / 2);
-            panel->addNode(lid, side == 1 ? kZLid1 : kZLid2, kTagPackLid);
+            panel->addNode(lid, kZLids[side - 1], kTagPackLid);
         }
         if (pack) {
             if (VarnLampContainer* lamps = VarnLampContainer::create())
@@ -324,6 +341,7 @@ void VarnGame::_setupTutorial() {
     ok->setVisible(true);
     ok->setEnabled(false);
     ok->setPosition(skip->getPosition());
+    ok->addTouchEventListener(this, toucheventselector(VarnGame::_onTouchButtonOk));
     skip->getParent()->addChild(ok, kZButtonOK, kTagButtonOK);
 }
 
