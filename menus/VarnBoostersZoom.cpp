@@ -31,16 +31,6 @@ const engine::Vec2 kZoomCentre{640, 387};
 const engine::Vec2 kZoomHomeShift{-320, -387};
 
 constexpr const char* kZoomPanel = "Panel_Zoom";
-constexpr const char* kZoomFaceFolder = "images/cardfacezoom/";
-constexpr const char* kZoomFaceSuffix = "_zoom.png";
-constexpr const char* kZoomFrameFolder = "images/cardframezoom/";
-constexpr const char* kNamePlateFolder = "images/";
-const engine::Vec2 kZoomImagePosition{51, 27};
-const engine::Vec2 kZoomFramePosition{-1, -1};
-const engine::Vec2 kNamePlatePosition{50, 647};
-const engine::Vec2 kNamePlateAnchor{0, 0.5f};
-constexpr int kZoomDirections = 8;
-constexpr int kZZoomImage = 0;
 
 constexpr int kZCardHint = 10;
 constexpr float kCardHintX = -300;
@@ -89,25 +79,10 @@ void VarnBoosters::_showZoom(VarnBoosterCard* card) {
     VarnSoundPlayer::playSound(VarnSound::kCardZoom);
     _setStripTouch(false);
 
-    if (engine::Node* old = panel->getChildByTag(kTagZoomImage)) old->removeFromParent();
-    const std::string face = kZoomFaceFolder + card->getName() + kZoomFaceSuffix;
     if (VarnZoomAnimate* image =
-            VarnZoomAnimate::create(face.c_str(), engine::Random::next() % kZoomDirections)) {
-        image->setPosition(kZoomImagePosition);
+            varn_zoom::addZoomPicture(panel, card->getName(), record->getCardFraction(), kTagZoomImage)) {
         image->setTouchEnabled(true);
         image->addTouchEventListener(this, toucheventselector(VarnBoosters::_onTouchZoom));
-        const std::string faction = record->getCardFraction();
-        engine::Sprite* frame =
-            VarnArt::createSprite(kZoomFrameFolder + std::string("Cardframe_") + faction + kZoomFaceSuffix);
-        frame->setAnchorPoint(engine::Vec2::ZERO);
-        frame->setPosition(kZoomFramePosition);
-        image->addNode(frame, 0, kTagZoomFrame);
-        engine::Sprite* plate =
-            VarnArt::createSprite(kNamePlateFolder + std::string("bgname_") + faction + ".png");
-        plate->setAnchorPoint(kNamePlateAnchor);
-        plate->setPosition(kNamePlatePosition);
-        image->addNode(plate, 0, kTagZoomNamePlate);
-        panel->addChild(image, kZZoomImage, kTagZoomImage);
     }
     panel->setEnabled(true);
 

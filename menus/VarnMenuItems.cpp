@@ -5,6 +5,7 @@
 #include "menus/VarnDuel.h"
 #include "menus/VarnProfile.h"
 #include "menus/VarnShop.h"
+#include "tutorial/VarnTutorial.h"
 
 namespace varn_menu {
 
@@ -13,7 +14,7 @@ namespace {
 // A screen whose scene is not built yet has no factory; choosing it leaves the player on the menu.
 constexpr VarnMenuScreen kScreenCampaign{"VarnCampaign", nullptr, 1};
 constexpr VarnMenuScreen kScreenDuel{"VarnDuel", &VarnDuel::scene, 2};
-constexpr VarnMenuScreen kScreenTutorial{"VarnTutorial", nullptr, 3};
+constexpr VarnMenuScreen kScreenTutorial{"VarnTutorial", &VarnTutorial::scene, VarnTutorial::kSceneTag};
 constexpr VarnMenuScreen kScreenProfile{"VarnProfile", &VarnProfile::scene, VarnProfile::kSceneTag};
 constexpr VarnMenuScreen kScreenBuilder{"VarnBuilder", nullptr, 5};
 constexpr VarnMenuScreen kScreenCollection{"VarnCollection", nullptr, 6};

@@ -2,9 +2,13 @@
 
 #include <vector>
 
+#include "Classes/GameEffects/VarnArt.h"
+#include "Classes/GameEffects/VarnZoomAnimate.h"
 #include "data/VarnCardData.h"
 #include "data/VarnLocalized.h"
 #include "engine/actions/Actions.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "ui/VarnScreenControls.h"
@@ -12,6 +16,19 @@
 namespace varn_zoom {
 
 namespace {
+
+constexpr const char* kFaceFolder = "images/cardfacezoom/";
+constexpr const char* kFaceSuffix = "_zoom.png";
+constexpr const char* kFrameFolder = "images/cardframezoom/Cardframe_";
+constexpr const char* kNamePlateFolder = "images/bgname_";
+constexpr int kDirections = 8;
+const engine::Vec2 kPicturePosition{51, 27};
+const engine::Vec2 kFramePosition{-1, -1};
+const engine::Vec2 kNamePlatePosition{50, 647};
+const engine::Vec2 kNamePlateAnchor{0, 0.5f};
+constexpr int kTagFrame = 1;
+constexpr int kTagNamePlate = 2;
+constexpr int kZPicturePart = 1;
 
 constexpr float kNameScale = 0.5f;
 constexpr float kNameWidth = 360;
@@ -48,6 +65,26 @@ void setText(engine::Node* node, const std::string& text) {
 }
 
 }  // namespace
+
+VarnZoomAnimate* addZoomPicture(engine::ui::Widget* panel, const std::string& cardId,
+                                const std::string& faction, int tag) {
+    if (!panel) return nullptr;
+    if (engine::Node* old = panel->getChildByTag(tag)) old->removeFromParent();
+    const std::string face = kFaceFolder + cardId + kFaceSuffix;
+    VarnZoomAnimate* picture = VarnZoomAnimate::create(face.c_str(), engine::Random::next() % kDirections);
+    if (!picture) return nullptr;
+    picture->setPosition(kPicturePosition);
+    engine::Sprite* frame = VarnArt::createSprite(kFrameFolder + faction + kFaceSuffix);
+    frame->setAnchorPoint(engine::Vec2::ZERO);
+    frame->setPosition(kFramePosition);
+    picture->addNode(frame, kZPicturePart, kTagFrame);
+    engine::Sprite* plate = VarnArt::createSprite(kNamePlateFolder + faction + ".png");
+    plate->setAnchorPoint(kNamePlateAnchor);
+    plate->setPosition(kNamePlatePosition);
+    picture->addNode(plate, kZPicturePart, kTagNamePlate);
+    panel->addChild(picture, 0, tag);
+    return picture;
+}
 
 std::string cardTypeLine(const VarnCardData& card) {
     const bool unit = card.getCardType() != VarnCardData::kActionCardType;

@@ -9,11 +9,21 @@
 namespace engine {
 class FiniteTimeAction;
 class Node;
+namespace ui {
+class Widget;
+}
 }  // namespace engine
 
 class VarnCardData;
+class VarnZoomAnimate;
 
 namespace varn_zoom {
+
+// The card's big picture, slowly drifting in a random direction, with its faction's frame and name
+// plate (child tags 1 and 2), put into the zoom's panel at the zoom's place as `tag`; a picture
+// left there under that tag goes first. Null when the picture cannot be made.
+VarnZoomAnimate* addZoomPicture(engine::ui::Widget* panel, const std::string& cardId,
+                                const std::string& faction, int tag);
 
 // "Unit" or "Action" in the player's language, then " - " and each trait the card has.
 std::string cardTypeLine(const VarnCardData& card);

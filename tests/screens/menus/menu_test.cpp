@@ -363,7 +363,6 @@ TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
     };
     const Case kCases[] = {
         {"ImageView_Campaign", 1, VarnGameSetting::kGameTypeCampaign, "VarnCampaign"},
-        {"ImageView_Tutorial", 3, VarnGameSetting::kGameTypeTutorial, "VarnTutorial"},
         {"ImageView_DeckBuilder", 5, VarnGameSetting::kGameTypeMenu, "VarnBuilder"},
         {"ImageView_MyCollection", 6, VarnGameSetting::kGameTypeMenu, "VarnCollection"},
         {"ImageView_Draft", 8, VarnGameSetting::kGameTypeDraft, "VarnDraft"},
@@ -389,8 +388,6 @@ TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
         EXPECT_FLOAT_EQ(item->getScale(), 1.0f);
         EXPECT_EQ(item->getChildByTag(VarnMenu::kTagItemLabel)->getOpacity(), VarnMenu::kOpacityAvailable);
     }
-    EXPECT_EQ(record_->getPlayerDeckId(), 1);
-    EXPECT_EQ(record_->getOpponentDeckId(), 1);
     // Nothing was launched, so nothing is counted.
     EXPECT_EQ(serverRows("Launches", "1"), 0);
 }
