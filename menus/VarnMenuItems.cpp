@@ -5,6 +5,8 @@
 #include "menus/VarnDuel.h"
 #include "menus/VarnProfile.h"
 #include "menus/VarnShop.h"
+#include "online/VarnChallenge.h"
+#include "online/VarnCodes.h"
 #include "tutorial/VarnTutorial.h"
 
 namespace varn_menu {
@@ -20,7 +22,7 @@ constexpr VarnMenuScreen kScreenBuilder{"VarnBuilder", nullptr, 5};
 constexpr VarnMenuScreen kScreenCollection{"VarnCollection", nullptr, 6};
 constexpr VarnMenuScreen kScreenShop{"VarnShop", &VarnShop::scene, VarnShop::kSceneTag};
 constexpr VarnMenuScreen kScreenBoosters{"VarnBoosters", &VarnBoosters::scene, VarnBoosters::kSceneTag};
-constexpr VarnMenuScreen kScreenCodes{"VarnCodes", nullptr, 12};
+constexpr VarnMenuScreen kScreenCodes{"VarnCodes", &VarnCodes::scene, VarnCodes::kSceneTag};
 
 constexpr int kNone = VarnMenuItem::kNoGameType;
 constexpr int kNoAction = VarnMenuItem::kNoLaunchAction;
@@ -54,7 +56,7 @@ const VarnMenuItem kItems[] = {
 
 }  // namespace
 
-const VarnMenuScreen kScreenChallenge{"VarnChallenge", nullptr, 9};
+const VarnMenuScreen kScreenChallenge{"VarnChallenge", &VarnChallenge::scene, VarnChallenge::kSceneTag};
 const VarnMenuScreen kScreenDraft{"VarnDraft", nullptr, 8};
 const VarnMenuScreen kScreenDraftLobby{"VarnDraftChallenge", nullptr, 80};
 
