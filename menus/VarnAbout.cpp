@@ -53,8 +53,8 @@ struct Link {
 };
 constexpr Link kLinks[] = {
     {"LabelBMFontWWW", VarnAbout::kTagLinkSite, "links.site"},
-    {"LabelBMFontFB", VarnAbout::kTagLinkFirstSocial, "links.firstSocial"},
-    {"LabelBMFontVK", VarnAbout::kTagLinkSecondSocial, "links.secondSocial"},
+    {"LabelBMFontFB", VarnAbout::kTagLinkFirstSocial, "links.socialFirst"},
+    {"LabelBMFontVK", VarnAbout::kTagLinkSecondSocial, "links.socialSecond"},
 };
 
 void setText(engine::Node* node, const std::string& text) {

@@ -15,6 +15,7 @@
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
+#include "Classes/GameScene/VarnTableEntrance.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
 #include "data/VarnSoundId.h"
@@ -41,7 +42,6 @@ constexpr float kFadeSeconds = 0.1f;
 constexpr float kMenuPressedScale = 1.05f;
 constexpr const char* kBackgroundPicture = "images/background/bckgrndtutorial.png";
 constexpr const char* kLidFrame = "mg_lid.png";
-constexpr const char* kDimmerPicture = "images/whitepoint.png";
 constexpr const char* kButtonOkNormal = "demotutorial/dt_buttonOK1.png";
 constexpr const char* kButtonOkPressed = "demotutorial/dt_buttonOK1pressed.png";
 constexpr int kDirections = 8;
@@ -50,19 +50,6 @@ constexpr int kZButtonOk = 20;
 constexpr int kZTimePanel = 101;
 constexpr int kZPackLidPlayer = 10;
 constexpr int kZPackLidOpponent = 20;
-
-// Off the screen by their own size, in the order in which they come back.
-enum class Offscreen { kLeft, kRight, kTop, kBottom };
-struct EntrancePanel {
-    int tag;
-    Offscreen side;
-};
-constexpr EntrancePanel kEntrancePanels[] = {
-    {kTagPanelMenu, Offscreen::kLeft},  {kTagPanelPlayer1, Offscreen::kLeft},
-    {kTagPanelTime, Offscreen::kRight}, {kTagPanelPlayer2, Offscreen::kRight},
-    {kTagPanelTop, Offscreen::kTop},    {kTagPanelLow, Offscreen::kBottom},
-    {kTagRow2, Offscreen::kLeft},       {kTagRow3, Offscreen::kRight},
-};
 
 struct TextKey {
     const char* widget;
@@ -178,29 +165,9 @@ void VarnTutorial::_setupIntro() {
     if (!row) return;
     row->setScale(0);
     if (engine::Node* time = root->getChildByTag(kTagPanelTime)) time->setLocalZOrder(kZTimePanel);
+    const std::vector<engine::Point> homes = varn_table::sendPanelsAway(root);
     std::vector<engine::FiniteTimeAction*> steps{engine::ScaleTo::create(kEntranceScaleSeconds, 1)};
-    for (const EntrancePanel& panel : kEntrancePanels) {
-        engine::Node* node = root->getChildByTag(panel.tag);
-        if (!node) continue;
-        const engine::Point home = node->getPosition();
-        const engine::Size size = node->getContentSize();
-        switch (panel.side) {
-            case Offscreen::kLeft:
-                node->setPositionX(-size.width);
-                break;
-            case Offscreen::kRight:
-                node->setPositionX(engine::Director::kDesignWidth);
-                break;
-            case Offscreen::kTop:
-                node->setPositionY(engine::Director::kDesignHeight);
-                break;
-            case Offscreen::kBottom:
-                node->setPositionY(-size.height);
-                break;
-        }
-        steps.push_back(
-            engine::TargetedAction::create(node, engine::MoveTo::create(kEntranceMoveSeconds, home)));
-    }
+    for (engine::FiniteTimeAction* move : varn_table::panelsComeBack(root, homes)) steps.push_back(move);
     steps.push_back(engine::DelayTime::create(kVersusDelaySeconds));
     steps.push_back(engine::CallFunc::create(this, callfunc_selector(VarnTutorial::_callbackStartAnimation)));
     row->runAction(engine::Sequence::create(steps));
@@ -257,17 +224,7 @@ void VarnTutorial::_setupOverlays() {
     if (engine::ui::Widget* emotions = _getWidget(kTagEmotion, "ScrollViewEmotion"))
         emotions->setTouchEnabled(false);
 
-    engine::Sprite* dimmer = engine::Sprite::create(kDimmerPicture);
-    if (!dimmer) dimmer = engine::Sprite::create();
-    dimmer->setColor(engine::Color3B::BLACK);
-    const engine::Size size = dimmer->getContentSize();
-    dimmer->setScaleX(size.width > 0 ? engine::Director::kDesignWidth / size.width
-                                     : engine::Director::kDesignWidth);
-    dimmer->setScaleY(size.height > 0 ? engine::Director::kDesignHeight / size.height
-                                      : engine::Director::kDesignHeight);
-    dimmer->setAnchorPoint(engine::Vec2(0, 0));
-    dimmer->setVisible(false);
-    root->addChild(dimmer, kZBlackout, kTagDimmer);
+    varn_table::addBlackout(root, kZBlackout, kTagDimmer);
 
     // The rows stay hidden while their entrance still runs.
     for (int tag : {kTagRow1, kTagRow2, kTagRow3}) hide(root->getChildByTag(tag));

@@ -80,8 +80,8 @@ TEST_F(AboutTest, EachLinkOpensItsPageWhileItIsBright) {
         const char* address;
     };
     const Case kCases[] = {{"LabelBMFontWWW", "links.site"},
-                           {"LabelBMFontFB", "links.firstSocial"},
-                           {"LabelBMFontVK", "links.secondSocial"}};
+                           {"LabelBMFontFB", "links.socialFirst"},
+                           {"LabelBMFontVK", "links.socialSecond"}};
     openAbout();
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.label);
