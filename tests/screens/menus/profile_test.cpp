@@ -80,7 +80,10 @@ public:
         }
         thread_.join();
     }
-    void answer(std::string json) { answer_ = std::move(json); }
+    void answer(std::string json) {
+        std::lock_guard lock(mutex_);
+        answer_ = std::move(json);
+    }
     std::string host() const { return "http://127.0.0.1:" + std::to_string(socket_.port()); }
     // The request line, the headers and the body; empty until the upload has been answered.
     std::string head() {
@@ -112,14 +115,19 @@ private:
             if (headEnd != std::string::npos && received.size() >= headEnd + 4 + length) break;
         }
         if (headEnd != std::string::npos) {
+            // Kept before the answer goes out: the client reads them as soon as it has the answer.
+            std::string answer;
+            {
+                std::lock_guard lock(mutex_);
+                head_ = received.substr(0, headEnd);
+                body_ = received.substr(headEnd + 4);
+                served_ = true;
+                answer = answer_;
+            }
             const std::string reply =
                 "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                std::to_string(answer_.size()) + "\r\nConnection: close\r\n\r\n" + answer_;
+                std::to_string(answer.size()) + "\r\nConnection: close\r\n\r\n" + answer;
             ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
-            std::lock_guard lock(mutex_);
-            head_ = received.substr(0, headEnd);
-            body_ = received.substr(headEnd + 4);
-            served_ = true;
         }
         ::close(fd);
     }
