@@ -32,7 +32,8 @@ engine::HttpRequest* VarnStartRestore::request(const char* action, const char* t
     const int language = engine::Device::getLanguage();
 
     auto* request = engine::HttpRequest::create();
-    request->setUrl(engine::ServiceConfig::host(engine::ServiceHost::kBackup) + VarnBackupSigning::kServicePath);
+    request->setUrl(engine::ServiceConfig::host(engine::ServiceHost::kBackup) +
+                    VarnBackupSigning::kServicePath);
     request->setRequestType(engine::HttpRequest::Type::POST);
     request->addFormField("action", action);
     request->addFormField("gameid", std::to_string(kGameId));
