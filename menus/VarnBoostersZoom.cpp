@@ -9,6 +9,7 @@
 #include "Classes/GameEffects/VarnZoomAnimate.h"
 #include "Classes/GameScene/VarnCardHint.h"
 #include "data/VarnCardData.h"
+#include "data/VarnLocalized.h"
 #include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
@@ -19,8 +20,8 @@
 #include "engine/ui/Text.h"
 #include "menus/VarnBoosterCard.h"
 #include "menus/VarnBoosters.h"
-#include "ui/VarnCardZoomText.h"
 #include "ui/VarnScreenControls.h"
+#include "ui/VarnZoomCardValues.h"
 
 namespace {
 
@@ -30,16 +31,6 @@ const engine::Vec2 kZoomCentre{640, 387};
 const engine::Vec2 kZoomHomeShift{-320, -387};
 
 constexpr const char* kZoomPanel = "Panel_Zoom";
-constexpr const char* kZoomFaceFolder = "images/cardfacezoom/";
-constexpr const char* kZoomFaceSuffix = "_zoom.png";
-constexpr const char* kZoomFrameFolder = "images/cardframezoom/";
-constexpr const char* kNamePlateFolder = "images/";
-const engine::Vec2 kZoomImagePosition{51, 27};
-const engine::Vec2 kZoomFramePosition{-1, -1};
-const engine::Vec2 kNamePlatePosition{50, 647};
-const engine::Vec2 kNamePlateAnchor{0, 0.5f};
-constexpr int kZoomDirections = 8;
-constexpr int kZZoomImage = 0;
 
 constexpr int kZCardHint = 10;
 constexpr float kCardHintX = -300;
@@ -50,7 +41,11 @@ constexpr uint8_t kDimmerShown = 150;
 constexpr uint8_t kDimmerClosing = 130;
 constexpr int kZoomTouchPriority = -1;
 
-constexpr int kTagZoomPopIn = 101;
+// The zoom's typed card text.
+constexpr float kTextSize = 20;
+const engine::Size kTextBox{330, 120};
+const engine::Vec2 kTextPosition{185, 70};
+constexpr float kTypeInterval = 0.03f;
 
 engine::ui::Widget* child(engine::Node* parent, const char* name) {
     return parent ? engine::ui::seekWidgetByName(parent, name) : nullptr;
@@ -84,25 +79,10 @@ void VarnBoosters::_showZoom(VarnBoosterCard* card) {
     VarnSoundPlayer::playSound(VarnSound::kCardZoom);
     _setStripTouch(false);
 
-    if (engine::Node* old = panel->getChildByTag(kTagZoomImage)) old->removeFromParent();
-    const std::string face = kZoomFaceFolder + card->getName() + kZoomFaceSuffix;
     if (VarnZoomAnimate* image =
-            VarnZoomAnimate::create(face.c_str(), engine::Random::next() % kZoomDirections)) {
-        image->setPosition(kZoomImagePosition);
+            varn_zoom::addZoomPicture(panel, card->getName(), record->getCardFraction(), kTagZoomImage)) {
         image->setTouchEnabled(true);
         image->addTouchEventListener(this, toucheventselector(VarnBoosters::_onTouchZoom));
-        const std::string faction = record->getCardFraction();
-        engine::Sprite* frame =
-            VarnArt::createSprite(kZoomFrameFolder + std::string("Cardframe_") + faction + kZoomFaceSuffix);
-        frame->setAnchorPoint(engine::Vec2::ZERO);
-        frame->setPosition(kZoomFramePosition);
-        image->addNode(frame, 0, kTagZoomFrame);
-        engine::Sprite* plate =
-            VarnArt::createSprite(kNamePlateFolder + std::string("bgname_") + faction + ".png");
-        plate->setAnchorPoint(kNamePlateAnchor);
-        plate->setPosition(kNamePlatePosition);
-        image->addNode(plate, 0, kTagZoomNamePlate);
-        panel->addChild(image, kZZoomImage, kTagZoomImage);
     }
     panel->setEnabled(true);
 
@@ -144,26 +124,26 @@ void VarnBoosters::_updateZoomCardText(VarnBoosterCard* card) {
     const VarnCardData* record = card->getCardData();
     if (!layer || !record) return;
     const bool unit = record->getCardType() != VarnCardData::kActionCardType;
-
-    varn_screen::fillCardZoomValues(layer, *record);
+    varn_zoom::fillZoomValues(layer, *record);
     if (engine::ui::Widget* victory = child(layer, "ImageViewVictoryScore")) victory->setVisible(unit);
     if (engine::ui::Widget* types = child(layer, "ImageViewTypeUnit")) types->setVisible(unit);
-    varn_screen::replaceTypedLabel(child(layer, "Panel_Text"), kTagZoomCardText, varn_screen::kZoomTextSize,
-                                   varn_screen::kZoomTextBox, varn_screen::kZoomTextPosition);
+
+    varn_screen::replaceTypedLabel(child(layer, "Panel_Text"), kTagZoomCardText, kTextSize, kTextBox,
+                                   kTextPosition);
     m_subtitles->m_textChangedTarget = this;
     m_subtitles->m_onTextChanged = static_cast<VarnSubtitles::SEL_TextChanged>(&VarnBoosters::_wordAppear);
-    m_subtitles->m_interval = varn_screen::kZoomTypeInterval;
+    m_subtitles->m_interval = kTypeInterval;
     m_subtitles->setDialogueList({{"", record->getCardText(), nullptr}});
     m_subtitles->m_running = true;
     _popZoomBadges(unit);
 }
 
 void VarnBoosters::_popZoomBadges(bool unit) {
+    engine::Node* layer = _getLayerByNodeTag(kTagZoomNode);
     engine::ui::Widget* panel = _getWidget(kTagZoomNode, kZoomPanel);
     engine::Node* image = panel ? panel->getChildByTag(kTagZoomImage) : nullptr;
-    varn_screen::popInZoomBadges(_getLayerByNodeTag(kTagZoomNode),
-                                 image ? image->getChildByTag(kTagZoomNamePlate) : nullptr, unit,
-                                 "ImageViewHealth", kTagZoomPopIn);
+    engine::Node* plate = image ? image->getChildByTag(kTagZoomNamePlate) : nullptr;
+    if (layer) layer->runAction(varn_zoom::badgesPopIn(layer, plate, unit));
 }
 
 void VarnBoosters::_wordAppear(const std::string&, const std::string& text, void*) {

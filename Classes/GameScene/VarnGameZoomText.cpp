@@ -5,16 +5,21 @@
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "data/VarnCardData.h"
+#include "engine/actions/Action.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/Helper.h"
-#include "ui/VarnCardZoomText.h"
 #include "ui/VarnScreenControls.h"
+#include "ui/VarnZoomCardValues.h"
 
 using namespace varn_game;
 
 namespace {
 
 constexpr int kTagZoomText = 2;
+constexpr float kTextSize = 20;
+const engine::Size kTextBox{330, 120};
+const engine::Vec2 kTextPosition{185, 70};
+constexpr float kTypeInterval = 0.03f;
 constexpr int kTagZoomPicture = 1;
 constexpr int kTagNamePlate = 2;
 
@@ -31,21 +36,20 @@ void VarnGame::_updateZoomCardText(engine::Node* node) {
     const VarnCardData* record = card->getCardData();
     const bool unit = record->getCardType() != VarnCardData::kActionCardType;
 
-    varn_screen::fillCardZoomValues(layer, *record);
+    varn_zoom::fillZoomValues(layer, *record);
     if (engine::ui::Widget* type = child(layer, "ImageViewTypeUnit")) {
         type->setVisible(unit);
         type->setScale(unit ? 1 : 0);
     }
 
-    if (engine::LabelTTF* text = varn_screen::replaceTypedLabel(
-            child(layer, "Panel_Text"), kTagZoomText, varn_screen::kZoomTextSize, varn_screen::kZoomTextBox,
-            varn_screen::kZoomTextPosition)) {
+    if (engine::LabelTTF* text = varn_screen::replaceTypedLabel(child(layer, "Panel_Text"), kTagZoomText,
+                                                                kTextSize, kTextBox, kTextPosition)) {
         // The battle's text box stands by its centre.
         text->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     }
     subtitles_.m_textChangedTarget = this;
     subtitles_.m_onTextChanged = static_cast<VarnSubtitles::SEL_TextChanged>(&VarnGame::_wordAppear);
-    subtitles_.m_interval = varn_screen::kZoomTypeInterval;
+    subtitles_.m_interval = kTypeInterval;
     subtitles_.setDialogueList({{"", record->getCardText(), nullptr}});
     subtitles_.m_running = true;
     _popZoomBadges(unit);
@@ -60,8 +64,12 @@ void VarnGame::_updateZoomCardText(engine::Node* node) {
 
 void VarnGame::_popZoomBadges(bool unit) {
     engine::Node* layer = _getLayerByNodeTag(kTagZoom);
+    if (!layer) return;
     engine::ui::Widget* panel = child(layer, "Panel_Zoom");
     engine::Node* picture = panel ? panel->getChildByTag(kTagZoomPicture) : nullptr;
-    varn_screen::popInZoomBadges(layer, picture ? picture->getChildByTag(kTagNamePlate) : nullptr, unit,
-                                 "ValueHealth", kTagZoomPopIn);
+    layer->stopActionByTag(kTagZoomPopIn);
+    engine::Action* popIn =
+        varn_zoom::badgesPopIn(layer, picture ? picture->getChildByTag(kTagNamePlate) : nullptr, unit);
+    popIn->setTag(kTagZoomPopIn);
+    layer->runAction(popIn);
 }
