@@ -1,26 +1,21 @@
 #include "collection/VarnCardZoom.h"
 
-#include <vector>
-
 #include "Classes/GameEffects/VarnArt.h"
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameEffects/VarnSubtitles.h"
-#include "Classes/GameEffects/VarnZoomAnimate.h"
 #include "Classes/GameScene/VarnCardHint.h"
 #include "data/VarnCardData.h"
-#include "data/VarnLocalized.h"
 #include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Layer.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/Helper.h"
-#include "engine/ui/Text.h"
 #include "ui/VarnBuilderCardHint.h"
 #include "ui/VarnBuilderCardSprite.h"
 #include "ui/VarnScreenControls.h"
+#include "ui/VarnZoomCardValues.h"
 
 const VarnCardZoomStyle VarnCardZoom::kCollectionStyle{10015, 0.3f, 150, false,
                                                        VarnZoomActionBadges::kUnitScaledOut};
@@ -41,125 +36,19 @@ const engine::Vec2 kZoomHomeShift{-320, -387};
 
 constexpr const char* kZoomPanel = "Panel_Zoom";
 constexpr const char* kOverlayPicture = "images/whitepoint.png";
-constexpr const char* kFaceFolder = "images/cardfacezoom/";
-constexpr const char* kFrameFolder = "images/cardframezoom/";
-constexpr const char* kNamePlateFolder = "images/";
-constexpr const char* kZoomSuffix = "_zoom.png";
-const engine::Vec2 kPicturePosition{51, 27};
-const engine::Vec2 kFramePosition{-1, -1};
-const engine::Vec2 kNamePlatePosition{50, 647};
-const engine::Vec2 kNamePlateAnchor{0, 0.5f};
-constexpr int kDirections = 8;
-constexpr int kZPicture = 0;
-constexpr int kZFrame = 1;
-constexpr int kZNamePlate = 2;
 constexpr int kZCardHint = 10;
 constexpr float kCardHintX = -300;
 constexpr int kTouchPriority = -1;
 
-constexpr float kNameScale = 0.5f;
-constexpr float kNameWidth = 360;
-constexpr float kTitleScale = 0.35f;
-constexpr float kTitleWidth = 330;
 constexpr float kTextSize = 20;
 const engine::Size kTextBox{330, 120};
 const engine::Vec2 kTextPosition{185, 70};
-// The type line is built in a buffer of this size; a longer one is cut at a character's start.
-constexpr size_t kTitleBytes = 200;
-
-// A tile and a record name their unit types alike.
-template <class Source>
-struct UnitType {
-    bool (Source::*has)() const;
-    const char* key;
-};
-template <class Source>
-constexpr UnitType<Source> kUnitTypes[] = {
-    {&Source::isTypeLight, "CT_light"},           {&Source::isTypeHeavy, "CT_heavy"},
-    {&Source::isTypeOrganic, "CT_organic"},       {&Source::isTypeMechanical, "CT_mechanical"},
-    {&Source::isTypeCybernetic, "CT_cybernetic"},
-};
-
-// The badges pop in one after another after a short rest. A badge is the parent of its value.
-constexpr float kPopDelay = 0.1f;
-enum class Badge { Initiative, NamePlate, TeamScore, Victory, Rarity, Health };
-struct PopIn {
-    Badge badge;
-    float seconds;
-    bool unitsOnly;
-};
-constexpr PopIn kPopIns[] = {
-    {Badge::Initiative, 0.12f, false}, {Badge::NamePlate, 0.15f, false}, {Badge::TeamScore, 0.1f, false},
-    {Badge::Victory, 0.1f, false},     {Badge::Rarity, 0.1f, false},     {Badge::Health, 0.1f, true},
-};
 
 engine::ui::Widget* child(engine::Node* parent, const char* name) {
     return parent ? engine::ui::seekWidgetByName(parent, name) : nullptr;
 }
 
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::TextBase*>(node)) label->setText(text);
-}
-
-// The text cut to fit the buffer, never inside a character.
-std::string fitTitle(std::string title) {
-    if (title.size() < kTitleBytes) return title;
-    size_t end = kTitleBytes - 1;
-    while (end > 0 && (static_cast<unsigned char>(title[end]) & 0xC0) == 0x80) --end;
-    title.resize(end);
-    return title;
-}
-
-template <class Source>
-std::string typeLineOf(const Source& card, bool unit) {
-    std::string title = VarnLocalized::getString(unit ? "CT_unit" : "CT_action");
-    for (const UnitType<Source>& type : kUnitTypes<Source>)
-        if ((card.*type.has)()) title += " - " + VarnLocalized::getString(type.key);
-    return fitTitle(title);
-}
-
-// A tile and a record answer alike but for these.
-int victoryPointsOf(const VarnBuilderCardSprite& tile) { return tile.getViktoryPoints(); }
-int victoryPointsOf(const VarnCardData& record) { return record.getVictoryPoints(); }
-engine::Color3B rarityColourOf(const VarnBuilderCardSprite& tile) { return tile.getRarityColor(); }
-engine::Color3B rarityColourOf(const VarnCardData& record) { return record.getRarity(); }
-
 }  // namespace
-
-struct VarnCardZoom::Card {
-    std::string id;  // names the zoomed face picture
-    std::string faction;
-    std::string name;
-    std::string text;
-    std::string typeLine;
-    bool unit = false;
-    int initiative = 0;
-    int commandPoints = 0;
-    int victoryPoints = 0;
-    int maxInDeck = 0;
-    int attack = 0;
-    int health = 0;
-    engine::Color3B rarity;
-
-    template <class Source>
-    static Card of(const Source& source) {
-        Card card;
-        card.id = source.getName();
-        card.faction = source.getCardFraction();
-        card.name = source.getCardName();
-        card.text = source.getCardText();
-        card.unit = source.getCardType() != VarnCardData::kActionCardType;
-        card.typeLine = typeLineOf(source, card.unit);
-        card.initiative = source.getInitiative();
-        card.commandPoints = source.getCommandPoints();
-        card.victoryPoints = victoryPointsOf(source);
-        card.maxInDeck = source.getMaxInDeck();
-        card.attack = source.getAttack();
-        card.health = source.getHealth();
-        card.rarity = rarityColourOf(source);
-        return card;
-    }
-};
 
 VarnCardZoom::VarnCardZoom(engine::Layer* scene, const VarnCardZoomStyle& style)
     : m_scene(scene), m_style(style), m_subtitles(std::make_unique<VarnSubtitles>()) {
@@ -219,7 +108,7 @@ void VarnCardZoom::_setSceneTouches(bool on) {
 }
 
 bool VarnCardZoom::show(VarnBuilderCardSprite* tile, const engine::Vec2& origin) {
-    if (!tile || !_open(Card::of(*tile), origin)) return false;
+    if (!tile || !_open(varn_zoom::zoomCardOf(*tile), origin)) return false;
     if (VarnBuilderCardHint* hint = VarnBuilderCardHint::create()) {
         hint->setCardHint(tile);
         _addHint(hint);
@@ -229,7 +118,7 @@ bool VarnCardZoom::show(VarnBuilderCardSprite* tile, const engine::Vec2& origin)
 }
 
 bool VarnCardZoom::show(VarnCardData* record, const engine::Vec2& origin) {
-    if (!record || !_open(Card::of(*record), origin)) return false;
+    if (!record || !_open(varn_zoom::zoomCardOf(*record), origin)) return false;
     if (VarnCardHint* hint = VarnCardHint::create()) {
         hint->setCardHint(record);
         _addHint(hint);
@@ -237,7 +126,7 @@ bool VarnCardZoom::show(VarnCardData* record, const engine::Vec2& origin) {
     return true;
 }
 
-bool VarnCardZoom::_open(const Card& card, const engine::Vec2& origin) {
+bool VarnCardZoom::_open(const varn_zoom::ZoomCard& card, const engine::Vec2& origin) {
     if (m_busy || m_open) return false;
     engine::Node* region = _region();
     engine::ui::Widget* panel = _widget(kZoomPanel);
@@ -279,23 +168,8 @@ engine::ui::Widget* VarnCardZoom::picture() const {
     return panel ? dynamic_cast<engine::ui::Widget*>(panel->getChildByTag(kTagPicture)) : nullptr;
 }
 
-void VarnCardZoom::_addPicture(const Card& card) {
-    engine::ui::Widget* panel = _widget(kZoomPanel);
-    if (engine::Node* old = panel->getChildByTag(kTagPicture)) old->removeFromParent();
-    const std::string face = kFaceFolder + card.id + kZoomSuffix;
-    VarnZoomAnimate* picture = VarnZoomAnimate::create(face.c_str(), engine::Random::next() % kDirections);
-    if (!picture) return;
-    picture->setPosition(kPicturePosition);
-    const std::string& faction = card.faction;
-    engine::Sprite* frame = VarnArt::createSprite(kFrameFolder + ("Cardframe_" + faction) + kZoomSuffix);
-    frame->setAnchorPoint(engine::Vec2::ZERO);
-    frame->setPosition(kFramePosition);
-    picture->addNode(frame, kZFrame, kTagFrame);
-    engine::Sprite* plate = VarnArt::createSprite(kNamePlateFolder + ("bgname_" + faction) + ".png");
-    plate->setAnchorPoint(kNamePlateAnchor);
-    plate->setPosition(kNamePlatePosition);
-    picture->addNode(plate, kZNamePlate, kTagNamePlate);
-    panel->addChild(picture, kZPicture, kTagPicture);
+void VarnCardZoom::_addPicture(const varn_zoom::ZoomCard& card) {
+    varn_zoom::addZoomPicture(_widget(kZoomPanel), card.id, card.faction, kTagPicture);
 }
 
 void VarnCardZoom::_addHint(engine::Node* hint) {
@@ -311,34 +185,18 @@ void VarnCardZoom::_callbackShowZoom() {
     engine::log("_callbackShowZoom");
 }
 
-void VarnCardZoom::_updateZoomCardText(const Card& card) {
+void VarnCardZoom::_updateZoomCardText(const varn_zoom::ZoomCard& card) {
     engine::Node* layer = _regionLayer();
     if (!layer) return;
-
-    engine::ui::Widget* initiative = child(layer, "ImageViewInitiative");
-    setText(child(initiative, "Value"), std::to_string(card.initiative));
-    engine::ui::Widget* name = child(initiative, "ValueName");
-    setText(name, card.name);
-    varn_screen::setScaleWithin(name, kNameScale, kNameWidth);
-    setText(child(child(layer, "ImageViewTeamScore"), "Value"), std::to_string(card.commandPoints));
-    engine::ui::Widget* victory = child(layer, "ImageViewVictoryScore");
-    setText(child(victory, "Value"), std::to_string(card.victoryPoints));
-    if (m_style.actionBadges != VarnZoomActionBadges::kUnitScaledOut) _showForUnitsOnly(victory, card.unit);
+    varn_zoom::fillZoomValues(layer, card);
+    if (m_style.actionBadges != VarnZoomActionBadges::kUnitScaledOut)
+        _showForUnitsOnly(child(layer, "ImageViewVictoryScore"), card.unit);
     _showForUnitsOnly(child(layer, "ImageViewTypeUnit"), card.unit);
 
-    engine::ui::Widget* textPanel = child(layer, "Panel_Text");
-    engine::ui::Widget* titleLabel = child(textPanel, "LabelBMFontTitle");
-    setText(titleLabel, card.typeLine);
-    varn_screen::setScaleWithin(titleLabel, kTitleScale, kTitleWidth);
-
-    m_cardText = varn_screen::replaceTypedLabel(textPanel, kTagCardText, kTextSize, kTextBox, kTextPosition);
+    m_cardText = varn_screen::replaceTypedLabel(child(layer, "Panel_Text"), kTagCardText, kTextSize, kTextBox,
+                                                kTextPosition);
     m_subtitles->setDialogueList({{"", card.text, nullptr}});
     m_subtitles->m_running = true;
-
-    setText(child(layer, "ValueMaxInPack"), std::to_string(card.maxInDeck));
-    setText(child(layer, "ValueAttack"), std::to_string(card.attack));
-    setText(child(layer, "ValueHealth"), std::to_string(card.health));
-    if (engine::ui::Widget* rarity = child(layer, "ImageRarity")) rarity->setColor(card.rarity);
     _popBadges(card.unit);
 }
 
@@ -352,51 +210,13 @@ void VarnCardZoom::_showForUnitsOnly(engine::Node* badge, bool unit) const {
 
 void VarnCardZoom::_popBadges(bool unit) {
     engine::Node* layer = _regionLayer();
+    if (!layer) return;
     engine::ui::Widget* panel = _widget(kZoomPanel);
     engine::Node* picture = panel ? panel->getChildByTag(kTagPicture) : nullptr;
-    auto parentOf = [layer](const char* name) -> engine::Node* {
-        engine::Node* widget = child(layer, name);
-        return widget && widget->getParent() != layer ? widget->getParent() : widget;
-    };
-    std::vector<engine::FiniteTimeAction*> steps{engine::DelayTime::create(kPopDelay)};
-    for (const PopIn& pop : kPopIns) {
-        if (pop.unitsOnly && !unit) continue;
-        engine::Node* badge = nullptr;
-        switch (pop.badge) {
-            case Badge::Initiative:
-                badge = child(layer, "ImageViewInitiative");
-                break;
-            case Badge::NamePlate:
-                badge = picture ? picture->getChildByTag(kTagNamePlate) : nullptr;
-                break;
-            case Badge::TeamScore:
-                badge = child(layer, "ImageViewTeamScore");
-                break;
-            case Badge::Victory:
-                badge = child(layer, "ImageViewVictoryScore");
-                break;
-            case Badge::Rarity:
-                // The gem's frame where the layout has one, else the gem itself.
-                badge = child(layer, "ImageViewRarity");
-                if (!badge) badge = child(layer, "ImageRarity");
-                break;
-            case Badge::Health:
-                badge = parentOf("ValueHealth");
-                break;
-        }
-        if (!badge) continue;
-        // A victory badge an action card scaled out stays out.
-        if (pop.badge == Badge::Victory && !unit &&
-            m_style.actionBadges == VarnZoomActionBadges::kUnitAndVictoryScaledOut)
-            continue;
-        badge->stopAllActions();
-        if (pop.badge == Badge::NamePlate)
-            badge->setScaleX(0);
-        else
-            badge->setScale(0);
-        steps.push_back(engine::TargetedAction::create(badge, engine::ScaleTo::create(pop.seconds, 1)));
-    }
-    if (layer) layer->runAction(engine::Sequence::create(steps));
+    // A victory badge an action card scaled out stays out.
+    const bool victoryPops = unit || m_style.actionBadges != VarnZoomActionBadges::kUnitAndVictoryScaledOut;
+    layer->runAction(varn_zoom::badgesPopIn(layer, picture ? picture->getChildByTag(kTagNamePlate) : nullptr,
+                                            unit, victoryPops));
 }
 
 void VarnCardZoom::_wordAppear(const std::string&, const std::string& text, void*) {

@@ -48,6 +48,9 @@ class Widget;
 class VarnBuilderCardSprite;
 class VarnCardData;
 class VarnSubtitles;
+namespace varn_zoom {
+struct ZoomCard;
+}
 
 // What an action card does with the badges only units have.
 enum class VarnZoomActionBadges {
@@ -132,18 +135,15 @@ public:
     engine::LabelTTF* cardTextLabel() const { return m_cardText; }
 
 private:
-    // What the view shows of a card, taken from a tile or a record.
-    struct Card;
-
     engine::Node* _root() const;
     engine::Node* _region() const;
     engine::Node* _regionLayer() const;
     engine::ui::Widget* _widget(const char* name) const;
     // Every step of the opening but the hint, which the entry point adds after it.
-    bool _open(const Card& card, const engine::Vec2& origin);
-    void _addPicture(const Card& card);
+    bool _open(const varn_zoom::ZoomCard& card, const engine::Vec2& origin);
+    void _addPicture(const varn_zoom::ZoomCard& card);
     void _addHint(engine::Node* hint);
-    void _updateZoomCardText(const Card& card);
+    void _updateZoomCardText(const varn_zoom::ZoomCard& card);
     void _showForUnitsOnly(engine::Node* badge, bool unit) const;
     void _popBadges(bool unit);
     void _setSceneTouches(bool on);

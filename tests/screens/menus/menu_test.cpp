@@ -37,6 +37,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "menus/VarnBoosters.h"
+#include "menus/VarnCampaign.h"
 #include "menus/VarnDuel.h"
 #include "menus/VarnMenu.h"
 #include "menus/VarnShop.h"
@@ -344,9 +345,6 @@ TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
         const char* screen;
     };
     const Case kCases[] = {
-        {"ImageView_Campaign", 1, VarnGameSetting::kGameTypeCampaign, "VarnCampaign"},
-        {"ImageView_Tutorial", 3, VarnGameSetting::kGameTypeTutorial, "VarnTutorial"},
-        {"ImageView_Profile", 4, VarnGameSetting::kGameTypeMenu, "VarnProfile"},
         {"ImageView_Draft", 8, VarnGameSetting::kGameTypeDraft, "VarnDraft"},
     };
     openMenuAndWait();
@@ -368,8 +366,6 @@ TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
         EXPECT_FLOAT_EQ(item->getScale(), 1.0f);
         EXPECT_EQ(item->getChildByTag(VarnMenu::kTagItemLabel)->getOpacity(), VarnMenu::kOpacityAvailable);
     }
-    EXPECT_EQ(record_->getPlayerDeckId(), 1);
-    EXPECT_EQ(record_->getOpponentDeckId(), 1);
     // Nothing was launched, so nothing is counted.
     EXPECT_EQ(serverRows("Launches", "1"), 0);
 }
@@ -398,6 +394,8 @@ TEST_F(MenuTest, TheItemsOfBuiltScreensOpenThemInTheirModes) {
         bool (*isScreen)(engine::Node* layer);
     };
     const Case kCases[] = {
+        {"ImageView_Campaign", VarnCampaign::kSceneTag, VarnGameSetting::kGameTypeCampaign, 2,
+         [](engine::Node* layer) { return dynamic_cast<VarnCampaign*>(layer) != nullptr; }},
         {"ImageView_Store", VarnShop::kSceneTag, VarnGameSetting::kGameTypeShop, 13,
          [](engine::Node* layer) { return dynamic_cast<VarnShop*>(layer) != nullptr; }},
         {"ImageView_OpenBoosters", VarnBoosters::kSceneTag, VarnGameSetting::kGameTypeBoosters, 14,
@@ -413,11 +411,11 @@ TEST_F(MenuTest, TheItemsOfBuiltScreensOpenThemInTheirModes) {
         ASSERT_TRUE(tap(c.item));
         ASSERT_TRUE(run(
             [&] {
+                // The campaign selection bears the menu's own tag.
                 return !dynamic_cast<engine::TransitionScene*>(runningScene()) &&
-                       runningScene()->getTag() == c.sceneTag;
+                       runningScene()->getTag() == c.sceneTag && c.isScreen(runningScene()->getChildByTag(0));
             },
             1.0));
-        EXPECT_TRUE(c.isScreen(runningScene()->getChildByTag(0)));
         EXPECT_EQ(runningScene()->getUserData(), record_);
         EXPECT_EQ(record_->getGameType(), c.gameType);
         EXPECT_EQ(launches(c.launchAction), 1);

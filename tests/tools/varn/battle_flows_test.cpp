@@ -1,6 +1,6 @@
 // Whole battles played by the runner binary from the main menu: the demo battle repeats line for
-// line for one seed and differs for another, and a duel against the computer plays to its end, with
-// a base deck and with a deck the player builds from his collection.
+// line for one seed and differs for another, a duel against the computer plays to its end, with a
+// base deck and with a deck the player builds from his collection, and so does a campaign mission.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -22,6 +22,7 @@ constexpr const char* kDemoFlow = VARN_SOURCE_DIR "/tests/flows/demo_battle.varn
 constexpr const char* kDuelFlow = VARN_SOURCE_DIR "/tests/flows/test-functions/duel_against_computer.varn";
 constexpr const char* kBuiltDeckFlow =
     VARN_SOURCE_DIR "/tests/flows/test-functions/builder_collection_duel.varn";
+constexpr const char* kCampaignFlow = VARN_SOURCE_DIR "/tests/flows/test-functions/campaign_mission.varn";
 
 std::string shellQuoted(const std::string& text) { return "'" + text + "'"; }
 
@@ -95,6 +96,17 @@ TEST_F(BattleFlows, ADeckBuiltFromTheCollectionPlaysADuelToItsEnd) {
     std::string log;
     ASSERT_EQ(run(kBuiltDeckFlow, 5, package.str(), log), 0) << output();
     EXPECT_NE(log.find("victory player"), std::string::npos);
+}
+
+TEST_F(BattleFlows, ACampaignMissionPlaysToItsEndAndReturnsToTheMissionList) {
+    TempDir package;
+    copyPackageWithTestFunctions(package);
+    std::string log;
+    ASSERT_EQ(run(kCampaignFlow, 5, package.str(), log), 0) << output();
+    const size_t over = log.find("VarnGame: game over");
+    ASSERT_NE(over, std::string::npos);
+    EXPECT_NE(log.find("~VarnGame()", over), std::string::npos);
+    EXPECT_NE(log.find("VarnCampaignMission()", over), std::string::npos);
 }
 
 }  // namespace
