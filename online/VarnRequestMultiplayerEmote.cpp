@@ -1,5 +1,6 @@
 // The bot games' emote: where this device plays as an automated player, one battle in four sends
 // one emote of its own, 30 to 55 s after the pack, as a player would.
+#include "Classes/GameScene/VarnEmotionPanel.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
@@ -38,6 +39,7 @@ void VarnRequestMultiplayer::_showBotEmote() {
     if (!scene || !scene->getChildByTag(kTagBattleLayer)) return;
     engine::log("VarnRequestMultiplayer: the bot's emote %s", kBotEmote);
     emotionToSend_ = kBotEmote;
-    // FIXME: the player's emote cloud for "images/emotions/emote_uef_1.png" with its sound, as the
-    // emote panel shows the player's own emotes.
+    // Shown as the player's own emotes are.
+    if (VarnEmotionPanel::showEmotionCloud(1, VarnEmotionPanel::kPictureFolder + std::string(kBotEmote) + ".png"))
+        VarnEmotionPanel::playEmotionSound();
 }

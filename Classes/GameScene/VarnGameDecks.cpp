@@ -1,6 +1,7 @@
 // Building both decks once the versus screen has ended: from the player's saved decks, the draft
 // deck, a campaign mission or the tutorial's mission.
 #include "Classes/GameEffects/VarnLampContainer.h"
+#include "Classes/GameScene/VarnEmotionPanel.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameDeck.h"
 #include "Classes/GameScene/VarnGameTags.h"
@@ -70,6 +71,8 @@ void VarnGame::_setShuffleDeck() {
     if (VarnGameSetting::traitsOf(type).online) {
         // Side 2's deck arrives through the online link, which deals when it comes.
         _startOnlineLink(player);
+        _createEmotionPanel(player.factionFlags);
+        if (emotionPanel_) emotionPanel_->setRequestMultiplayer(requestMultiplayer_.get());
         if (VarnGameSetting::traitsOf(type).bot) {
             schedule(schedule_selector(VarnGame::_demoUpdateGame), kBotDriverSeconds);
             _addPlayerBotButtonAnimation();
@@ -133,9 +136,3 @@ void VarnGame::_tutorialSetShuffleDeck() {
     _tutorialGetWindow();
     schedule(schedule_selector(VarnGame::updateGame));
 }
-
-void VarnGame::_callbackStartAnimation() { _showVersusScreen(); }
-
-// The versus screen introduces both players; it ends in _callbackShowVersusScreen.
-// FIXME: the versus screen's animation before its end.
-void VarnGame::_showVersusScreen() { _callbackShowVersusScreen(); }

@@ -2,6 +2,7 @@
 // the battle hands it (side 1's pack, placement, steps and the game-over word), the opening of each
 // action phase between the two devices, and the return from the background.
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnEmotionPanel.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameDeck.h"
 #include "Classes/GameScene/VarnGameTags.h"
@@ -44,12 +45,11 @@ void VarnGame::_startOnlineLink(const VarnGameDeck& player) {
     link->setCallbackGetGameOver(
         this, static_cast<VarnRequestMultiplayer::GameOverCallback>(&VarnGame::_calbackMultiplayerGetGameOver));
     link->setCardPack(player.names, player.factionFilter, player.cardBack);
-    // FIXME: the emote panel on "ScrollViewEmotion" with side 1's faction flags (six false ones in
-    // the draft games), handed the link.
 }
 
 void VarnGame::_stopOnlineLink() {
     if (!requestMultiplayer_) return;
+    if (emotionPanel_) emotionPanel_->setRequestMultiplayer(nullptr);
     // A reply still on its way finds the link, but no battle to call.
     requestMultiplayer_->stop();
     requestMultiplayer_.reset();
@@ -105,15 +105,3 @@ VarnCard* VarnGame::_getCardByTag(int tag) const {
         if (auto* card = dynamic_cast<VarnCard*>(object); card && card->getTag() == tag) return card;
     return nullptr;
 }
-
-// FIXME: the opponent's emote "images/emotions/<name>.png" in the opponent's cloud, once the emote
-// panel's lists can tell a known emote.
-void VarnGame::_calbackMultiplayerGetEmotionName(const std::string& name) {
-    engine::log("VarnGame: the opponent's emote %s is not shown", name.c_str());
-}
-
-// FIXME: whether the emote panel of an online game stands shown.
-bool VarnGame::_isEmotionPanelShown() const { return false; }
-
-// FIXME: slides the emote panel out.
-void VarnGame::_hideEmotionPanel() {}

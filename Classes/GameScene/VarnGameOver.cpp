@@ -58,11 +58,10 @@ void VarnGame::_setShowGameOverWin(bool playerWin) {
     }
     engine::log("VarnGame: game over, %s", playerWin ? "win" : "lose");
     achiveManager_->setPlayerWin(playerWin);
-    for (const char* name : {"ImageViewPreviousCard", "ImageViewNextCard"})
-        if (engine::ui::Widget* button = _getWidget(kTagSwitchCard, name)) button->setEnabled(false);
+    _showSwitchCardButton(false);
     VarnSoundPlayer::stopMusic();
 
-    _showGameOverPanel(playerWin);
+    const bool panelShown = _showGameOverPanel(playerWin);
 
     isGameOver_ = true;
     _stopBotAndComputerShot();
@@ -73,9 +72,11 @@ void VarnGame::_setShowGameOverWin(bool playerWin) {
     _setReduceHealthCardsEmptyPacksZero(!playerWin);
     if (arrayCards_ && arrayCards_->count() > 0) _scheduleRoundEndSteps(kGameOverStep);
     _gameSetting()->resetOpponentRank();
+    // Without the panel's rise nothing would start the rewards: the results are written at once.
+    if (!panelShown) _playAnimationRewardVictory();
 }
 
-void VarnGame::_showGameOverPanel(bool playerWin) {
+bool VarnGame::_showGameOverPanel(bool playerWin) {
     const Outcome& outcome = kOutcomes[playerWin ? 1 : 0];
     engine::Node* node = _getRoot()->getChildByTag(kTagGameOver);
     engine::ui::Widget* panel = _getWidget(kTagGameOver, "Panel_GameOver");
@@ -83,7 +84,7 @@ void VarnGame::_showGameOverPanel(bool playerWin) {
     if (!node || !panel || !image) {
         // The outcome still counts; only its display is missing.
         engine::log("VarnGame: no game-over panel");
-        return;
+        return false;
     }
     const float height = panel->getContentSize().height;
     const float home = node->getPositionY();
@@ -122,6 +123,7 @@ void VarnGame::_showGameOverPanel(bool playerWin) {
         engine::Sequence::create(engine::DelayTime::create(kRiseDelaySeconds),
                                  engine::EaseBackOut::create(engine::MoveBy::create(
                                      kRiseSeconds, engine::Vec2(0, rise * image->getScaleY())))));
+    return true;
 }
 
 void VarnGame::_recordCampaignResult(bool playerWin) {
@@ -138,6 +140,3 @@ void VarnGame::_recordCampaignResult(bool playerWin) {
 void VarnGame::_onTouchGameOverNode(engine::Ref*, engine::ui::TouchEventType event) {
     if (event == engine::ui::TOUCH_EVENT_ENDED) _returnMenuScene();
 }
-
-// FIXME: the rewards of the battle rise after the game-over panel.
-void VarnGame::_playAnimationRewardVictory() {}

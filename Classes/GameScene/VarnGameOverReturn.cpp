@@ -1,6 +1,9 @@
 // Leaving the battle: everything of the battle stops, its cards go, and the scene it came from
 // takes over with the settings record. A campaign returns to its mission list, a draft to its lobby,
 // anything else to the main menu.
+#include <string>
+#include <vector>
+
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGame.h"
@@ -12,6 +15,7 @@
 #include "engine/director/TransitionFade.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
+#include "menus/VarnCampaignMission.h"
 #include "menus/VarnMenu.h"
 
 namespace {
@@ -53,6 +57,11 @@ void VarnGame::_returnMenuScene() {
         engine::log("VarnGame: leaving the battle already");
         return;
     }
+    // A finished battle left before its reward roll still writes its results, once.
+    std::vector<std::string> images;
+    std::vector<std::string> titles;
+    std::vector<std::string> texts;
+    _settleResults(images, titles, texts);
     isReturning_ = true;
     VarnSoundPlayer::stopMusic();
     unscheduleAllSelectors();
@@ -82,7 +91,8 @@ void VarnGame::_returnMenuScene() {
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, next));
 }
 
-// FIXME: the campaign's mission list and the draft lobby, once those scenes exist; null until then.
-engine::Scene* VarnGame::_createCampaignMissionScene() { return nullptr; }
+// The campaign's mission list sets its own scene tag.
+engine::Scene* VarnGame::_createCampaignMissionScene() { return VarnCampaignMission::scene(); }
 
+// FIXME: the draft lobby, once that scene exists; null until then.
 engine::Scene* VarnGame::_createDraftChallengeScene() { return nullptr; }

@@ -33,8 +33,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/platform/Random.h"
-#include "engine/render/MediaCaches.h"
 #include "menus/VarnMenu.h"
+#include "tests/support/EngineReset.h"
 #include "tests/support/ServicesServer.h"
 #include "tests/support/TempDir.h"
 
@@ -87,12 +87,7 @@ public:
 
     ~Device() {
         app_.reset();
-        engine::HttpClient::destroyInstance();
-        engine::Director::destroyInstance();
-        engine::AutoreleasePool::drain();
-        engine::purgeMediaCaches();
-        engine::resetPlatform();
-        engine::Config::shared().reset();
+        varn::test::resetEngine();
     }
 
 private:

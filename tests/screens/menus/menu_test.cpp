@@ -15,12 +15,13 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameEffects/VarnSoundTable.h"
 #include "Classes/GameScene/VarnGame.h"
+#include "collection/VarnBuilder.h"
+#include "collection/VarnCollection.h"
 #include "data/SHA1.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnCryptoPath.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
-#include "data/VarnSoundId.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
@@ -36,6 +37,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "menus/VarnBoosters.h"
+#include "menus/VarnCampaign.h"
 #include "menus/VarnDuel.h"
 #include "menus/VarnMenu.h"
 #include "menus/VarnShop.h"
@@ -120,14 +122,6 @@ protected:
         return panel ? dynamic_cast<engine::LabelBMFont*>(panel->getChildByTag(tag)) : nullptr;
     }
     static std::string text(const std::string& key) { return VarnLocalized::getString(key); }
-
-    size_t pressSounds() const {
-        size_t count = 0;
-        const std::string press = VarnSoundTable::effectPath(VarnSound::kButton);
-        for (const auto& played : engine::AudioEngine::getInstance()->getPlayed())
-            count += played.path == press;
-        return count;
-    }
 
     int serverRows(const std::string& table, const std::string& where) {
         settle();
@@ -351,11 +345,6 @@ TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
         const char* screen;
     };
     const Case kCases[] = {
-        {"ImageView_Campaign", 1, VarnGameSetting::kGameTypeCampaign, "VarnCampaign"},
-        {"ImageView_Tutorial", 3, VarnGameSetting::kGameTypeTutorial, "VarnTutorial"},
-        {"ImageView_Profile", 4, VarnGameSetting::kGameTypeMenu, "VarnProfile"},
-        {"ImageView_DeckBuilder", 5, VarnGameSetting::kGameTypeMenu, "VarnBuilder"},
-        {"ImageView_MyCollection", 6, VarnGameSetting::kGameTypeMenu, "VarnCollection"},
         {"ImageView_Draft", 8, VarnGameSetting::kGameTypeDraft, "VarnDraft"},
     };
     openMenuAndWait();
@@ -377,8 +366,6 @@ TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
         EXPECT_FLOAT_EQ(item->getScale(), 1.0f);
         EXPECT_EQ(item->getChildByTag(VarnMenu::kTagItemLabel)->getOpacity(), VarnMenu::kOpacityAvailable);
     }
-    EXPECT_EQ(record_->getPlayerDeckId(), 1);
-    EXPECT_EQ(record_->getOpponentDeckId(), 1);
     // Nothing was launched, so nothing is counted.
     EXPECT_EQ(serverRows("Launches", "1"), 0);
 }
@@ -398,7 +385,7 @@ TEST_F(MenuTest, TheDuelItemOpensTheDuelSetUpInDuelMode) {
     EXPECT_EQ(launches(3), 1);
 }
 
-TEST_F(MenuTest, TheStoreAndBoosterItemsOpenTheirScreensInTheirModes) {
+TEST_F(MenuTest, TheItemsOfBuiltScreensOpenThemInTheirModes) {
     struct Case {
         const char* item;
         int sceneTag;
@@ -407,10 +394,16 @@ TEST_F(MenuTest, TheStoreAndBoosterItemsOpenTheirScreensInTheirModes) {
         bool (*isScreen)(engine::Node* layer);
     };
     const Case kCases[] = {
+        {"ImageView_Campaign", VarnCampaign::kSceneTag, VarnGameSetting::kGameTypeCampaign, 2,
+         [](engine::Node* layer) { return dynamic_cast<VarnCampaign*>(layer) != nullptr; }},
         {"ImageView_Store", VarnShop::kSceneTag, VarnGameSetting::kGameTypeShop, 13,
          [](engine::Node* layer) { return dynamic_cast<VarnShop*>(layer) != nullptr; }},
         {"ImageView_OpenBoosters", VarnBoosters::kSceneTag, VarnGameSetting::kGameTypeBoosters, 14,
          [](engine::Node* layer) { return dynamic_cast<VarnBoosters*>(layer) != nullptr; }},
+        {"ImageView_DeckBuilder", VarnBuilder::kSceneTag, VarnGameSetting::kGameTypeMenu, 8,
+         [](engine::Node* layer) { return dynamic_cast<VarnBuilder*>(layer) != nullptr; }},
+        {"ImageView_MyCollection", VarnCollection::kSceneTag, VarnGameSetting::kGameTypeMenu, 9,
+         [](engine::Node* layer) { return dynamic_cast<VarnCollection*>(layer) != nullptr; }},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.item);
@@ -418,11 +411,11 @@ TEST_F(MenuTest, TheStoreAndBoosterItemsOpenTheirScreensInTheirModes) {
         ASSERT_TRUE(tap(c.item));
         ASSERT_TRUE(run(
             [&] {
+                // The campaign selection bears the menu's own tag.
                 return !dynamic_cast<engine::TransitionScene*>(runningScene()) &&
-                       runningScene()->getTag() == c.sceneTag;
+                       runningScene()->getTag() == c.sceneTag && c.isScreen(runningScene()->getChildByTag(0));
             },
             1.0));
-        EXPECT_TRUE(c.isScreen(runningScene()->getChildByTag(0)));
         EXPECT_EQ(runningScene()->getUserData(), record_);
         EXPECT_EQ(record_->getGameType(), c.gameType);
         EXPECT_EQ(launches(c.launchAction), 1);
