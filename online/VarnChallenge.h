@@ -169,6 +169,8 @@ private:
     int m_selectedDeckId = 1;
     int m_lobbyMode = kModeIdle;
     int m_gameId = 0;
+    // A join is on its way: its game keeps its line until the answer.
+    bool m_joining = false;
     bool m_buttonsOn = false;
     bool m_leaving = false;
     // Set once the scene has been replaced (menu or battle): nothing more leaves.

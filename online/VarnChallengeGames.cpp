@@ -67,6 +67,7 @@ void VarnChallenge::_setHTTPApiDeleteGame() {
 
 void VarnChallenge::_setHTTPApiJoinGame(int gameId) {
     m_gameId = gameId;
+    m_joining = true;
     varn_lobby::send(varn_lobby::joinGame(m_host, _player(), gameId), this,
                      httpresponse_selector(VarnChallenge::_onHTTPApiJoinGame));
 }
@@ -150,6 +151,7 @@ void VarnChallenge::_onHTTPApiDeleteGame(engine::HttpClient*, engine::HttpRespon
 }
 
 void VarnChallenge::_onHTTPApiJoinGame(engine::HttpClient*, engine::HttpResponse* response) {
+    m_joining = false;
     auto objects = _getArrayOnHttpResponse(response);
     if (!objects) return;
     const varn_lobby::JoinAnswer answer = varn_lobby::readJoined(*objects);
@@ -202,10 +204,11 @@ void VarnChallenge::_onGetHTTPApiListGames(engine::HttpClient*, engine::HttpResp
         line->addTouchEventListener(this, toucheventselector(VarnChallenge::_scrollEventGamesList));
         list->addChild(line, kZLine);
     }
-    // Lines the service no longer lists have left.
+    // Lines the service no longer lists have left; the game being joined stays until the join's
+    // answer, since the service stops listing it once the join has taken it.
     for (VarnChallengeName* line : gameLines()) {
         auto gone = noted.find(line->getGameId());
-        if (gone == noted.end()) continue;
+        if (gone == noted.end() || (m_joining && line->getGameId() == m_gameId)) continue;
         noted.erase(gone);
         if (line->isActiveGameName()) _setActiveButton(kTagHost);
         line->removeFromParent();

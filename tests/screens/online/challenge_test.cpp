@@ -207,6 +207,23 @@ TEST_F(ChallengeTest, JoinWaitsForAChosenGameAndAJoinedGameOpensTheBattle) {
     EXPECT_EQ(setting().getBackgroundTag(), 1);
 }
 
+TEST_F(ChallengeTest, AListAnswerThatNoLongerListsTheGameBeingJoinedKeepsItForTheJoinsAnswer) {
+    const int gameId = otherHosts();
+    VarnChallenge* lobby = openLobby();
+    ASSERT_EQ(lines().size(), 1u);
+    press(lines().front());
+    // The join is on its way when a list answer comes in without the game: the service stops
+    // listing a game once somebody has joined it.
+    tap(engine::TouchInput::worldCentre(lobbyButton("ButtonJoin")));
+    lobby->_onGetHTTPApiListGames(nullptr, reply("[]", "POST ApiGetListGames"));
+    ASSERT_EQ(lines().size(), 1u);
+    settle();
+    ASSERT_TRUE(run([&] { return running<VarnGame>() != nullptr; }, 1.0));
+    EXPECT_EQ(setting().getGameId(), gameId);
+    EXPECT_EQ(setting().getUserTag(), 1);
+    EXPECT_EQ(setting().getOpponentName(), "Bo");
+}
+
 TEST_F(ChallengeTest, AJoinThatFailsTurnsItsLineMagentaAndOffersHostingAgain) {
     const int gameId = otherHosts();
     openLobby();
