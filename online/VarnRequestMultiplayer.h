@@ -66,7 +66,8 @@ public:
 
     // The callbacks into the battle: a target and one of its member functions each.
     using PackCallback = void (engine::Ref::*)(const std::vector<std::string>& cardNames,
-                                               const std::string& cardBack, const std::string& fractionFilter);
+                                               const std::string& cardBack,
+                                               const std::string& fractionFilter);
     using PositionsCallback = void (engine::Ref::*)(const std::vector<int>& cardTags,
                                                     const std::vector<int>& areaTags,
                                                     const std::vector<int>& positionsInArea);

@@ -40,6 +40,7 @@ void VarnRequestMultiplayer::_showBotEmote() {
     engine::log("VarnRequestMultiplayer: the bot's emote %s", kBotEmote);
     emotionToSend_ = kBotEmote;
     // Shown as the player's own emotes are.
-    if (VarnEmotionPanel::showEmotionCloud(1, VarnEmotionPanel::kPictureFolder + std::string(kBotEmote) + ".png"))
+    if (VarnEmotionPanel::showEmotionCloud(
+            1, VarnEmotionPanel::kPictureFolder + std::string(kBotEmote) + ".png"))
         VarnEmotionPanel::playEmotionSound();
 }

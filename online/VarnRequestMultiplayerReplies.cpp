@@ -200,11 +200,13 @@ bool VarnRequestMultiplayer::_isPackValid() const {
     if (got.cardNames.size() > kMaxPackCards) fault = "too many cards";
     const VarnAllCardData* catalogue = VarnAllCardData::sharedAllCardData();
     for (const std::string& name : got.cardNames)
-        if (!fault && (!catalogue || !catalogue->getCardData(name))) fault = "a card the catalogue does not hold";
+        if (!fault && (!catalogue || !catalogue->getCardData(name)))
+            fault = "a card the catalogue does not hold";
     if (!fault && !isFractionFilter(got.fractionFilter)) fault = "a faction filter of other than six flags";
     if (!fault) {
         const std::vector<std::string> backs = VarnLineList::readTag(kCryptoPathListCardBack);
-        if (std::find(backs.begin(), backs.end(), got.cardBack) == backs.end()) fault = "an unknown card back";
+        if (std::find(backs.begin(), backs.end(), got.cardBack) == backs.end())
+            fault = "an unknown card back";
     }
     if (!fault) return true;
     engine::log("VarnRequestMultiplayer: the opponent's pack is ignored: %s", fault);
@@ -226,7 +228,8 @@ void VarnRequestMultiplayer::_afterGetCardsPosition() {
         return;
     }
     _popRequest();
-    if (positions_.target) (positions_.target->*positions_.callback)(got.cardTags, got.areaTags, got.positions);
+    if (positions_.target)
+        (positions_.target->*positions_.callback)(got.cardTags, got.areaTags, got.positions);
 }
 
 void VarnRequestMultiplayer::_afterSetCardStep() {
@@ -258,8 +261,8 @@ void VarnRequestMultiplayer::_afterGetCardStep() {
         isCardTag(target) || (target >= kFirstSpecialTarget && target <= kLastSpecialTarget);
     if (!isCardTag(active) || !targetValid) {
         // Taken and dropped: asking again would bring the same step for ever.
-        engine::log("VarnRequestMultiplayer: step %d ignored: card %d, target %d out of range", stepTag_, active,
-                    target);
+        engine::log("VarnRequestMultiplayer: step %d ignored: card %d, target %d out of range", stepTag_,
+                    active, target);
         ++stepTag_;
         engine::log("stepTag_ = %d", stepTag_);
         return;

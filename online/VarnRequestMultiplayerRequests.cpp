@@ -41,27 +41,19 @@ struct FieldName {
 };
 
 constexpr FieldName kFieldNames[] = {
-    {kGameId, "gameid", false},
-    {kGameHash, "gamehash", true},
-    {kUserTag, "usertag", false},
-    {kCardName, "cardname", false},
-    {kCardBack, "cardback", false},
-    {kFractionFilter, "fractionfilter", false},
-    {kGameRound, "gameround", false},
-    {kCardTag, "cardtag", false},
-    {kAreaTag, "areatag", false},
-    {kCardTagInArea, "cardtaginarea", false},
-    {kCardActive, "cardactive", false},
-    {kCardTarget, "cardtarget", false},
-    {kStepNumbers, "gamestep", false},
-    {kGameStep, "gamestep", false},
-    {kEmotionName, "emotionname", false},
-    {kWinStatus, "winstatus", false},
+    {kGameId, "gameid", false},           {kGameHash, "gamehash", true},
+    {kUserTag, "usertag", false},         {kCardName, "cardname", false},
+    {kCardBack, "cardback", false},       {kFractionFilter, "fractionfilter", false},
+    {kGameRound, "gameround", false},     {kCardTag, "cardtag", false},
+    {kAreaTag, "areatag", false},         {kCardTagInArea, "cardtaginarea", false},
+    {kCardActive, "cardactive", false},   {kCardTarget, "cardtarget", false},
+    {kStepNumbers, "gamestep", false},    {kGameStep, "gamestep", false},
+    {kEmotionName, "emotionname", false}, {kWinStatus, "winstatus", false},
 };
 
 constexpr Field kSetPackFields[] = {kGameId, kGameHash, kCardName, kCardBack, kFractionFilter, kUserTag};
 constexpr Field kGameFields[] = {kGameId, kGameHash, kUserTag};
-constexpr Field kSetPositionFields[] = {kGameId, kGameHash, kGameRound, kCardTag,
+constexpr Field kSetPositionFields[] = {kGameId,  kGameHash,      kGameRound, kCardTag,
                                         kAreaTag, kCardTagInArea, kUserTag};
 constexpr Field kGetPositionFields[] = {kGameId, kGameHash, kGameRound, kUserTag};
 constexpr Field kSetStepFields[] = {kGameId, kGameHash, kCardActive, kCardTarget, kStepNumbers, kUserTag};
@@ -167,7 +159,7 @@ std::string VarnRequestMultiplayer::_fieldValue(int field) const {
                         own.push_back(card);
             const VarnSortInfo* board = statistics_ ? statistics_->getSortInfo() : nullptr;
             return joined(own, [&](VarnCard* card) {
-                const int value = field == kCardTag  ? card->getTag()
+                const int value = field == kCardTag   ? card->getTag()
                                   : field == kAreaTag ? card->getArea()
                                   : board             ? board->getCardTagInCardArea(card)
                                                       : 0;
@@ -175,9 +167,11 @@ std::string VarnRequestMultiplayer::_fieldValue(int field) const {
             });
         }
         case kCardActive:
-            return joined(stepPairs_, [](const Pending& step) { return std::to_string(swapTag(step.cardActive)); });
+            return joined(stepPairs_,
+                          [](const Pending& step) { return std::to_string(swapTag(step.cardActive)); });
         case kCardTarget:
-            return joined(stepPairs_, [](const Pending& step) { return std::to_string(swapTag(step.cardTarget)); });
+            return joined(stepPairs_,
+                          [](const Pending& step) { return std::to_string(swapTag(step.cardTarget)); });
         case kStepNumbers:
             // Step numbers are no card tags: they go as they are.
             return joined(stepNumbers_, [](int number) { return std::to_string(number); });

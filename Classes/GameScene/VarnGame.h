@@ -208,10 +208,11 @@ public:
     // The link's callbacks. What they bring comes from the other device: a message that breaks the
     // rules of the battle is logged and left unapplied.
     // The opponent's pack: side 2's deck, card back and lamps, then the deal.
-    void _calbackMultiplayerGetCardPack(const std::vector<std::string>& cardNames, const std::string& cardBack,
-                                        const std::string& fractionFilter);
+    void _calbackMultiplayerGetCardPack(const std::vector<std::string>& cardNames,
+                                        const std::string& cardBack, const std::string& fractionFilter);
     // The opponent's cards as the opponent numbers them, mirrored onto side 2's rows.
-    void _calbackMultiplayerGetCardsPosition(const std::vector<int>& cardTags, const std::vector<int>& areaTags,
+    void _calbackMultiplayerGetCardsPosition(const std::vector<int>& cardTags,
+                                             const std::vector<int>& areaTags,
                                              const std::vector<int>& positionsInArea);
     // The opponent's step; false while the battle is busy (asked again later), true when taken,
     // including a step that breaks the rules and is dropped.

@@ -42,8 +42,8 @@ void VarnGame::_startOnlineLink(const VarnGameDeck& player) {
         this, static_cast<VarnRequestMultiplayer::MessageCallback>(&VarnGame::_calbackMultiplayerGetMessage));
     link->setCallbackGetEmotionName(this, static_cast<VarnRequestMultiplayer::EmotionCallback>(
                                               &VarnGame::_calbackMultiplayerGetEmotionName));
-    link->setCallbackGetGameOver(
-        this, static_cast<VarnRequestMultiplayer::GameOverCallback>(&VarnGame::_calbackMultiplayerGetGameOver));
+    link->setCallbackGetGameOver(this, static_cast<VarnRequestMultiplayer::GameOverCallback>(
+                                           &VarnGame::_calbackMultiplayerGetGameOver));
     link->setCardPack(player.names, player.factionFilter, player.cardBack);
 }
 

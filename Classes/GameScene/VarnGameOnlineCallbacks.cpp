@@ -62,7 +62,8 @@ bool isUnplacedArea(int area) {
 }  // namespace
 
 void VarnGame::_calbackMultiplayerGetCardPack(const std::vector<std::string>& cardNames,
-                                              const std::string& cardBack, const std::string& fractionFilter) {
+                                              const std::string& cardBack,
+                                              const std::string& fractionFilter) {
     if (isGameOver_ || !_side(2).deck.empty()) {
         engine::log("VarnGame: the opponent's pack is here already");
         return;
@@ -74,12 +75,14 @@ void VarnGame::_calbackMultiplayerGetCardPack(const std::vector<std::string>& ca
     schedule(schedule_selector(VarnGame::updateGame));
 }
 
-const char* VarnGame::_getOnlinePositionsFault(const std::vector<int>& cardTags, const std::vector<int>& areaTags,
+const char* VarnGame::_getOnlinePositionsFault(const std::vector<int>& cardTags,
+                                               const std::vector<int>& areaTags,
                                                const std::vector<int>& positionsInArea) const {
     if (cardTags.size() != areaTags.size() || cardTags.size() != positionsInArea.size())
         return "lists of unequal length";
     for (size_t i = 0; i < cardTags.size(); ++i) {
-        if (cardTags[i] < kFirstPlayerCardTag || cardTags[i] > kLastPlayerCardTag) return "a card out of range";
+        if (cardTags[i] < kFirstPlayerCardTag || cardTags[i] > kLastPlayerCardTag)
+            return "a card out of range";
         if (positionsInArea[i] < 0 || positionsInArea[i] > kMaxPlaceInArea) return "a place out of range";
         const bool unplaced = isUnplacedArea(areaTags[i]);
         if (!unplaced && !mirroredArea(areaTags[i])) return "an area outside the sender's table and hand";
@@ -117,8 +120,8 @@ void VarnGame::_calbackMultiplayerGetCardsPosition(const std::vector<int>& cardT
         if (!_commitCardPut(card, area)) continue;
         placed.push_back({card, area, positionsInArea[i]});
         const engine::Point point = _getPositionCardInToArea(card, area);
-        moves.push_back(
-            engine::TargetedAction::create(card, engine::CallFunc::create([card] { card->setCardRaiseZOrder(); })));
+        moves.push_back(engine::TargetedAction::create(
+            card, engine::CallFunc::create([card] { card->setCardRaiseZOrder(); })));
         moves.push_back(_getCardPutMove(card, point, kOpponentMoveSeconds, positionsInArea[i]));
     }
     if (!matched) engine::log("warning!!!");

@@ -26,8 +26,8 @@ struct Warning {
 };
 
 constexpr Warning kWarnings[] = {
-    {VarnRequestMultiplayer::kMessageOpponentDelay, kTagDialogHidden2, "PG_opponentDelay", "PG_woDisconnected",
-     "warningicon/wi_opponent.png"},
+    {VarnRequestMultiplayer::kMessageOpponentDelay, kTagDialogHidden2, "PG_opponentDelay",
+     "PG_woDisconnected", "warningicon/wi_opponent.png"},
     {VarnRequestMultiplayer::kMessageNoReply, kTagDialogHidden1, "PG_disconnectDelay", "PG_noConnection",
      "warningicon/wi_noconnect.png"},
     {VarnRequestMultiplayer::kMessageBackground, kTagWarningBackground, "PG_disconnectDelay", "PG_gameStop",
