@@ -1,5 +1,7 @@
 #include "menus/VarnMenuItems.h"
 
+#include "collection/VarnBuilder.h"
+#include "collection/VarnCollection.h"
 #include "data/VarnGameSetting.h"
 #include "menus/VarnBoosters.h"
 #include "menus/VarnDuel.h"
@@ -14,8 +16,9 @@ constexpr VarnMenuScreen kScreenCampaign{"VarnCampaign", nullptr, 1};
 constexpr VarnMenuScreen kScreenDuel{"VarnDuel", &VarnDuel::scene, 2};
 constexpr VarnMenuScreen kScreenTutorial{"VarnTutorial", nullptr, 3};
 constexpr VarnMenuScreen kScreenProfile{"VarnProfile", nullptr, 4};
-constexpr VarnMenuScreen kScreenBuilder{"VarnBuilder", nullptr, 5};
-constexpr VarnMenuScreen kScreenCollection{"VarnCollection", nullptr, 6};
+constexpr VarnMenuScreen kScreenBuilder{"VarnBuilder", &VarnBuilder::scene, VarnBuilder::kSceneTag};
+constexpr VarnMenuScreen kScreenCollection{"VarnCollection", &VarnCollection::scene,
+                                           VarnCollection::kSceneTag};
 constexpr VarnMenuScreen kScreenShop{"VarnShop", &VarnShop::scene, VarnShop::kSceneTag};
 constexpr VarnMenuScreen kScreenBoosters{"VarnBoosters", &VarnBoosters::scene, VarnBoosters::kSceneTag};
 constexpr VarnMenuScreen kScreenCodes{"VarnCodes", nullptr, 12};
