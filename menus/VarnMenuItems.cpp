@@ -6,6 +6,8 @@
 #include "menus/VarnBoosters.h"
 #include "menus/VarnDuel.h"
 #include "menus/VarnShop.h"
+#include "online/VarnChallenge.h"
+#include "online/VarnCodes.h"
 
 namespace varn_menu {
 
@@ -21,7 +23,7 @@ constexpr VarnMenuScreen kScreenCollection{"VarnCollection", &VarnCollection::sc
                                            VarnCollection::kSceneTag};
 constexpr VarnMenuScreen kScreenShop{"VarnShop", &VarnShop::scene, VarnShop::kSceneTag};
 constexpr VarnMenuScreen kScreenBoosters{"VarnBoosters", &VarnBoosters::scene, VarnBoosters::kSceneTag};
-constexpr VarnMenuScreen kScreenCodes{"VarnCodes", nullptr, 12};
+constexpr VarnMenuScreen kScreenCodes{"VarnCodes", &VarnCodes::scene, VarnCodes::kSceneTag};
 
 constexpr int kNone = VarnMenuItem::kNoGameType;
 constexpr int kNoAction = VarnMenuItem::kNoLaunchAction;
@@ -55,7 +57,7 @@ const VarnMenuItem kItems[] = {
 
 }  // namespace
 
-const VarnMenuScreen kScreenChallenge{"VarnChallenge", nullptr, 9};
+const VarnMenuScreen kScreenChallenge{"VarnChallenge", &VarnChallenge::scene, VarnChallenge::kSceneTag};
 const VarnMenuScreen kScreenDraft{"VarnDraft", nullptr, 8};
 const VarnMenuScreen kScreenDraftLobby{"VarnDraftChallenge", nullptr, 80};
 

@@ -368,8 +368,6 @@ TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
         {"ImageView_DeckBuilder", 5, VarnGameSetting::kGameTypeMenu, "VarnBuilder"},
         {"ImageView_MyCollection", 6, VarnGameSetting::kGameTypeMenu, "VarnCollection"},
         {"ImageView_Draft", 8, VarnGameSetting::kGameTypeDraft, "VarnDraft"},
-        {"ImageView_Challenge", 9, VarnGameSetting::kGameTypeOnline, "VarnChallenge"},
-        {"ImageView_Codes", 12, VarnGameSetting::kGameTypeCodes, "VarnCodes"},
     };
     openMenuAndWait();
     engine::Scene* scene = runningScene();
@@ -531,21 +529,32 @@ TEST_F(MenuTest, ABotModeCountsDownAndOpensItsLobbyByItself) {
         int gameType;
         const char* key;
         const char* screen;
+        int sceneTag;
     };
     exec("insert into DraftCards (CardName, CardCount) values ('uef_sniper', 30)");
+    // A lobby that is built opens (its scene comes in through the fade); one that is not says so.
+    auto opened = [&](const Case& c) {
+        auto* fade = dynamic_cast<engine::TransitionScene*>(runningScene());
+        engine::Scene* next = fade ? fade->getInScene() : runningScene();
+        return logContains(std::string("the screen ") + c.screen) || (next && next->getTag() == c.sceneTag);
+    };
     for (const Case& c :
-         {Case{VarnGameSetting::kGameTypeOnlineBot, "MM_botMultiplayerActivate", "VarnChallenge is"},
-          Case{VarnGameSetting::kGameTypeDraftBot, "MM_botDraftActivate", "VarnDraftChallenge is"}}) {
+         {Case{VarnGameSetting::kGameTypeOnlineBot, "MM_botMultiplayerActivate", "VarnChallenge is", 9},
+          Case{VarnGameSetting::kGameTypeDraftBot, "MM_botDraftActivate", "VarnDraftChallenge is", 80}}) {
         SCOPED_TRACE(c.key);
         openMenuAndWait(c.gameType);
         const double start = engine::Director::getInstance()->getSimulatedTime();
         std::vector<std::string> shown;
+        // Held: the menu's panel outlives the moment its scene gives way to the lobby's.
+        engine::RefPtr<engine::Node> panel(findByName("Panel_Background"));
+        ASSERT_NE(panel.get(), nullptr);
         ASSERT_TRUE(run(
             [&] {
-                engine::LabelBMFont* label = statusLabel(VarnMenu::kTagBotLabel);
+                auto* label =
+                    dynamic_cast<engine::LabelBMFont*>(panel->getChildByTag(VarnMenu::kTagBotLabel));
                 if (label && (shown.empty() || shown.back() != label->getString()))
                     shown.push_back(label->getString());
-                return logContains(std::string("the screen ") + c.screen);
+                return opened(c);
             },
             10.0));
         EXPECT_NEAR(engine::Director::getInstance()->getSimulatedTime() - start, 6.0, 0.1);
