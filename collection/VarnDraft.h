@@ -78,8 +78,9 @@ public:
     // The dragged tile, and every slide's action tag.
     static constexpr int kTagDragged = 300;
     static constexpr int kActionTagSlide = 300;
-    // The tile's burning effect on its strip.
+    // The tile's burning effect on its strip, and the tag a burning tile bears until it has gone.
     static constexpr int kTagBurn = 11;
+    static constexpr int kTagBurningTile = -2;
     // A break report of credits changed in memory.
     static constexpr int kBreakIdDraftCredits = 71;
 
@@ -119,7 +120,7 @@ public:
     void _loadListConditions();
     void _addNewCardToRezerv();
     void _callbackAddNewCardToRezerv();
-    void _callbackPutCard(engine::Node* node, VarnBuilderCardSprite* tile);
+    void _callbackPutCard(engine::Node* tile);
 
     // The tiles (VarnDraftTiles.cpp).
     void _scrollEventCard(engine::Ref* sender, engine::ui::TouchEventType event);
@@ -148,8 +149,10 @@ public:
     VarnCardZoom* getZoom() const { return m_zoom.get(); }
     engine::ui::ScrollView* deckStrip() const;
     engine::ui::ScrollView* offerStrip() const;
-    // The strip's tiles in strip order.
+    // The strip's tiles in strip order, and in the order the strip shows and stores them; tiles that
+    // burn are no longer counted.
     static std::vector<VarnBuilderCardSprite*> tilesOf(engine::ui::ScrollView* strip);
+    static std::vector<VarnBuilderCardSprite*> sortedTilesOf(engine::ui::ScrollView* strip);
 
 private:
     VarnDraft();
@@ -159,8 +162,6 @@ private:
     void _runIntro();
     void _wireButtons();
     void _addSceneNodes();
-    void _showTypedText(const char* panelName, const char* key, float fontSize, float inset, float drop,
-                        bool mirrored);
     void _pay();
     bool _isCreditFigureIntact();
     void _setCountColour(int total);
@@ -196,8 +197,6 @@ private:
     bool m_paying = false;
     bool m_completing = false;
     bool m_leaving = false;
-    // The first offer of a visit is sorted with the strips.
-    bool m_firstOffer = true;
     std::unique_ptr<VarnBuilderManaCurve> m_curve;
     std::unique_ptr<VarnCardZoom> m_zoom;
 };

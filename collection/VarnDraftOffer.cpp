@@ -50,13 +50,13 @@ std::string pickCounter(int deckCopies, int total) {
     return std::to_string(std::min(deckCopies + 1, total)) + "/" + std::to_string(total);
 }
 
-int StoredDraft::deckCopies() const {
+int copiesOf(const CardRows& rows) {
     int copies = 0;
-    for (const auto& row : deck) copies += row.second;
+    for (const auto& row : rows) copies += row.second;
     return copies;
 }
 
-StoredDraft splitStoredRows(const std::vector<std::pair<std::string, int>>& rows) {
+StoredDraft splitStoredRows(const CardRows& rows) {
     StoredDraft stored;
     for (const auto& [name, count] : rows) {
         if (std::string_view(name).substr(0, kOfferRowPrefix.size()) == kOfferRowPrefix)

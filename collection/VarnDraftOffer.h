@@ -46,14 +46,16 @@ int usedLines(int deckCopies, int pendingOffers);
 // "n/total": the number of the next pick (the deck's copies plus one, at most the total).
 std::string pickCounter(int deckCopies, int total);
 
+using CardRows = std::vector<std::pair<std::string, int>>;
+int copiesOf(const CardRows& rows);
+
 // The rows of the draft cards, split into the deck (name, copies) and the names of the offer on the
 // table, both in stored order.
 struct StoredDraft {
-    std::vector<std::pair<std::string, int>> deck;
+    CardRows deck;
     std::vector<std::string> offer;
-    int deckCopies() const;
 };
-StoredDraft splitStoredRows(const std::vector<std::pair<std::string, int>>& rows);
+StoredDraft splitStoredRows(const CardRows& rows);
 std::string offerRowName(const std::string& card);
 
 // A fresh offer for the line: four cards of each rarity from the lowest to the highest, of the

@@ -167,6 +167,8 @@ public:
     // with nothing changed, for an empty list, too few credits, broken credits (reset and
     // reported) or a failed write.
     bool payForDraft(int price, const CardList& cards);
+    // Stores the finished deck (no offer rows) and adds the run's lives in one transaction.
+    bool completeDraftDeck(const CardList& cards, int lives);
     int loadDeckCardForDraft(CardList& cards);
     int loadDeckCardForDraftChallenge(CardList& cards);
     int loadDraftSetting(int& wins, int& lives);

@@ -95,6 +95,23 @@ bool VarnWorkingDB::payForDraft(int price, const CardList& cards) {
     return change.seal(kCreditsSet) && change.seal(kDraftCardsSet) && change.commit();
 }
 
+bool VarnWorkingDB::completeDraftDeck(const CardList& cards, int lives) {
+    if (lives < 0 || !acceptCards(cards, "completeDraftDeck")) return false;
+    VarnSealedChange change;
+    if (!change.begun()) return false;
+    bool broken = false;
+    // Both sets are written whole or by a delta from a checked value; a broken one is reset first.
+    for (const int set : {kDraftCardsSet, kDraftSettingSet})
+        if (!change.check(set, broken)) return false;
+    auto& db = change.db();
+    if (!replaceDraftCards(db, cards)) return false;
+    if (!db.run("UPDATE DraftSetting SET Lives = " + clampedAdd("Lives", lives, true) + " where Id = 1")) {
+        engine::logLine(kUpdateFailed);
+        return false;
+    }
+    return change.seal(kDraftCardsSet) && change.seal(kDraftSettingSet) && change.commit();
+}
+
 int VarnWorkingDB::loadDeckCardForDraft(CardList& cards) {
     return loadDraftCards(*this, "select CardName, CardCount from DraftCards", cards);
 }

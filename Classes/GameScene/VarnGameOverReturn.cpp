@@ -13,11 +13,12 @@
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
 #include "menus/VarnMenu.h"
+#include "online/VarnDraftChallenge.h"
 
 namespace {
 
 constexpr float kFadeSeconds = 0.1f;
-constexpr int kDraftChallengeSceneTag = 80;
+constexpr int kDraftChallengeSceneTag = VarnDraftChallenge::kSceneTag;
 
 // The scene a game type returns to; a type not listed returns to the main menu.
 struct ReturnScene {
@@ -82,7 +83,7 @@ void VarnGame::_returnMenuScene() {
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, next));
 }
 
-// FIXME: the campaign's mission list and the draft lobby, once those scenes exist; null until then.
+// FIXME: the campaign's mission list, once that scene exists; null until then.
 engine::Scene* VarnGame::_createCampaignMissionScene() { return nullptr; }
 
-engine::Scene* VarnGame::_createDraftChallengeScene() { return nullptr; }
+engine::Scene* VarnGame::_createDraftChallengeScene() { return VarnDraftChallenge::scene(); }
