@@ -8,7 +8,9 @@
 #include "Classes/GameScene/VarnCardInspire.h"
 #include "Classes/GameScene/VarnCardTrigger.h"
 #include "Classes/GameScene/VarnGameIntellect.h"
+#include "Classes/GameScene/VarnGameIntellectFire.h"
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnGameTutorial.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCampaignSetting.h"
@@ -37,6 +39,9 @@ VarnGame::~VarnGame() {
         if (statistics_) statistics_->setArrayCards(nullptr);
         arrayCards_.reset();
     }
+    intellectFire_.reset();
+    intellect_.reset();
+    gameTutorial_.reset();
     cardTrigger_.reset();
     cardInspire_.reset();
     cardGain_.reset();

@@ -37,7 +37,9 @@ class VarnCardInspire;
 class VarnCampaignSetting;
 class VarnGameDeck;
 class VarnGameIntellect;
+class VarnGameIntellectFire;
 class VarnGameSetting;
+class VarnGameTutorial;
 class VarnCard;
 class VarnLampContainer;
 class VarnStatistics;
@@ -90,6 +92,11 @@ public:
     bool _isCanPutCardInArea(engine::Node* card, int area) const;
     // The computer's moves of side 2's chosen cards onto its table, ending in the placement's end.
     void _moveOpponentCardsOnTable(const std::vector<engine::Node*>& cards);
+    // A computer's put: the card goes into the area at once (logged) when the rules allow it, so that
+    // the next card is paid from what is left; false, and nothing changes, otherwise.
+    bool _commitCardPut(engine::Node* card, int area);
+    // The committed card's move to its point with its shadow, ending in its put report; not yet run.
+    engine::FiniteTimeAction* _getCardPutMove(engine::Node* card, const engine::Point& point, float seconds);
     int getRoundNumber() const { return roundNumber_; }
     bool isIntellectMoving() const { return isIntellectMoving_; }
 
@@ -98,6 +105,23 @@ public:
     // deal; null before it. The round end refreshes its table list, the bot and demo modes plan the
     // player's side with it.
     VarnGameIntellect* getIntellect() const { return intellect_.get(); }
+    // The chooser of the computer's actor and target, made beside the planner.
+    VarnGameIntellectFire* getIntellectFire() const { return intellectFire_.get(); }
+
+    // ----- demo, bot and tutorial modes (VarnGameModes*.cpp), public part -----
+    // The in-battle tutorial's steps; every battle has one, only the tutorial battle advances it.
+    VarnGameTutorial* getGameTutorial() const { return gameTutorial_.get(); }
+    // A scripted touch or placement is under way.
+    bool isDemoBusy() const { return isDemoBusy_; }
+    // One tick of the demo and bot driver, every 1 s while the computer plays the player's side.
+    void _demoUpdateGame(float dt);
+    // The computer's shot for its acting card, 1 s after the card became active.
+    void _setMakeShotBot(float dt);
+    // The computer places the player's cards and presses Begin for them.
+    void _setBotGameControl();
+    void _onTouchPlayerBotButton(engine::Ref* sender, engine::ui::TouchEventType event);
+    void _onTouchButtonOk(engine::Ref* sender, engine::ui::TouchEventType event);
+    void _tutorialOnTouchWindow(engine::Ref* sender, engine::ui::TouchEventType event);
 
     // ----- ability engines (VarnGameAbilities.cpp) -----
     // Made around the card array at the first deal; null before it.
@@ -269,11 +293,47 @@ private:
     void _passArrayCardsOtherClasses();
     void _sortCardinArray();
     void updateGame(float dt);
-    void _demoUpdateGame(float dt);
+    void _startOnlineLink();
+
+    // ----- demo, bot and tutorial modes (VarnGameModes*.cpp) -----
     void _addPlayerBotButtonAnimation();
     void _demoAddWindowInfo();
+    // The bot sign grows in with its particle.
+    void _showPlayerBotSign(engine::ui::Widget* sign);
+    void _callbackBotGameControl();
+    void _disableTouchAllCardOnBotControl();
+    // The computer plans the player's side and moves the chosen cards as by hand, then follows up.
+    void _runScriptedPlacement(engine::FiniteTimeAction* followUp);
+    void _demoPlayTactics();
+    void _demoPlayAction();
+    void _demoCallbackTakeCard(engine::Node* card);
+    void _demoCallbackPutCard(engine::Node* card);
+    void _demoCallbackTouchCard(engine::Node* card);
+    void _demoCallbackTouchCardZoom();
+    void _demoCallbackBeginTouchBeginButton();
+    void _demoCallbackTouchBeginButton();
+    void _demoCallbackToucSkipButton();
+    void _demoCallbackCardsInTheHand();
+    // The scripted finger on a widget after the delay: the drawn hand comes in at the point, the
+    // button sound when asked, the hand goes, then the press; the busy flag is set meanwhile.
+    void _runScriptedTouch(engine::ui::Widget* widget, const engine::Point& point, float delay, bool sound,
+                           engine::FiniteTimeAction* press);
+    // The demo loop runs every second, or stops.
+    void _setDemoLoop(bool run);
+    // The tutorial's step in the tutorial battle, 0 in every other battle.
+    int _tutorialStep();
+    engine::ui::Widget* _getButtonOk() const;
     void _tutorialGetWindow();
-    void _startOnlineLink();
+    void _tutorialSetTouchWindow(float dt);
+    void _tutorialCallbackTouchWindow();
+    // The tutorial window on the touch layer, or null.
+    engine::Node* _getTutorialWindow() const;
+    // One line per placement and per shot, naming the cards, their areas and the target, so that two
+    // runs of one seed compare line by line.
+    void _logPlacement(engine::Node* card, int fromArea, int toArea) const;
+    void _logShot(engine::Node* actor, engine::Node* target) const;
+    // Whether the player could put any hand card on the table with the points left.
+    bool _canPlayerPlaceAnyCard() const;
     void _onTouchNextCardButton(engine::Ref* sender, engine::ui::TouchEventType event);
 
     // ----- tactics phase (VarnGameTactics.cpp) -----
@@ -285,6 +345,7 @@ private:
     void _setOpenLidButtonStart(bool open);
     bool _isOpenLidButtonStart() const;
     void _playPhaseChange(int animation);
+    bool _isPhaseChangePlaying() const;
     void _onAnimationEventChangePhase(engine::Armature* armature, engine::MovementEventType event,
                                       const std::string& name);
     void _setChangeBeginToSkipButton(bool begin);
@@ -397,8 +458,12 @@ private:
     // frame) would place the computer's cards and open the action phase twice.
     bool isBeginTaken_ = false;
 
-    // ----- computer placement -----
+    // ----- computer opponent -----
     std::unique_ptr<VarnGameIntellect> intellect_;
+    std::unique_ptr<VarnGameIntellectFire> intellectFire_;
+    // The step the tutorial window on screen shows; 0 when none is shown.
+    int tutorialShownStep_ = 0;
+    std::unique_ptr<VarnGameTutorial> gameTutorial_;
 
     // ----- ability engines (VarnGameAbilities.cpp) -----
     void _createAbilityEngines();
@@ -495,7 +560,6 @@ private:
     bool _isEmotionPanelShown() const;
     void _hideEmotionPanel();
     void _lockTouchWithZoom(bool lock);
-    void _setBotGameControl();
     void _demoCreateTouchBeginButton();
     void _demoCreateTouchSkipButton(int delay);
     // The phase the running turn timer was started in; it stops when that phase is over.

@@ -9,6 +9,7 @@
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
+#include "data/VarnGameSetting.h"
 #include "data/VarnSoundId.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
@@ -100,6 +101,11 @@ void VarnGame::_setGameCardActive(engine::Node* node, bool startTimer) {
     std::snprintf(initiative, sizeof initiative, "%d", card->getCardData()->getInitiative());
     setText(_getWidget(kTagPanelMenu, "InitiativeValue"), initiative);
     _setButtonSkipEnable(sideOfTag(card->getTag()) == 1);
+    // The phase announcement opens the lid only for an actor that is active when it ends; a player's
+    // actor found later would face a closed lid for the rest of the phase (no Skip, a frozen clock).
+    if (sideOfTag(card->getTag()) == 1 && !VarnGameSetting::traitsOf(_gameType()).online &&
+        !_isPhaseChangePlaying())
+        _setOpenLidButtonStart(true);
     _startComputerShot(card);
     isDemoBusy_ = false;
     if (startTimer) _setCircleTimerTime(kActionSeconds);

@@ -6,6 +6,7 @@
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameDeck.h"
 #include "Classes/GameScene/VarnGameIntellect.h"
+#include "Classes/GameScene/VarnGameIntellectFire.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatisticValue.h"
@@ -329,4 +330,7 @@ void VarnGame::_passArrayCardsOtherClasses() {
     if (campaignSetting_) campaignSetting_->setArrayCards(arrayCards_.get());
     intellect_ = std::make_unique<VarnGameIntellect>(arrayCards_.get(), statistics_.get());
     _createAbilityEngines();
+    intellectFire_ =
+        std::make_unique<VarnGameIntellectFire>(arrayCards_.get(), statistics_.get(), _gameType());
+    if (campaignSetting_) intellectFire_->setCampaignSetting(campaignSetting_.get());
 }

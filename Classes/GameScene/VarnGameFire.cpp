@@ -160,7 +160,7 @@ void VarnGame::_playFireEffect(engine::Node* shooterNode, engine::Node* targetNo
         engine::log("VarnGame: no shot without an active card");
         return;
     }
-    engine::log("VarnGame: card %d fires at card %d", shooter->getTag(), target->getTag());
+    _logShot(shooter, target);
     shooter->setCardShot(true);
     _setCircleTimerTime(0);
     if (!statistics_->getLockTouchCard()) statistics_->setLockTouchCard(true);

@@ -9,6 +9,8 @@
 #include "Classes/GameEffects/VarnZoomAnimate.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnGameTutorial.h"
+#include "Classes/GameScene/VarnIndicatorCP.h"
 #include "Classes/GameScene/VarnStatisticValue.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCampaignSetting.h"
@@ -76,6 +78,11 @@ constexpr SideValues kSideValues[] = {
     {kTagPanelPlayer2, "ImageViewBuckler2", kTagPanelTop, "ImageViewTopCP", "ImageViewTopProgress"},
 };
 
+// The command-point indicators on the progress images of the hands.
+constexpr int kIndicatorMaximum = 10;
+constexpr engine::Point kIndicatorPosition{-105, 0};
+constexpr int kZIndicator = 1;
+
 struct TextKey {
     int nodeTag;
     const char* widget;
@@ -130,6 +137,7 @@ engine::ui::Widget* VarnGame::_getWidget(int nodeTag, const char* name) const {
 
 void VarnGame::_setupState() {
     statistics_ = std::make_unique<VarnStatistics>();
+    gameTutorial_ = std::make_unique<VarnGameTutorial>();
     achiveManager_ = std::make_unique<VarnAchiveManager>();
     sides_[0].nextTag = kFirstPlayerCardTag;
     sides_[0].packTag = kTagPack1;
@@ -215,8 +223,14 @@ void VarnGame::_setupPlayerValues() {
             setLabel(panel->getChildByTag(kTagBuckler2), number(points[side]));
         }
     }
-    // The command-point indicators (child kTagIndicatorCP of each progress image, maximum 10, at
-    // (-105, 0)) come with the hand panels' presentation.
+    for (const SideValues& values : kSideValues) {
+        engine::ui::Widget* progress = _getWidget(values.handTag, values.progress);
+        VarnIndicatorCP* indicator = progress ? VarnIndicatorCP::create() : nullptr;
+        if (!indicator) continue;
+        indicator->setMaximumCP(kIndicatorMaximum);
+        indicator->setPosition(kIndicatorPosition);
+        progress->addNode(indicator, kZIndicator, kTagIndicatorCP);
+    }
 }
 
 void VarnGame::_setupPacks() {
@@ -327,6 +341,7 @@ void VarnGame::_setupTutorial() {
     ok->setVisible(true);
     ok->setEnabled(false);
     ok->setPosition(skip->getPosition());
+    ok->addTouchEventListener(this, toucheventselector(VarnGame::_onTouchButtonOk));
     skip->getParent()->addChild(ok, kZButtonOK, kTagButtonOK);
 }
 

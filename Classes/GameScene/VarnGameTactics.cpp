@@ -78,7 +78,9 @@ void VarnGame::_onTouchBeginSkipButton(engine::Ref*, engine::ui::TouchEventType 
 }
 
 void VarnGame::_getNextStepGame() {
-    if (isGameOver_ || !_hasPlayerCardOnTable()) return;
+    // Without a card on the table Begin waits, unless no hand card could be put there: a side that
+    // cannot play passes the phase rather than holding the battle for ever.
+    if (isGameOver_ || (!_hasPlayerCardOnTable() && _canPlayerPlaceAnyCard())) return;
     const int phase = statistics_->getGamePhase();
     if (phase == VarnStatistics::kPhaseTactics) {
         if (isBeginTaken_) {
@@ -193,6 +195,12 @@ void VarnGame::_showCPPointPanel(bool show) {
         widget->runAction(engine::EaseBackOut::create(
             engine::MoveTo::create(kCPPanelSeconds, engine::Vec2(show ? panel.shownX : 0, 0))));
     }
+}
+
+bool VarnGame::_isPhaseChangePlaying() const {
+    engine::Node* dialog = _getRoot()->getChildByTag(kTagDialogLayer);
+    auto* phase = dialog ? dynamic_cast<engine::Armature*>(dialog->getChildByTag(kTagPhaseChange)) : nullptr;
+    return phase && phase->getAnimation()->isPlaying();
 }
 
 // Announces a phase with the phase-change armature; its end opens the lid. Without the armature

@@ -216,6 +216,30 @@ void VarnGame::_moveCardsTableWithIntellect() {
     _moveOpponentCardsOnTable(_getOpponentPlacement());
 }
 
+bool VarnGame::_commitCardPut(engine::Node* node, int area) {
+    if (!_isCanPutCardInArea(node, area)) return false;
+    auto* card = static_cast<VarnCard*>(node);
+    const int from = card->getArea();
+    card->setPrevArea(from);
+    card->setStartPosition(card->getPosition());
+    card->setArea(area);
+    _logPlacement(card, from, area);
+    return true;
+}
+
+engine::FiniteTimeAction* VarnGame::_getCardPutMove(engine::Node* node, const engine::Point& point,
+                                                    float seconds) {
+    auto* card = static_cast<VarnCard*>(node);
+    const int index = static_cast<int>(arrayCards_->indexOfObject(card));
+    return engine::Sequence::create(
+        card->getActionCardMoveWithShadow(seconds, point, index),
+        // A card taken out of play on the way reports no put.
+        engine::TargetedAction::create(card, engine::CallFunc::create([this, card] {
+                                           if (arrayCards_ && arrayCards_->containsObject(card))
+                                               card->_callbackMoveCollide();
+                                       })));
+}
+
 void VarnGame::_moveOpponentCardsOnTable(const std::vector<engine::Node*>& cards) {
     std::vector<engine::FiniteTimeAction*> moves;
     for (engine::Node* node : cards) {
@@ -237,22 +261,12 @@ void VarnGame::_moveOpponentCardsOnTable(const std::vector<engine::Node*>& cards
         }
         // The put is decided before the move, so that each card is paid from the points the ones
         // before it left; a card of another type has no row and stays in the hand.
-        if (!_isCanPutCardInArea(card, area)) continue;
-        card->setPrevArea(card->getArea());
-        card->setStartPosition(card->getPosition());
-        card->setArea(area);
+        if (!_commitCardPut(card, area)) continue;
         const engine::Point point = _getPositionCardInToArea(card, area);
-        const int index = static_cast<int>(arrayCards_->indexOfObject(card));
         moves.push_back(engine::TargetedAction::create(
             card, engine::CallFunc::create([card] { card->setCardRaiseZOrder(); })));
-        moves.push_back(card->getActionCardMoveWithShadow(kOpponentMoveSeconds,
-                                                          engine::Point(point.x + offset, point.y), index));
-        // A card taken out of play on the way reports no put.
-        moves.push_back(engine::TargetedAction::create(card, engine::CallFunc::create([this, card] {
-                                                           if (arrayCards_ &&
-                                                               arrayCards_->containsObject(card))
-                                                               card->_callbackMoveCollide();
-                                                       })));
+        moves.push_back(
+            _getCardPutMove(card, engine::Point(point.x + offset, point.y), kOpponentMoveSeconds));
         card->setVisibleForceField(true);
     }
     engine::FiniteTimeAction* done =

@@ -87,6 +87,16 @@ constexpr int kLidShadowOpacity = 130;
 constexpr int kDealStagger = 1;
 
 constexpr float kBotDriverSeconds = 1.0f;
+
+// The in-battle tutorial's steps at which the battle waits for the step's window: the deal, the
+// first placement, Begin, the action phase, choosing a target, the round end and the bot.
+constexpr int kTutorialDealStep = 1;
+constexpr int kTutorialPlacementStep = 2;
+constexpr int kTutorialBeginStep = 3;
+constexpr int kTutorialActionInfoStep = 4;
+constexpr int kTutorialTargetStep = 5;
+constexpr int kTutorialRoundEndStep = 6;
+constexpr int kTutorialBotStep = 7;
 constexpr float kBackgroundZoomSeconds = 100;
 constexpr int kBackgroundTags = 4;
 constexpr int kBackgroundDirections = 8;

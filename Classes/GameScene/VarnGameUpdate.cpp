@@ -60,6 +60,9 @@ void VarnGame::_updateCardPut() {
     }
     if (put && put->isCardNewArea()) {
         engine::log("card tag = %d", put->getTag());
+        // The computer's puts are logged when it decides them; this is the player's own hand.
+        if (put->getTag() < kFirstOpponentCardTag && !isDemoBusy_)
+            _logPlacement(put, put->getPrevArea(), area);
         _setHandlesCardMadeMoveNewArea(put);
         _updateParameterPlayers(put);
     } else if (put) {

@@ -7,6 +7,7 @@
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnGameTutorial.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatisticValue.h"
 #include "Classes/GameScene/VarnStatistics.h"
@@ -246,7 +247,9 @@ TEST_F(BattleSetupTest, TheTutorialTakesItsMissionAndDealsThroughItsSteps) {
     ASSERT_NE(panel, nullptr);
     auto* ok = dynamic_cast<engine::ui::Widget*>(panel->getChildByTag(kTagButtonOK));
     ASSERT_NE(ok, nullptr);
-    EXPECT_FALSE(ok->isEnabled());
+    // The deal waits for the first window, which OK dismisses.
+    EXPECT_EQ(game->getGameTutorial()->getCurrentStepTutorial(), 1);
+    EXPECT_TRUE(ok->isEnabled());
 }
 
 TEST_F(BattleSetupTest, AnUnknownGameTypeIsLoggedAndPlayedAsADuel) {

@@ -55,6 +55,21 @@ TEST_F(CardHealthTest, AHitCountsTheHealthDownOnePointAStep) {
     EXPECT_TRUE(card->isCardAffectedEnd());
 }
 
+// What a hit still has to take off the health is pending only until its count-down ends: a later
+// hit is weighed (a gunslinger's kill) by its own points alone.
+TEST_F(CardHealthTest, TheDamageOfAHitIsPendingOnlyUntilItsCountDownEnds) {
+    statistics()->setGamePhase(VarnStatistics::kPhaseAction);
+    VarnCard* card = placed(addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag), 8);
+    for (int hit = 0; hit < 2; ++hit) {
+        SCOPED_TRACE(hit);
+        card->setCardDamage(3);
+        EXPECT_EQ(card->getCardData()->getCardDamageHeal(), 3);
+        ASSERT_TRUE(runUntil([&] { return card->getCardChanges() == 0; }, 1.0));
+        EXPECT_EQ(card->getCardData()->getCardDamageHeal(), 0);
+    }
+    EXPECT_EQ(card->getCardData()->getHealth(), 2);
+}
+
 TEST_F(CardHealthTest, SurvivabilityHoldsOneHitAtOneHealthAndTheNextKills) {
     statistics()->setGamePhase(VarnStatistics::kPhaseAction);
     VarnCard* card = placed(addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag), 2);

@@ -37,8 +37,19 @@ void clearPlay(VarnGame* game) {
 
 }  // namespace
 
+// The opponent's cards act only when the test fires them: the computer's own shot, due a second
+// after its card became active, is called off on every frame the situation runs.
 BattleSituation::BattleSituation(VarnGame* game, RunUntil runUntil)
-    : game_(game), runUntil_(std::move(runUntil)) {}
+    : game_(game),
+      runUntil_(
+          [game, runUntil = std::move(runUntil)](const std::function<bool()>& predicate, double seconds) {
+              return runUntil(
+                  [game, &predicate] {
+                      if (game) game->unschedule(schedule_selector(VarnGame::_setMakeShotBot));
+                      return predicate();
+                  },
+                  seconds);
+          }) {}
 
 bool BattleSituation::setUp(const std::vector<SituationCard>& cards,
                             const std::function<void(BattleSituation&)>& before) {

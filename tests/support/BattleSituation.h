@@ -2,7 +2,8 @@
 // values, the action phase opened on them as the rules open it, a shot fired by the roads the game
 // fires by, and runs to the stop points a test reads state at (a shot resolved, a round ended). The
 // battle is the test's, already dealt and in its first tactics phase; the situation replaces the
-// dealt cards. Time runs through the test's own stepping.
+// dealt cards. Time runs through the test's own stepping; the opponent's cards act only when the
+// situation fires them, the computer's own shot is held off.
 #pragma once
 
 #include <functional>
