@@ -280,6 +280,9 @@ void VarnChallenge::_onTouchButton(engine::Ref* sender, engine::ui::TouchEventTy
             if (m_lobbyMode == kModeHosting) {
                 _setHTTPApiDeleteGame();
                 _removeWindowWaitOpponent();
+            } else {
+                // No answer is coming to switch the buttons back: the list poll goes on meanwhile.
+                m_buttonsOn = true;
             }
             m_lobbyMode = kModeHostingCancelled;
             return;

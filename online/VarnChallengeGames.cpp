@@ -220,8 +220,7 @@ void VarnChallenge::_onGetHTTPApiListGames(engine::HttpClient*, engine::HttpResp
 void VarnChallenge::_setPositionAllLabelGames() {
     engine::ui::ScrollView* list = _gameList();
     if (list) {
-        VarnChallengeName* model = VarnChallengeName::create();
-        const float height = model ? model->getContentSize().height * model->getScale() : 0;
+        const float height = VarnChallengeName::lineHeight();
         int i = 0;
         for (VarnChallengeName* line : gameLines()) {
             ++i;

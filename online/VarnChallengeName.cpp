@@ -75,6 +75,8 @@ VarnChallengeName* VarnChallengeName::create() {
     return line;
 }
 
+float VarnChallengeName::lineHeight() { return VarnArt::pictureSize(kLineImage).height; }
+
 const char* VarnChallengeName::languageLabel(int language) {
     if (language < 0 || language >= static_cast<int>(std::size(kLanguages))) return "??";
     return kLanguages[language];

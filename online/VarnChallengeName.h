@@ -48,6 +48,8 @@ public:
     void setGamesLabelLanguage(int language);
     void setGamesLabelOS(int osTag);
 
+    // The height of a line as the list lays it out, from its picture.
+    static float lineHeight();
     // The label of an engine language code: "EN", "ZH", … "??" for one without a label.
     static const char* languageLabel(int language);
 

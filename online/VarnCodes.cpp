@@ -292,8 +292,8 @@ bool VarnCodes::_setHiddenMode(const std::string& code) {
 }
 
 void VarnCodes::_onTouchMenuButton(engine::Ref*, engine::ui::TouchEventType event) {
-    // A backup on its way in is not to be cut off halfway.
-    if (m_leaving || m_downloading) return;
+    // A code the service may have redeemed, or a backup on its way in, is not to be lost halfway.
+    if (m_leaving || m_waiting) return;
     if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(VarnSound::kButton);
     if (event == engine::ui::TOUCH_EVENT_ENDED) _returnMenuScene();
 }

@@ -88,7 +88,8 @@ public:
     void _onHttpRequestDownloadBackup(engine::HttpClient* client, engine::HttpResponse* response);
 
     bool isRestartPending() const { return m_restart; }
-    bool isDownloadingBackup() const { return m_downloading; }
+    // A code's answer or a backup is on its way: the screen does not leave meanwhile.
+    bool isWaitingForService() const { return m_waiting; }
     VarnTextInputKeyboard* keyboard() const;
 
     // The code's request as it goes out, to the service its prefix names: the service's fields in
@@ -118,6 +119,6 @@ private:
     void _grantReward(const std::string& token);
 
     bool m_restart = false;
-    bool m_downloading = false;
+    bool m_waiting = false;
     bool m_leaving = false;
 };

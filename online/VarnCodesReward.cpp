@@ -19,7 +19,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "menus/VarnRewardToken.h"
 #include "online/VarnCodes.h"
-#include "store/VarnBackupDownload.h"
+#include "store/VarnStartRestore.h"
 #include "store/VarnWorkingDB.h"
 #include "ui/VarnScreenLookup.h"
 #include "ui/VarnTextFormat.h"
@@ -146,6 +146,7 @@ void VarnCodes::_getRewardFromCode(const std::string& code) { _sendCode(code); }
 void VarnCodes::_getBackupFromCode(const std::string& code) { _sendCode(code); }
 
 void VarnCodes::_sendCode(const std::string& code) {
+    m_waiting = true;
     engine::HttpRequest* request = codeRequest(code);
     request->setResponseCallback(this, httpresponse_selector(VarnCodes::_onHttpRequestGetRewardFromCode));
     engine::HttpClient::getInstance()->send(request);
@@ -154,6 +155,7 @@ void VarnCodes::_sendCode(const std::string& code) {
 
 void VarnCodes::_onHttpRequestGetRewardFromCode(engine::HttpClient*, engine::HttpResponse* response) {
     if (!response || m_leaving) return;
+    m_waiting = false;
     std::string error;
     std::string reward;
     engine::HttpReply reply = engine::HttpReply::read(response, engine::HttpReplyFrame::kArray);
@@ -218,8 +220,8 @@ void VarnCodes::_onFrameEventRewardCode(engine::Bone* bone, const std::string& e
 void VarnCodes::_grantReward(const std::string& token) {
     if (token == kRewardBackup) {
         // The data base stays as it is until the new one is here and sound.
-        m_downloading = true;
-        engine::HttpRequest* request = VarnBackupDownload::downloadRequest();
+        m_waiting = true;
+        engine::HttpRequest* request = VarnStartRestore::downloadRequest();
         request->setResponseCallback(this, httpresponse_selector(VarnCodes::_onHttpRequestDownloadBackup));
         engine::HttpClient::getInstance()->send(request);
         engine::log("%s", request->getRequestDataForLog().c_str());
@@ -232,9 +234,9 @@ void VarnCodes::_grantReward(const std::string& token) {
 }
 
 void VarnCodes::_onHttpRequestDownloadBackup(engine::HttpClient*, engine::HttpResponse* response) {
-    m_downloading = false;
-    const std::string* body = VarnBackupDownload::downloadedBody(response);
-    if (body && VarnBackupDownload::install(*body)) {
+    m_waiting = false;
+    const std::string* body = VarnStartRestore::downloadedBody(response);
+    if (body && VarnStartRestore::install(*body)) {
         m_restart = true;
         return;
     }

@@ -11,8 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchGroup.h"
-#include "store/VarnBackupDownload.h"
 #include "store/VarnStart.h"
+#include "store/VarnStartRestore.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void VarnStart::_sendBackupRequest(engine::HttpRequest* request, engine::SEL_Htt
 }
 
 void VarnStart::_existsBaseToServer() {
-    _sendBackupRequest(VarnBackupDownload::request(kActionExists, kTagExists),
+    _sendBackupRequest(VarnStartRestore::request(kActionExists, kTagExists),
                        httpresponse_selector(VarnStart::_onHttpRequestExistsBase));
 }
 
@@ -147,12 +147,12 @@ void VarnStart::_downloadBaseToServer() {
         if (auto* label = dynamic_cast<engine::LabelTTF*>(logo->getChildByTag(kTagSearchLabel)))
             label->setString(VarnLocalized::getString(kTextDownload));
     }
-    _sendBackupRequest(VarnBackupDownload::downloadRequest(),
+    _sendBackupRequest(VarnStartRestore::downloadRequest(),
                        httpresponse_selector(VarnStart::_onHttpRequestDownloadBase));
 }
 
 void VarnStart::_onHttpRequestDownloadBase(engine::HttpClient*, engine::HttpResponse* response) {
-    const std::string* body = VarnBackupDownload::downloadedBody(response);
+    const std::string* body = VarnStartRestore::downloadedBody(response);
     if (!body) {
         _startAfresh(kTextServerError);
         return;

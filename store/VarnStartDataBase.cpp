@@ -6,8 +6,8 @@
 
 #include "data/VarnLocalized.h"
 #include "engine/platform/Log.h"
-#include "store/VarnBackupDownload.h"
 #include "store/VarnStart.h"
+#include "store/VarnStartRestore.h"
 #include "store/VarnWorkingDB.h"
 
 namespace {
@@ -25,7 +25,7 @@ void VarnStart::_dataBaseCopy() {
 }
 
 bool VarnStart::_restoreDataBase(const std::string& bytes) {
-    if (!VarnBackupDownload::install(bytes)) return false;
+    if (!VarnStartRestore::install(bytes)) return false;
     _changeSearchTextLabel(VarnLocalized::getString(kTextRestoreSuccess));
     _schedulePreload();
     return true;

@@ -48,7 +48,6 @@
 namespace varn::test {
 namespace {
 
-constexpr double kNetworkWaitSeconds = 30.0;
 // The intro lasts a little over two seconds; room to spare.
 constexpr double kIntroSeconds = 5.0;
 
@@ -84,22 +83,12 @@ protected:
         return menu;
     }
 
-    void settle() {
-        engine::HttpClient* http = engine::HttpClient::getInstance();
-        if (http->getPendingCount() > 0) {
-            EXPECT_TRUE(http->waitForResponses(kNetworkWaitSeconds));
-        }
-    }
+    void settle() { settleRequests(); }
     bool run(const std::function<bool()>& predicate, double seconds) {
-        return runUntil(
-            [&] {
-                settle();
-                return predicate();
-            },
-            seconds);
+        return runUntilSettled(predicate, seconds);
     }
     void runSettled(double seconds) {
-        run([] { return false; }, seconds);
+        runUntilSettled([] { return false; }, seconds);
     }
 
     VarnMenu* menu() const { return dynamic_cast<VarnMenu*>(findByTags({VarnMenu::kLayerTag})); }

@@ -1,4 +1,4 @@
-#include "store/VarnBackupDownload.h"
+#include "store/VarnStartRestore.h"
 
 #include <string_view>
 
@@ -24,14 +24,14 @@ constexpr const char* kDownloadSuffix = ".download";
 constexpr const char* kJournalSuffix = "-journal";
 
 std::string postKey(int language, const std::string& developerKey, const std::string& userHash) {
-    return SHA1::getString(std::to_string(VarnBackupDownload::kGameId) +
-                           std::to_string(VarnBackupDownload::kPlatformId) + std::to_string(language) +
+    return SHA1::getString(std::to_string(VarnStartRestore::kGameId) +
+                           std::to_string(VarnStartRestore::kPlatformId) + std::to_string(language) +
                            developerKey + userHash);
 }
 
 }  // namespace
 
-engine::HttpRequest* VarnBackupDownload::request(const char* action, const char* tag, size_t maxReplyBytes) {
+engine::HttpRequest* VarnStartRestore::request(const char* action, const char* tag, size_t maxReplyBytes) {
     const std::string userHash = VarnWorkingPlatform::getUserHash();
     // The key itself never travels: every backup request sends and signs its digest.
     const std::string developerKey = SHA1::getString(engine::ServiceConfig::backupKey());
@@ -52,11 +52,11 @@ engine::HttpRequest* VarnBackupDownload::request(const char* action, const char*
     return request;
 }
 
-engine::HttpRequest* VarnBackupDownload::downloadRequest() {
+engine::HttpRequest* VarnStartRestore::downloadRequest() {
     return request(kActionDownload, kTagDownload, engine::ServiceConfig::maxBackupBytes());
 }
 
-const std::string* VarnBackupDownload::downloadedBody(engine::HttpResponse* response) {
+const std::string* VarnStartRestore::downloadedBody(engine::HttpResponse* response) {
     if (!response) return nullptr;
     if (!engine::HttpReply::logCompletion(*response)) {
         engine::HttpReply::logFailure(*response, false);
@@ -75,7 +75,7 @@ const std::string* VarnBackupDownload::downloadedBody(engine::HttpResponse* resp
     return &body;
 }
 
-bool VarnBackupDownload::install(const std::string& bytes) {
+bool VarnStartRestore::install(const std::string& bytes) {
     if (bytes.size() < kSqliteHeader.size() ||
         std::string_view(bytes).substr(0, kSqliteHeader.size()) != kSqliteHeader) {
         engine::log("backup not restored: the download is not a data base");

@@ -14,7 +14,7 @@ class HttpRequest;
 class HttpResponse;
 }  // namespace engine
 
-class VarnBackupDownload {
+class VarnStartRestore {
 public:
     static constexpr int kGameId = 17;
     static constexpr int kPlatformId = 2;
