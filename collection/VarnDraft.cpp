@@ -312,7 +312,7 @@ void VarnDraft::_loadDraftInfo() {
                 engine::FadeOut::create(kBlinkSeconds), engine::FadeIn::create(kBlinkSeconds), nullptr)));
         return;
     }
-    if (_isBot()) _pay();
+    if (_isBot() && buy) _onTouchMenuButton(buy, engine::ui::TOUCH_EVENT_ENDED);
 }
 
 void VarnDraft::_onTouchMenuButton(engine::Ref* sender, engine::ui::TouchEventType event) {

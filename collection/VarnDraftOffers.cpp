@@ -29,6 +29,7 @@ constexpr int kZDragged = 10;
 // The computer lifts its card this far, onto the deck, in this time.
 constexpr float kBotLift = 335;
 constexpr float kBotMoveSeconds = 1;
+constexpr float kBotLiftSeconds = 0.1f;
 constexpr int kDropWave = 5;
 
 void setText(engine::Node* node, const std::string& text) {
@@ -129,8 +130,10 @@ void VarnDraft::_callbackAddNewCardToRezerv() {
     tile->setPosition(at);
     drag->addChild(tile, kZDragged, kTagDragged);
     _updateDeckCardCount();
+    // The lift gives the tile the shadow it flies with, so it is made first.
+    engine::FiniteTimeAction* lift = tile->getActionChangeCard(true, kBotLiftSeconds);
     tile->runAction(engine::Sequence::create(
-        tile->addCardDemoHand(),
+        lift, tile->addCardDemoHand(),
         tile->getActionCardMoveWithShadow(kBotMoveSeconds, {at.x, at.y + kBotLift}, 0),
         engine::CallFuncN::create(this, callfuncN_selector(VarnDraft::_callbackPutCard)), nullptr));
 }

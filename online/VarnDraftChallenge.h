@@ -214,6 +214,8 @@ private:
     bool m_detailOpen = false;
     int m_lobbyMode = kModeIdle;
     int m_gameId = 0;
+    // The game a join went out for, as its line showed it.
+    varn_lobby::ListedGame m_joining;
     bool m_buttonsOn = false;
     bool m_leaving = false;
     // Set once the scene has been replaced (menu or battle): nothing more leaves.

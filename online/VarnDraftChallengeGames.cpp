@@ -68,6 +68,15 @@ void VarnDraftChallenge::_setHTTPApiDeleteGame() {
 
 void VarnDraftChallenge::_setHTTPApiJoinGame(int gameId) {
     m_gameId = gameId;
+    m_joining = {};
+    for (VarnChallengeName* line : gameLines()) {
+        if (line->getGameId() != gameId) continue;
+        m_joining.id = gameId;
+        m_joining.userName = line->getGamesLabelCreator();
+        m_joining.avatarName = line->getGamesSpriteAvatar();
+        m_joining.rank = line->getGamesLabelWins();
+        m_joining.backgroundTag = line->getGamesLabelBackgroundTag();
+    }
     varn_lobby::send(varn_lobby::joinGame(m_host, _player(), gameId), this,
                      httpresponse_selector(VarnDraftChallenge::_onHTTPApiJoinGame));
 }
@@ -149,22 +158,17 @@ void VarnDraftChallenge::_onHTTPApiJoinGame(engine::HttpClient*, engine::HttpRes
     auto objects = _getArrayOnHttpResponse(response);
     if (!objects || m_runOver) return;
     const varn_lobby::JoinAnswer answer = varn_lobby::readJoined(*objects);
-    for (VarnChallengeName* line : gameLines()) {
-        if (line->getGameId() != m_gameId) continue;
-        if (answer.joined()) {
-            line->setStatusGameOnServer(varn_lobby::kStatusJoined);
-            varn_lobby::ListedGame opponent;
-            opponent.userName = line->getGamesLabelCreator();
-            opponent.avatarName = line->getGamesSpriteAvatar();
-            opponent.rank = line->getGamesLabelWins();
-            opponent.backgroundTag = line->getGamesLabelBackgroundTag();
-            _startBattle(opponent, answer.id, answer.gameHash, kUserTagJoiner);
-            return;
-        }
-        line->setStatusGameOnServer(varn_lobby::kStatusJoinFailed);
-        _setActiveButton(kTagHost);
+    // The opponent is the one of the line chosen when the join went out: a list answer that came
+    // meanwhile may no longer show a game that has just been joined.
+    if (answer.joined() && m_joining.id == m_gameId && m_gameId != 0) {
+        _startBattle(m_joining, answer.id, answer.gameHash, kUserTagJoiner);
+        return;
     }
+    for (VarnChallengeName* line : gameLines())
+        if (line->getGameId() == m_gameId) line->setStatusGameOnServer(varn_lobby::kStatusJoinFailed);
+    _setActiveButton(kTagHost);
     m_gameId = 0;
+    m_joining = {};
     m_buttonsOn = true;
     _setButtonStatus(true);
 }
