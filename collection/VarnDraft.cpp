@@ -94,8 +94,8 @@ struct TypedText {
     float margin;
     bool mirrored;
 };
-constexpr TypedText kBeginText{VarnDraft::kTagCenterNode, "ImageViewTextPanel", "DS_beginPlay", 28, 25, 40, 50,
-                               false};
+constexpr TypedText kBeginText{
+    VarnDraft::kTagCenterNode, "ImageViewTextPanel", "DS_beginPlay", 28, 25, 40, 50, false};
 constexpr TypedText kInfoTexts[] = {
     {VarnDraft::kTagOfferNode, "ImageViewInfoPanelL", "DS_leftPanel", 20, 20, 30, 60, true},
     {VarnDraft::kTagOfferNode, "ImageViewInfoPanelR", "DS_rightPanel", 20, 20, 30, 60, false},
@@ -141,9 +141,9 @@ engine::Node* halfNode(engine::Node* root, int tag) {
 void showTypedText(engine::ui::Widget* panel, const TypedText& text) {
     if (!panel) return;
     const engine::Size size = panel->getContentSize();
-    engine::LabelTTF* label =
-        varn_screen::replaceTypedLabel(panel, VarnDraft::kTagTypedText, text.fontSize, {size.width - text.margin, 0},
-                                       {text.inset - size.width / 2, size.height / 2 - text.drop});
+    engine::LabelTTF* label = varn_screen::replaceTypedLabel(
+        panel, VarnDraft::kTagTypedText, text.fontSize, {size.width - text.margin, 0},
+        {text.inset - size.width / 2, size.height / 2 - text.drop});
     if (!label) return;
     label->setString(VarnLocalized::getString(text.key));
     if (text.mirrored) label->setScaleX(-label->getScaleX());
@@ -167,7 +167,8 @@ engine::Scene* VarnDraft::scene() {
 }
 
 VarnDraft* VarnDraft::create() {
-    return engine::finishCreate(new (std::nothrow) VarnDraft(), [](VarnDraft* layer) { return layer->init(); });
+    return engine::finishCreate(new (std::nothrow) VarnDraft(),
+                                [](VarnDraft* layer) { return layer->init(); });
 }
 
 bool VarnDraft::init() {
@@ -220,7 +221,8 @@ void VarnDraft::_runIntro() {
     }
     setText(_getWidget(kTagUpNode, "LabelBMFontDraft"), VarnLocalized::getString(kTitleKey));
     if (engine::ui::Widget* plate = _getWidget(kTagDeckNode, "ImageViewName")) {
-        if (engine::LabelBMFont* name = engine::LabelBMFont::create(VarnLocalized::getString(kTitleKey), kNameFont)) {
+        if (engine::LabelBMFont* name =
+                engine::LabelBMFont::create(VarnLocalized::getString(kTitleKey), kNameFont)) {
             name->setScale(kNameScale);
             name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
             plate->addNode(name, kZHalfPart, kTagTypedText);
@@ -242,7 +244,8 @@ void VarnDraft::_wireButtons() {
     const struct {
         int nodeTag;
         const char* name;
-    } kButtons[] = {{kTagUpNode, "ButtonCancel"}, {kTagDetailNode, "ButtonCancelDetail"}, {kTagCenterNode, "ButtonBuy"}};
+    } kButtons[] = {
+        {kTagUpNode, "ButtonCancel"}, {kTagDetailNode, "ButtonCancelDetail"}, {kTagCenterNode, "ButtonBuy"}};
     for (const auto& button : kButtons)
         if (engine::ui::Widget* widget = _getWidget(button.nodeTag, button.name))
             widget->addTouchEventListener(this, toucheventselector(VarnDraft::_onTouchMenuButton));
@@ -289,7 +292,6 @@ void VarnDraft::_callbackStartAnimation() {
         return;
     _loadDraftInfo();
 }
-
 
 void VarnDraft::_loadDraftInfo() {
     showTypedText(_getWidget(kBeginText.nodeTag, kBeginText.panel), kBeginText);
@@ -391,9 +393,9 @@ void VarnDraft::_pay() {
             engine::FadeIn::create(kPopSeconds),
             engine::EaseBackOut::create(engine::ScaleTo::create(kPopSeconds, scale)), nullptr));
     }
-    runAction(engine::Sequence::create(engine::DelayTime::create(kOpenAfterPayment),
-                                       engine::CallFunc::create(this, callfunc_selector(VarnDraft::_changeDraftMode)),
-                                       nullptr));
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(kOpenAfterPayment),
+        engine::CallFunc::create(this, callfunc_selector(VarnDraft::_changeDraftMode)), nullptr));
 }
 
 void VarnDraft::_changeDraftMode() {
@@ -401,7 +403,8 @@ void VarnDraft::_changeDraftMode() {
     m_pickingView = true;
     _loadListConditions();
     if (engine::ui::Widget* credits = _getWidget(kTagCenterNode, "ImageViewCredits"))
-        credits->runAction(engine::EaseBackIn::create(engine::MoveBy::create(kEntryLeaveSeconds, kCreditsAway)));
+        credits->runAction(
+            engine::EaseBackIn::create(engine::MoveBy::create(kEntryLeaveSeconds, kCreditsAway)));
     engine::ui::Widget* textPanel = _getWidget(kTagCenterNode, "ImageViewTextPanel");
     engine::Node* typed = textPanel ? textPanel->getChildByTag(kTagTypedText) : nullptr;
     for (engine::Node* node : {static_cast<engine::Node*>(textPanel), typed,
@@ -415,8 +418,7 @@ void VarnDraft::_changeDraftMode() {
 
     engine::Node* centre = varn_screen::regionLayer(_root(), kTagCenterNode);
     VarnBuilderDeckConteiner* tile = VarnBuilderDeckConteiner::create(
-        VarnLocalized::getString(kTitleKey).c_str(), kDeckBack, varn_draft::copiesOf(m_storedDeck),
-        false);
+        VarnLocalized::getString(kTitleKey).c_str(), kDeckBack, varn_draft::copiesOf(m_storedDeck), false);
     if (!centre || !tile) {
         _setViewModeDetail();
         return;
@@ -473,7 +475,8 @@ void VarnDraft::_setViewModeDetail() {
         engine::TargetedAction::create(deck, engine::ScaleTo::create(kSwitchSeconds, 1)),
         engine::TargetedAction::create(deck, engine::MoveTo::create(kSwitchSeconds, {homeX, kDeckPanelY})),
     };
-    if (count) together.push_back(engine::TargetedAction::create(count, engine::FadeIn::create(kSwitchSeconds)));
+    if (count)
+        together.push_back(engine::TargetedAction::create(count, engine::FadeIn::create(kSwitchSeconds)));
     runAction(engine::Sequence::create(
         engine::TargetedAction::create(top, engine::MoveTo::create(kSwitchSeconds, detailAt)),
         engine::Spawn::create(together),

@@ -181,8 +181,8 @@ private:
     engine::Node* _dragLayer() const;
     bool _isDragging() const;
     void _pickUp(VarnBuilderCardSprite* tile);
-    VarnBuilderCardSprite* _addTile(engine::ui::ScrollView* strip, const std::string& name, int count, int tag,
-                                    bool touchable);
+    VarnBuilderCardSprite* _addTile(engine::ui::ScrollView* strip, const std::string& name, int count,
+                                    int tag, bool touchable);
     engine::Rect _stripRect(engine::ui::ScrollView* strip) const;
     // Joins the deck and burns the rest of the offer: a drop on the deck, a swipe, the bot's pick.
     void _pick(VarnBuilderCardSprite* tile);

@@ -71,7 +71,8 @@ std::string offerRowName(const std::string& card) { return std::string(kOfferRow
 
 std::vector<VarnCardData*> drawOffer(const VarnAllCardData& catalogue, const Condition& condition) {
     Quotas quotas{};
-    for (int rarity = condition.lowest; rarity <= condition.highest; ++rarity) quotas[rarity] = kQuotaPerRarity;
+    for (int rarity = condition.lowest; rarity <= condition.highest; ++rarity)
+        quotas[rarity] = kQuotaPerRarity;
     std::vector<VarnCardData*> offer;
     while (static_cast<int>(offer.size()) < kOfferSize && anyQuota(quotas)) {
         catalogue.getCardDataUnderTermsType(offer, "", quotas[3], quotas[2], quotas[1], quotas[0],
@@ -87,7 +88,8 @@ void shuffleOffer(std::vector<VarnCardData*>& offer) {
         std::swap(offer[static_cast<size_t>(i)], offer[static_cast<size_t>(engine::Random::range(0, i))]);
 }
 
-std::vector<VarnCardData*> storedOffer(const VarnAllCardData& catalogue, const std::vector<std::string>& names) {
+std::vector<VarnCardData*> storedOffer(const VarnAllCardData& catalogue,
+                                       const std::vector<std::string>& names) {
     std::vector<VarnCardData*> offer;
     for (const std::string& name : names)
         if (VarnCardData* card = catalogue.getCardData(name)) offer.push_back(card);

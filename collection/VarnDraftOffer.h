@@ -68,6 +68,7 @@ std::vector<VarnCardData*> drawOffer(const VarnAllCardData& catalogue, const Con
 void shuffleOffer(std::vector<VarnCardData*>& offer);
 
 // The stored offer's records, in stored order; names the catalogue does not know are left out.
-std::vector<VarnCardData*> storedOffer(const VarnAllCardData& catalogue, const std::vector<std::string>& names);
+std::vector<VarnCardData*> storedOffer(const VarnAllCardData& catalogue,
+                                       const std::vector<std::string>& names);
 
 }  // namespace varn_draft

@@ -42,7 +42,8 @@ void VarnDraft::_loadListConditions() {
     m_conditionLines.clear();
     engine::RefPtr<VarnWorkingCrypto> reader(VarnWorkingCrypto::create());
     int number = 0;
-    for (std::string& line : varn_draft::splitConditionLines(reader->getFileData(kCryptoPathListConditions))) {
+    for (std::string& line :
+         varn_draft::splitConditionLines(reader->getFileData(kCryptoPathListConditions))) {
         ++number;
         if (!varn_draft::parseCondition(line)) {
             engine::log("VarnDraft: condition line %d is not three digits; left out", number);
@@ -52,10 +53,11 @@ void VarnDraft::_loadListConditions() {
     }
     m_totalLines = static_cast<int>(m_conditionLines.size());
     const int deckCopies = varn_draft::copiesOf(m_storedDeck);
-    const int used = std::min(varn_draft::usedLines(deckCopies, static_cast<int>(m_pendingOffer.size())),
-                              m_totalLines);
+    const int used =
+        std::min(varn_draft::usedLines(deckCopies, static_cast<int>(m_pendingOffer.size())), m_totalLines);
     m_conditionLines.erase(m_conditionLines.begin(), m_conditionLines.begin() + used);
-    setText(_getWidget(kTagOfferNode, "LabelBMFontCardCount"), varn_draft::pickCounter(deckCopies, m_totalLines));
+    setText(_getWidget(kTagOfferNode, "LabelBMFontCardCount"),
+            varn_draft::pickCounter(deckCopies, m_totalLines));
 }
 
 std::vector<VarnCardData*> VarnDraft::_nextOffer() {
@@ -66,7 +68,8 @@ std::vector<VarnCardData*> VarnDraft::_nextOffer() {
         return offer;
     }
     if (m_conditionLines.empty()) return {};
-    const std::optional<varn_draft::Condition> condition = varn_draft::parseCondition(m_conditionLines.front());
+    const std::optional<varn_draft::Condition> condition =
+        varn_draft::parseCondition(m_conditionLines.front());
     m_conditionLines.erase(m_conditionLines.begin());
     return condition ? varn_draft::drawOffer(*catalogue, *condition) : std::vector<VarnCardData*>{};
 }
@@ -78,7 +81,8 @@ void VarnDraft::_addNewCardToRezerv() {
             m_completing = true;
             runAction(engine::Sequence::create(
                 engine::DelayTime::create(kCompletionDelay),
-                engine::CallFunc::create(this, callfunc_selector(VarnDraft::_openDraftChallengeScene)), nullptr));
+                engine::CallFunc::create(this, callfunc_selector(VarnDraft::_openDraftChallengeScene)),
+                nullptr));
             return;
         }
         engine::ui::ScrollView* strip = offerStrip();
@@ -107,7 +111,8 @@ void VarnDraft::_addNewCardToRezerv() {
     if (_isBot())
         runAction(engine::Sequence::create(
             engine::DelayTime::create(kGrowSeconds),
-            engine::CallFunc::create(this, callfunc_selector(VarnDraft::_callbackAddNewCardToRezerv)), nullptr));
+            engine::CallFunc::create(this, callfunc_selector(VarnDraft::_callbackAddNewCardToRezerv)),
+            nullptr));
 }
 
 void VarnDraft::_showPickCounter() {
@@ -121,7 +126,8 @@ void VarnDraft::_callbackAddNewCardToRezerv() {
     const std::vector<VarnBuilderCardSprite*> tiles = tilesOf(offerStrip());
     engine::Node* drag = _dragLayer();
     if (tiles.empty() || !drag || _isDragging() || m_leaving) return;
-    VarnBuilderCardSprite* tile = tiles[static_cast<size_t>(engine::Random::range(0, static_cast<int>(tiles.size()) - 1))];
+    VarnBuilderCardSprite* tile =
+        tiles[static_cast<size_t>(engine::Random::range(0, static_cast<int>(tiles.size()) - 1))];
     engine::RefPtr<VarnBuilderCardSprite> keep(tile);
     VarnSoundPlayer::playSound(VarnSound::kCardTake);
     const engine::Vec2 at = drag->convertToNodeSpace(tile->getWorldPosition());

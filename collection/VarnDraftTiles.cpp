@@ -62,16 +62,18 @@ std::vector<VarnBuilderCardSprite*> VarnDraft::tilesOf(engine::ui::ScrollView* s
     std::vector<VarnBuilderCardSprite*> tiles;
     if (strip)
         for (engine::Node* node : strip->getChildren())
-            if (auto* tile = dynamic_cast<VarnBuilderCardSprite*>(node); tile && tile->getTag() != kTagBurningTile)
+            if (auto* tile = dynamic_cast<VarnBuilderCardSprite*>(node);
+                tile && tile->getTag() != kTagBurningTile)
                 tiles.push_back(tile);
     return tiles;
 }
 
 std::vector<VarnBuilderCardSprite*> VarnDraft::sortedTilesOf(engine::ui::ScrollView* strip) {
     std::vector<VarnBuilderCardSprite*> tiles = tilesOf(strip);
-    std::stable_sort(tiles.begin(), tiles.end(), [](const VarnBuilderCardSprite* a, const VarnBuilderCardSprite* b) {
-        return varn_deck::ordersBefore(keyOf(a), keyOf(b));
-    });
+    std::stable_sort(tiles.begin(), tiles.end(),
+                     [](const VarnBuilderCardSprite* a, const VarnBuilderCardSprite* b) {
+                         return varn_deck::ordersBefore(keyOf(a), keyOf(b));
+                     });
     return tiles;
 }
 
@@ -86,7 +88,7 @@ bool VarnDraft::_isDragging() const {
 }
 
 VarnBuilderCardSprite* VarnDraft::_addTile(engine::ui::ScrollView* strip, const std::string& name, int count,
-                                          int tag, bool touchable) {
+                                           int tag, bool touchable) {
     VarnBuilderCardSprite* tile = strip ? VarnBuilderCardSprite::create(name.c_str(), count) : nullptr;
     if (!tile) return nullptr;
     tile->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
@@ -105,7 +107,8 @@ engine::Rect VarnDraft::_stripRect(engine::ui::ScrollView* strip) const {
     if (!strip) return {};
     const engine::Size size = strip->getContentSize();
     const engine::Vec2 low = VarnCardZoom::designPoint(strip->convertToWorldSpace(engine::Vec2::ZERO));
-    const engine::Vec2 high = VarnCardZoom::designPoint(strip->convertToWorldSpace({size.width, size.height}));
+    const engine::Vec2 high =
+        VarnCardZoom::designPoint(strip->convertToWorldSpace({size.width, size.height}));
     return {low, engine::Size(high.x - low.x, high.y - low.y)};
 }
 
@@ -168,7 +171,8 @@ void VarnDraft::_scrollEventCard(engine::Ref* sender, engine::ui::TouchEventType
                 tile->runAction(engine::Sequence::create(
                     engine::Spawn::create(engine::MoveTo::create(kDropSeconds, tile->getCardStartMovePos()),
                                           tile->getActionChangeCard(false, kDropSeconds), nullptr),
-                    engine::CallFuncN::create(this, callfuncN_selector(VarnDraft::_callbackCollideWithDesctop)),
+                    engine::CallFuncN::create(this,
+                                              callfuncN_selector(VarnDraft::_callbackCollideWithDesctop)),
                     nullptr));
                 return;
             }
@@ -240,7 +244,8 @@ void VarnDraft::_addCardToDeck(VarnBuilderCardSprite* tile, int copies) {
     if (same) {
         same->setCardCount(same->getCardCount() + copies);
     } else if (_getDeckCardCount() < varn_deck::kMaxDeckCards) {
-        const engine::Vec2 world = tile->getParent() ? tile->getWorldPosition() : _dragLayer()->convertToWorldSpace(tile->getPosition());
+        const engine::Vec2 world = tile->getParent() ? tile->getWorldPosition()
+                                                     : _dragLayer()->convertToWorldSpace(tile->getPosition());
         if (VarnBuilderCardSprite* added = _addTile(deck, tile->getName(), copies, 0, true))
             added->setPositionX(deck->getInnerContainer()->convertToNodeSpace(world).x);
     }
@@ -277,7 +282,8 @@ void VarnDraft::_setPlayFireEffectCard() {
             offer->addChild(fire, kZBurn, kTagBurn);
         }
         VarnSoundPlayer::playSound(VarnSound::kCardBurn);
-        tile->runAction(engine::Sequence::create(engine::FadeOut::create(kBurnFade), engine::RemoveSelf::create(), nullptr));
+        tile->runAction(engine::Sequence::create(engine::FadeOut::create(kBurnFade),
+                                                 engine::RemoveSelf::create(), nullptr));
     }
     runAction(engine::Sequence::create(
         engine::DelayTime::create(kNextOfferDelay),
@@ -317,7 +323,8 @@ void VarnDraft::_onTouchScroolViewButton(engine::Ref* sender, engine::ui::TouchE
     if (event == engine::ui::TOUCH_EVENT_BEGAN) engine::log("button->getTag() = %d", arrow->getTag());
     if (!varn_screen::pressFeedback(arrow, event)) return;
     const int tag = arrow->getTag();
-    engine::ui::ScrollView* strip = tag == kTagOfferLeft || tag == kTagOfferRight ? offerStrip() : deckStrip();
+    engine::ui::ScrollView* strip =
+        tag == kTagOfferLeft || tag == kTagOfferRight ? offerStrip() : deckStrip();
     varn_screen::scrollStripStep(strip, tag == kTagOfferLeft || tag == kTagDeckLeft);
 }
 

@@ -7,9 +7,9 @@
 #include "menus/VarnBoosters.h"
 #include "menus/VarnDuel.h"
 #include "menus/VarnShop.h"
-#include "online/VarnDraftChallenge.h"
 #include "online/VarnChallenge.h"
 #include "online/VarnCodes.h"
+#include "online/VarnDraftChallenge.h"
 
 namespace varn_menu {
 

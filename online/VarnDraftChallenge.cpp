@@ -184,7 +184,8 @@ void VarnDraftChallenge::_wireButtons() {
     for (const char* name : {"ImageViewGameUp", "ImageViewGameDown"})
         if (engine::ui::Widget* arrow = _getWidget(kTagCenterNode, name)) {
             arrow->setTouchEnabled(true);
-            arrow->addTouchEventListener(this, toucheventselector(VarnDraftChallenge::_onTouchScroolViewButton));
+            arrow->addTouchEventListener(this,
+                                         toucheventselector(VarnDraftChallenge::_onTouchScroolViewButton));
         }
 }
 
@@ -194,9 +195,11 @@ void VarnDraftChallenge::_runIntro() {
         if (!node) return;
         const engine::Vec2 home = node->getPosition();
         node->setPosition(away);
-        steps.push_back(engine::TargetedAction::create(node, engine::MoveTo::create(kIntroStepSeconds, home)));
+        steps.push_back(
+            engine::TargetedAction::create(node, engine::MoveTo::create(kIntroStepSeconds, home)));
     };
-    if (engine::Node* up = _region(kTagUpNode)) moveFrom(up, {up->getPositionX(), engine::Director::kDesignHeight});
+    if (engine::Node* up = _region(kTagUpNode))
+        moveFrom(up, {up->getPositionX(), engine::Director::kDesignHeight});
     if (engine::Node* centre = _region(kTagCenterNode))
         moveFrom(centre, {engine::Director::kDesignWidth, centre->getPositionY()});
     if (engine::ui::Widget* games = _getWidget(kTagCenterNode, "Panel_Games")) {
@@ -204,22 +207,26 @@ void VarnDraftChallenge::_runIntro() {
         std::vector<engine::FiniteTimeAction*> opening;
         const float middle = games->getPositionY() + games->getContentSize().height / 2;
         games->setScaleY(0);
-        opening.push_back(engine::TargetedAction::create(games, engine::ScaleTo::create(kIntroStepSeconds, 1, 1)));
+        opening.push_back(
+            engine::TargetedAction::create(games, engine::ScaleTo::create(kIntroStepSeconds, 1, 1)));
         for (const char* edge : {"ImageViewGameUp", "ImageViewGameDown"}) {
             engine::ui::Widget* image = _getWidget(kTagCenterNode, edge);
             if (!image) continue;
             const engine::Vec2 home = image->getPosition();
             image->setPositionY(middle);
-            opening.push_back(engine::TargetedAction::create(image, engine::MoveTo::create(kIntroStepSeconds, home)));
+            opening.push_back(
+                engine::TargetedAction::create(image, engine::MoveTo::create(kIntroStepSeconds, home)));
         }
         steps.push_back(engine::Spawn::create(opening));
     }
     if (engine::Node* left = _region(kTagLeftNode)) {
         engine::ui::Widget* panel = _getWidget(kTagLeftNode, "Panel_ChallengeLeft");
-        moveFrom(left, {-(panel ? panel->getContentSize().width + panel->getPositionX() : 0), left->getPositionY()});
+        moveFrom(left, {-(panel ? panel->getContentSize().width + panel->getPositionX() : 0),
+                        left->getPositionY()});
     }
     steps.push_back(engine::DelayTime::create(kStartDelaySeconds));
-    steps.push_back(engine::CallFunc::create(this, callfunc_selector(VarnDraftChallenge::_callbackStartAnimation)));
+    steps.push_back(
+        engine::CallFunc::create(this, callfunc_selector(VarnDraftChallenge::_callbackStartAnimation)));
     runAction(engine::Sequence::create(steps));
 }
 
@@ -293,7 +300,8 @@ void VarnDraftChallenge::_addWindowWaitOpponent() {
 
 void VarnDraftChallenge::_removeWindowWaitOpponent() {
     engine::ui::Widget* centre = _getWidget(kTagCenterNode, "Panel_ChallengeCenter");
-    if (engine::Node* window = centre ? centre->getChildByTag(kTagWaitWindow) : nullptr) window->removeFromParent();
+    if (engine::Node* window = centre ? centre->getChildByTag(kTagWaitWindow) : nullptr)
+        window->removeFromParent();
 }
 
 void VarnDraftChallenge::_setUpdateListGames(float) {
@@ -377,8 +385,8 @@ void VarnDraftChallenge::_openConcession() {
     window->m_callback =
         static_cast<VarnWindow::SEL_WindowButton>(&VarnDraftChallenge::_callbackTouchDialogButton);
     window->setScale(kConcedeScale);
-    window->setPosition({engine::Director::kDesignWidth / 2 - window->getContentSize().width * kConcedeScale / 2,
-                         kConcedeY});
+    window->setPosition(
+        {engine::Director::kDesignWidth / 2 - window->getContentSize().width * kConcedeScale / 2, kConcedeY});
     window->setWindowOpacity(0);
     window->setWindowFadeTo(kConcedeFade, 255, false);
     layer->addChild(window, kZConcede, kTagDialog);

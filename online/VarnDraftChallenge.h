@@ -204,7 +204,8 @@ private:
     engine::ui::ScrollView* _gameList() const;
     varn_lobby::Player _player() const;
     VarnChallengeName* _newLine(const varn_lobby::ListedGame& game) const;
-    void _startBattle(const varn_lobby::ListedGame& opponent, int gameId, const std::string& gameHash, int userTag);
+    void _startBattle(const varn_lobby::ListedGame& opponent, int gameId, const std::string& gameHash,
+                      int userTag);
     void _setOnlineCount(int count);
 
     // ----- deck (VarnDraftChallengeDeck.cpp) -----

@@ -104,14 +104,16 @@ void VarnDraftChallenge::_addDeckNodes() {
     root->addChild(halves, kZHalves, kTagHalvesNode);
 
     if (engine::ui::Widget* plate = _getWidget(kTagDeckNode, "ImageViewName"))
-        if (engine::LabelBMFont* name = engine::LabelBMFont::create(VarnLocalized::getString(kTitleKey), kNameFont)) {
+        if (engine::LabelBMFont* name =
+                engine::LabelBMFont::create(VarnLocalized::getString(kTitleKey), kNameFont)) {
             name->setScale(kNameScale);
             name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
             plate->addNode(name, kZPart, 1);
         }
     if (engine::Node* zoom = root->getChildByTag(kTagZoomNode)) {
         zoom->setVisible(false);
-        if (auto* touches = dynamic_cast<engine::ui::TouchGroup*>(varn_screen::regionLayer(root, kTagZoomNode)))
+        if (auto* touches =
+                dynamic_cast<engine::ui::TouchGroup*>(varn_screen::regionLayer(root, kTagZoomNode)))
             touches->setTouchEnabled(false);
     }
     if (engine::ui::Widget* panel = _getWidget(kTagZoomNode, "Panel_Zoom")) panel->setTouchEnabled(false);
@@ -121,7 +123,8 @@ void VarnDraftChallenge::_addDeckNodes() {
     }
     for (const char* name : {"ButtonDeckLeft", "ButtonDeckRight"})
         if (engine::ui::Widget* arrow = _getWidget(kTagDeckNode, name))
-            arrow->addTouchEventListener(this, toucheventselector(VarnDraftChallenge::_onTouchScroolViewButton));
+            arrow->addTouchEventListener(this,
+                                         toucheventselector(VarnDraftChallenge::_onTouchScroolViewButton));
 }
 
 void VarnDraftChallenge::_loadDraftDeck() {
@@ -151,8 +154,8 @@ void VarnDraftChallenge::_loadDraftDeck() {
             tile->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(kGrowSeconds, 1)));
         }
         if (i > kStripThreshold)
-            strip->setInnerContainerSize(
-                {kStripGap * width + kTileStep * width * static_cast<float>(i), strip->getContentSize().height});
+            strip->setInnerContainerSize({kStripGap * width + kTileStep * width * static_cast<float>(i),
+                                          strip->getContentSize().height});
         else
             strip->setInnerContainerSize(strip->getContentSize());
     }
@@ -243,20 +246,25 @@ void VarnDraftChallenge::_setViewModeDetail(bool open) {
         halfLeft->setPosition({t - tw / 2, m_containerPosition.y});
         halfRight->setPosition({t + tw / 2, m_containerPosition.y});
         halves.push_back(engine::TargetedAction::create(
-            halfLeft, engine::MoveTo::create(kSwitchSeconds, {kHalfLeftX, m_containerPosition.y + kHalfRise})));
+            halfLeft,
+            engine::MoveTo::create(kSwitchSeconds, {kHalfLeftX, m_containerPosition.y + kHalfRise})));
         halves.push_back(engine::TargetedAction::create(
-            halfRight, engine::MoveTo::create(kSwitchSeconds, {kHalfRightX, m_containerPosition.y + kHalfRise})));
+            halfRight,
+            engine::MoveTo::create(kSwitchSeconds, {kHalfRightX, m_containerPosition.y + kHalfRise})));
         runAction(engine::Sequence::create(
             engine::Spawn::create(
                 engine::TargetedAction::create(up, engine::MoveTo::create(kSwitchSeconds, detailAt)),
-                engine::TargetedAction::create(centre, engine::MoveBy::create(kSwitchSeconds, kCentreAway)), nullptr),
+                engine::TargetedAction::create(centre, engine::MoveBy::create(kSwitchSeconds, kCentreAway)),
+                nullptr),
             engine::Spawn::create(
                 engine::TargetedAction::create(deck, engine::ScaleTo::create(kSwitchSeconds, 1, 1)),
-                engine::TargetedAction::create(deck, engine::MoveTo::create(kSwitchSeconds, {homeX, kDeckPanelY})),
+                engine::TargetedAction::create(deck,
+                                               engine::MoveTo::create(kSwitchSeconds, {homeX, kDeckPanelY})),
                 engine::TargetedAction::create(left, engine::Place::create(left->getPosition() + kLeftAway)),
                 engine::Spawn::create(halves), nullptr),
             engine::TargetedAction::create(detail, engine::MoveTo::create(kSwitchSeconds, upAt)),
-            engine::CallFunc::create(this, callfunc_selector(VarnDraftChallenge::_callbackViewModeDetail)), nullptr));
+            engine::CallFunc::create(this, callfunc_selector(VarnDraftChallenge::_callbackViewModeDetail)),
+            nullptr));
         return;
     }
     halves.push_back(engine::TargetedAction::create(
@@ -269,17 +277,19 @@ void VarnDraftChallenge::_setViewModeDetail(bool open) {
         engine::Spawn::create(
             engine::TargetedAction::create(
                 deck, engine::Sequence::create(
-                          engine::Spawn::create(engine::ScaleTo::create(kSwitchSeconds, 0, 1),
-                                                engine::MoveTo::create(kSwitchSeconds, {t, deck->getPositionY()}),
-                                                nullptr),
+                          engine::Spawn::create(
+                              engine::ScaleTo::create(kSwitchSeconds, 0, 1),
+                              engine::MoveTo::create(kSwitchSeconds, {t, deck->getPositionY()}), nullptr),
                           engine::Place::create({homeX, kDeckPanelAwayY}), nullptr)),
             engine::Spawn::create(halves), nullptr),
         engine::TargetedAction::create(left, engine::Place::create(left->getPosition() - kLeftAway)),
         engine::Spawn::create(
             engine::TargetedAction::create(up, engine::MoveTo::create(kSwitchSeconds, detailAt)),
-            engine::TargetedAction::create(centre, engine::MoveBy::create(kSwitchSeconds, engine::Vec2() - kCentreAway)),
+            engine::TargetedAction::create(
+                centre, engine::MoveBy::create(kSwitchSeconds, engine::Vec2() - kCentreAway)),
             nullptr),
-        engine::CallFunc::create(this, callfunc_selector(VarnDraftChallenge::_callbackViewModeDetail)), nullptr));
+        engine::CallFunc::create(this, callfunc_selector(VarnDraftChallenge::_callbackViewModeDetail)),
+        nullptr));
 }
 
 void VarnDraftChallenge::_callbackViewModeDetail() { engine::log("_callbackViewModeDetail"); }

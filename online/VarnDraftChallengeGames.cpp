@@ -223,8 +223,9 @@ void VarnDraftChallenge::_setPositionAllLabelGames() {
             ++i;
             line->setPosition(0, kLineSpacing * height * static_cast<float>(i) - kLineHalf * height);
         }
-        list->setInnerContainerSize(engine::Size(list->getInnerContainerSize().width,
-                                                 kLineSpacing * height * static_cast<float>(i) + kListMargin * height));
+        list->setInnerContainerSize(
+            engine::Size(list->getInnerContainerSize().width,
+                         kLineSpacing * height * static_cast<float>(i) + kListMargin * height));
     }
     _setButtonStatus(true);
 }
@@ -269,7 +270,8 @@ void VarnDraftChallenge::_startBattle(const varn_lobby::ListedGame& opponent, in
     setting->setGameHash(gameHash);
     setting->setUserTag(userTag);
     if (userTag == kUserTagHost) VarnSoundPlayer::playSound(VarnSound::kElectric);
-    engine::log("VarnDraftChallenge: battle of game %d as %s", gameId, userTag == kUserTagHost ? "host" : "joiner");
+    engine::log("VarnDraftChallenge: battle of game %d as %s", gameId,
+                userTag == kUserTagHost ? "host" : "joiner");
     _stopAllSceneSchedule();
     unschedule(schedule_selector(VarnDraftChallenge::_onLeaveTimeout));
     varn_screen::leaveTo(this, VarnGame::scene(), m_replaced);

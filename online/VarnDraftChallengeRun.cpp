@@ -4,8 +4,8 @@
 // the draft against the computer).
 #include "Classes/GameEffects/VarnArt.h"
 #include "Classes/GameEffects/VarnPrintedText.h"
-#include "data/VarnCardData.h"
 #include "data/VarnAllCardData.h"
+#include "data/VarnCardData.h"
 #include "data/VarnLocalized.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
@@ -89,11 +89,16 @@ void VarnDraftChallenge::_showFinalPanel() {
     }
     std::vector<engine::FiniteTimeAction*> steps;
     if (up && detail)
-        steps.push_back(engine::TargetedAction::create(up, engine::MoveTo::create(kPanelSeconds, detail->getPosition())));
-    if (left) steps.push_back(engine::TargetedAction::create(left, engine::MoveBy::create(kPanelSeconds, kLeftAway)));
+        steps.push_back(
+            engine::TargetedAction::create(up, engine::MoveTo::create(kPanelSeconds, detail->getPosition())));
+    if (left)
+        steps.push_back(
+            engine::TargetedAction::create(left, engine::MoveBy::create(kPanelSeconds, kLeftAway)));
     if (centre)
-        steps.push_back(engine::TargetedAction::create(centre, engine::MoveBy::create(kPanelSeconds, kCentreAway)));
-    steps.push_back(engine::CallFunc::create(this, callfunc_selector(VarnDraftChallenge::_callbackShowFinalPanel)));
+        steps.push_back(
+            engine::TargetedAction::create(centre, engine::MoveBy::create(kPanelSeconds, kCentreAway)));
+    steps.push_back(
+        engine::CallFunc::create(this, callfunc_selector(VarnDraftChallenge::_callbackShowFinalPanel)));
     steps.push_back(engine::TargetedAction::create(final, engine::MoveBy::create(kPanelSeconds, kFinalIn)));
     runAction(engine::Sequence::create(steps));
 }
@@ -110,8 +115,8 @@ void VarnDraftChallenge::_callbackShowFinalPanel() {
     if (wins != m_wins || !livesIntact) {
         engine::log("VarnDraftChallenge: the run's figures changed in memory");
         VarnSendRequestStatistic::sharedSendRequestStatistic()->sendRequestBreak(
-            kBreakIdDraftRun, std::to_string(m_wins) + ":" + std::to_string(m_lives) + ":" + std::to_string(wins) +
-                                  ":" + std::to_string(lives));
+            kBreakIdDraftRun, std::to_string(m_wins) + ":" + std::to_string(m_lives) + ":" +
+                                  std::to_string(wins) + ":" + std::to_string(lives));
     }
     const int row = VarnDraftPrizes::rowFor(wins, lives);
     engine::log("VarnDraftChallenge: the run ends with %d wins and %d lives, prize row %d", wins, lives, row);
@@ -148,7 +153,8 @@ void VarnDraftChallenge::_callbackShowFinalPanel() {
             frame, engine::EaseBackOut::create(engine::ScaleTo::create(kGrowSeconds, 1))));
     }
     growth.push_back(engine::DelayTime::create(kOkDelay));
-    growth.push_back(engine::CallFunc::create(this, callfunc_selector(VarnDraftChallenge::_callbackShowRewardPanels)));
+    growth.push_back(
+        engine::CallFunc::create(this, callfunc_selector(VarnDraftChallenge::_callbackShowRewardPanels)));
     runAction(engine::Sequence::create(growth));
 }
 

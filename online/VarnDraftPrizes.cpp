@@ -88,7 +88,8 @@ VarnDraftPrizes::Row VarnDraftPrizes::grant(const Row& row) {
                 if (store.updatePlayerSetting(prize.amount, 0)) granted.push_back(prize);
                 break;
             case VarnDraftPrize::Kind::kCard: {
-                const VarnCardData* card = VarnAllCardData::sharedAllCardData()->getCardDataByParamTag(prize.amount);
+                const VarnCardData* card =
+                    VarnAllCardData::sharedAllCardData()->getCardDataByParamTag(prize.amount);
                 if (!card) {
                     engine::log("VarnDraftPrizes: no card of rarity %d to give", prize.amount);
                     break;

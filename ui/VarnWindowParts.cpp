@@ -178,7 +178,10 @@ void VarnWindow::_addWindowButtons() {
         const char* name;
     };
     const Button buttons[] = {
-        {kTagConcede, kConcedePicture, {concede.width / 2 + 35, concede.height / 2 + 15}, "MGWB_concede",
+        {kTagConcede,
+         kConcedePicture,
+         {concede.width / 2 + 35, concede.height / 2 + 15},
+         "MGWB_concede",
          "ButtonWindowConcede"},
         {kTagResume,
          kResumePicture,

@@ -98,8 +98,8 @@ TEST_F(DraftRecordsTest, PaymentAndFirstOfferAreStoredTogetherOrNotAtAll) {
         {"exactly the price", "UPDATE PlayerSetting SET Credits = 200 where Id = 1", false, offer, true, 0},
         {"one short", "UPDATE PlayerSetting SET Credits = 199 where Id = 1", false, offer, false, 199},
         {"no offer to store", "UPDATE PlayerSetting SET Credits = 500 where Id = 1", false, {}, false, 500},
-        {"credits changed behind the seal", "UPDATE PlayerSetting SET Credits = 900 where Id = 1", true, offer,
-         false, 0},
+        {"credits changed behind the seal", "UPDATE PlayerSetting SET Credits = 900 where Id = 1", true,
+         offer, false, 0},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -230,7 +230,10 @@ TEST_F(FaultsTest, SealedChangesSurviveEveryFault) {
          },
          false},
         {"a draft deck finished", [this](const std::string& path) { installCurrent(path); },
-         [] { VarnWorkingDB().completeDraftDeck({{"bae_drone", 4}, {"dna_larva", 26}}, 3); }, false},
+         [] {
+             VarnWorkingDB().completeDraftDeck({{"bae_drone", 4}, {"dna_larva", 26}}, 3);
+         },
+         false},
     };
     for (const auto& change : kChanges) walkEveryWrite(change);
 }

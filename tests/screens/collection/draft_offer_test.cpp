@@ -59,8 +59,12 @@ TEST(DraftConditionTest, LinesEndAtEveryLineFeedAndAnUnfinishedLastLineDoesNotCo
 }
 
 TEST(DraftConditionTest, AStoredDraftIsItsDeckAndItsOfferAndUsesALinePerCopyAndPerWholeOffer) {
-    const varn_draft::StoredDraft stored = varn_draft::splitStoredRows(
-        {{"a", 5}, {"_tempdraft_c", 1}, {"b", 7}, {"_tempdraft_a", 1}, {"_tempdraft_d", 1}, {"_tempdraft_e", 1}});
+    const varn_draft::StoredDraft stored = varn_draft::splitStoredRows({{"a", 5},
+                                                                        {"_tempdraft_c", 1},
+                                                                        {"b", 7},
+                                                                        {"_tempdraft_a", 1},
+                                                                        {"_tempdraft_d", 1},
+                                                                        {"_tempdraft_e", 1}});
     EXPECT_EQ(stored.deck, (varn_draft::CardRows{{"a", 5}, {"b", 7}}));
     EXPECT_EQ(stored.offer, (std::vector<std::string>{"c", "a", "d", "e"}));
     EXPECT_EQ(varn_draft::copiesOf(stored.deck), 12);
@@ -127,7 +131,8 @@ TEST_F(DraftOfferTest, ACatalogueThatCannotFillALineOffersWhatItHas) {
     const Case kCases[] = {{"331", 2}, {"031", 2}, {"002", 1}, {"220", 1}, {"111", 0}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.line);
-        const std::vector<VarnCardData*> offer = varn_draft::drawOffer(catalogue(), *varn_draft::parseCondition(c.line));
+        const std::vector<VarnCardData*> offer =
+            varn_draft::drawOffer(catalogue(), *varn_draft::parseCondition(c.line));
         EXPECT_EQ(offer.size(), c.cards);
     }
 }

@@ -39,8 +39,8 @@ protected:
     void setDraftRows(const Rows& rows) {
         std::string sql = "delete from DraftCards;";
         for (const auto& [name, count] : rows)
-            sql += "insert into DraftCards (CardName, CardCount) values ('" + name + "', " + std::to_string(count) +
-                   ");";
+            sql += "insert into DraftCards (CardName, CardCount) values ('" + name + "', " +
+                   std::to_string(count) + ");";
         execSealed(4, sql);
     }
     std::string draftRows() const {
@@ -73,7 +73,9 @@ protected:
         step(kPickSeconds);
     }
     engine::Node* dragLayer() const { return findByTags({0, 0, VarnDraft::kTagDragLayer}); }
-    static engine::EventDispatcher* touches() { return engine::Director::getInstance()->getEventDispatcher(); }
+    static engine::EventDispatcher* touches() {
+        return engine::Director::getInstance()->getEventDispatcher();
+    }
 };
 
 TEST_F(DraftTest, TheEntryViewTakesThePriceOnlyFromEnoughCreditsAndStoresTheFirstOfferWithIt) {
@@ -98,7 +100,8 @@ TEST_F(DraftTest, TheEntryViewTakesThePriceOnlyFromEnoughCreditsAndStoresTheFirs
             EXPECT_FALSE(screen->isPickingView());
             continue;
         }
-        EXPECT_EQ(number("select count(*) from DraftCards where CardName like '\\_tempdraft\\_%' escape '\\'"), 4);
+        EXPECT_EQ(
+            number("select count(*) from DraftCards where CardName like '\\_tempdraft\\_%' escape '\\'"), 4);
         EXPECT_EQ(text("LabelBMFontCreditsValue"), "200");
         step(kOpenSeconds);
         EXPECT_TRUE(screen->isPickingView());
@@ -124,7 +127,8 @@ TEST_F(DraftTest, ARunEndedRightAfterItsPaymentResumesWithItsOfferAndIsNotPaidAg
     EXPECT_TRUE(screen->isPickingView());
     EXPECT_EQ(credits(), 300);
     std::string shown;
-    for (const std::string& name : offerByTag()) shown += (shown.empty() ? "" : ",") + std::string("_tempdraft_") + name + ":1";
+    for (const std::string& name : offerByTag())
+        shown += (shown.empty() ? "" : ",") + std::string("_tempdraft_") + name + ":1";
     EXPECT_EQ(shown, stored);
     EXPECT_EQ(text("LabelBMFontCardCount"), "1/30");
 }
@@ -147,8 +151,11 @@ TEST_F(DraftTest, AStoredDeckAndOfferComeBackWithTheirLinesUsed) {
 }
 
 TEST_F(DraftTest, APickOfACardInTheDeckRaisesItsCountAndTheOfferBurnsForTheNext) {
-    setDraftRows({{"bae_drone", 1}, {"_tempdraft_bae_drone", 1}, {"_tempdraft_uef_sniper", 1},
-                  {"_tempdraft_kht_spitter", 1}, {"_tempdraft_uef_grenadier", 1}});
+    setDraftRows({{"bae_drone", 1},
+                  {"_tempdraft_bae_drone", 1},
+                  {"_tempdraft_uef_sniper", 1},
+                  {"_tempdraft_kht_spitter", 1},
+                  {"_tempdraft_uef_grenadier", 1}});
     VarnDraft* screen = open();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(text("LabelBMFontCardCount"), "2/30");
@@ -170,7 +177,9 @@ TEST_F(DraftTest, APickOfACardInTheDeckRaisesItsCountAndTheOfferBurnsForTheNext)
 
 // However a drag ends off the deck, the card goes back to the offer: no offered card is lost.
 TEST_F(DraftTest, ADragCancelledOrDroppedOffTheDeckFliesBackToTheOffer) {
-    setDraftRows({{"_tempdraft_bae_drone", 1}, {"_tempdraft_uef_sniper", 1}, {"_tempdraft_kht_spitter", 1},
+    setDraftRows({{"_tempdraft_bae_drone", 1},
+                  {"_tempdraft_uef_sniper", 1},
+                  {"_tempdraft_kht_spitter", 1},
                   {"_tempdraft_uef_grenadier", 1}});
     struct Case {
         const char* name;
@@ -206,7 +215,9 @@ TEST_F(DraftTest, ADragCancelledOrDroppedOffTheDeckFliesBackToTheOffer) {
 }
 
 TEST_F(DraftTest, ASwipeUpOverTheZoomedCardPicksItAndAnyOtherTouchOnlyClosesTheView) {
-    setDraftRows({{"_tempdraft_bae_drone", 1}, {"_tempdraft_uef_sniper", 1}, {"_tempdraft_kht_spitter", 1},
+    setDraftRows({{"_tempdraft_bae_drone", 1},
+                  {"_tempdraft_uef_sniper", 1},
+                  {"_tempdraft_kht_spitter", 1},
                   {"_tempdraft_uef_grenadier", 1}});
     VarnDraft* screen = open();
     ASSERT_NE(screen, nullptr);
@@ -238,15 +249,19 @@ TEST_F(DraftTest, ASwipeUpOverTheZoomedCardPicksItAndAnyOtherTouchOnlyClosesTheV
 }
 
 TEST_F(DraftTest, LeavingWithSaveStoresTheDeckAndTheOfferForTheNextVisit) {
-    setDraftRows({{"_tempdraft_bae_drone", 1}, {"_tempdraft_uef_sniper", 1}, {"_tempdraft_kht_spitter", 1},
+    setDraftRows({{"_tempdraft_bae_drone", 1},
+                  {"_tempdraft_uef_sniper", 1},
+                  {"_tempdraft_kht_spitter", 1},
                   {"_tempdraft_uef_grenadier", 1}});
     ASSERT_NE(open(), nullptr);
     dragToDeck(offered("uef_sniper"));
     std::vector<std::string> next;
-    for (VarnBuilderCardSprite* tile : VarnDraft::sortedTilesOf(draft()->offerStrip())) next.push_back(tile->getName());
+    for (VarnBuilderCardSprite* tile : VarnDraft::sortedTilesOf(draft()->offerStrip()))
+        next.push_back(tile->getName());
     ASSERT_EQ(next.size(), 4u);
     ASSERT_TRUE(tap("ButtonCancelDetail"));
-    ASSERT_TRUE(runUntil([&] { return runningScene() && dynamic_cast<VarnMenu*>(runningScene()->getChildByTag(0)); }, 1));
+    ASSERT_TRUE(runUntil(
+        [&] { return runningScene() && dynamic_cast<VarnMenu*>(runningScene()->getChildByTag(0)); }, 1));
     std::string expected = "uef_sniper:1";
     for (const std::string& name : next) expected += ",_tempdraft_" + name + ":1";
     EXPECT_EQ(draftRows(), expected);
@@ -258,7 +273,8 @@ TEST_F(DraftTest, LeavingWithSaveStoresTheDeckAndTheOfferForTheNextVisit) {
 
     // Back without saving leaves the store as it was.
     ASSERT_TRUE(tap("ButtonCancel"));
-    ASSERT_TRUE(runUntil([&] { return runningScene() && dynamic_cast<VarnMenu*>(runningScene()->getChildByTag(0)); }, 1));
+    ASSERT_TRUE(runUntil(
+        [&] { return runningScene() && dynamic_cast<VarnMenu*>(runningScene()->getChildByTag(0)); }, 1));
     EXPECT_EQ(draftRows(), expected);
 }
 
@@ -270,8 +286,8 @@ TEST_F(DraftTest, TheLastPickStoresTheDeckCreditsThreeLivesAndOpensTheDraftLobby
     step(kOpenSeconds);
     dragToDeck(offer().front());
     dragToDeck(offer().front());
-    ASSERT_TRUE(runUntil([&] { return runningScene() && runningScene()->getTag() == VarnDraftChallenge::kSceneTag; },
-                         2.0));
+    ASSERT_TRUE(runUntil(
+        [&] { return runningScene() && runningScene()->getTag() == VarnDraftChallenge::kSceneTag; }, 2.0));
     EXPECT_EQ(number("select sum(CardCount) from DraftCards"), 2);
     EXPECT_EQ(number("select count(*) from DraftCards where CardName like '%tempdraft%'"), 0);
     EXPECT_EQ(draftLives(), 3);
@@ -283,8 +299,8 @@ TEST_F(DraftTest, TheComputersRunPaysPicksThirtyCardsAndReachesTheLobby) {
     setting().setDraftplayerBotState(1);
     setCredits(500);
     openScreen<VarnDraft>(0.1);
-    ASSERT_TRUE(runUntil([&] { return runningScene() && runningScene()->getTag() == VarnDraftChallenge::kSceneTag; },
-                         200));
+    ASSERT_TRUE(runUntil(
+        [&] { return runningScene() && runningScene()->getTag() == VarnDraftChallenge::kSceneTag; }, 200));
     EXPECT_EQ(credits(), 300);
     EXPECT_EQ(number("select sum(CardCount) from DraftCards"), 30);
     EXPECT_EQ(number("select count(*) from DraftCards where CardName like '%tempdraft%'"), 0);

@@ -41,9 +41,18 @@ TEST(DraftPrizeRowTest, WinsUpTo14AreTheRowAndFifteenWinsAddTheLivesLeftCountedO
         int row;
     };
     const Case kCases[] = {
-        {15, 3, 17}, {15, 2, 16}, {15, 1, 15}, {0, 0, 0}, {0, 3, 0}, {14, 0, 14}, {7, 2, 7},
+        {15, 3, 17},
+        {15, 2, 16},
+        {15, 1, 15},
+        {0, 0, 0},
+        {0, 3, 0},
+        {14, 0, 14},
+        {7, 2, 7},
         // More lives than a run has, or none at 15 wins, still give a row of the table.
-        {15, 5, 17}, {15, 0, 15}, {16, 3, 17}, {-2, 1, 0},
+        {15, 5, 17},
+        {15, 0, 15},
+        {16, 3, 17},
+        {-2, 1, 0},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::to_string(c.wins) + " wins, " + std::to_string(c.lives) + " lives");
@@ -62,16 +71,17 @@ protected:
 
     // A run of these wins and lives with a deck of that many copies of one card.
     void setRun(int wins, int lives, int copies) {
-        execSealed(5, "UPDATE DraftSetting SET Wins = " + std::to_string(wins) + ", Lives = " + std::to_string(lives) +
-                          " where Id = 1");
-        execSealed(4, "delete from DraftCards; insert into DraftCards (CardName, CardCount) values ('bae_drone', " +
-                          std::to_string(copies) + "), ('_tempdraft_uef_sniper', 1)");
+        execSealed(5, "UPDATE DraftSetting SET Wins = " + std::to_string(wins) +
+                          ", Lives = " + std::to_string(lives) + " where Id = 1");
+        execSealed(
+            4, "delete from DraftCards; insert into DraftCards (CardName, CardCount) values ('bae_drone', " +
+                   std::to_string(copies) + "), ('_tempdraft_uef_sniper', 1)");
     }
     VarnDraftChallenge* openLobby() { return open<VarnDraftChallenge>(kIntroSeconds); }
     VarnDraftChallenge* lobby() const { return running<VarnDraftChallenge>(); }
     engine::ui::Widget* widget(int nodeTag, const char* name) const {
-        return lobby() ? varn_screen::regionWidget(lobby()->getChildByTag(VarnDraftChallenge::kTagLayoutRoot), nodeTag,
-                                                   name, "DraftChallengeTest")
+        return lobby() ? varn_screen::regionWidget(lobby()->getChildByTag(VarnDraftChallenge::kTagLayoutRoot),
+                                                   nodeTag, name, "DraftChallengeTest")
                        : nullptr;
     }
     void press(int nodeTag, const char* name) {
@@ -82,23 +92,26 @@ protected:
         stepFrames(1);
     }
     engine::Color3B life(int i) const {
-        engine::ui::Widget* icon = widget(VarnDraftChallenge::kTagUpNode, ("ImageViewLive" + std::to_string(i)).c_str());
+        engine::ui::Widget* icon =
+            widget(VarnDraftChallenge::kTagUpNode, ("ImageViewLive" + std::to_string(i)).c_str());
         return icon ? icon->getColor() : engine::Color3B{1, 2, 3};
     }
     int collection() const { return number("select ifnull(sum(CardCount), 0) from ReservCards"); }
 
     const std::string otherHash_ = signing::sha1("another drafter");
     std::string otherJoins(int gameId) {
-        auto objects = engine::JsonReader::parse(post("/multv2/api.php", {{"action", "joingame"},
-                                                                          {"postkey", signing::sha1(engine::ServiceConfig::postKey())},
-                                                                          {"username", "Bo"},
-                                                                          {"avatarname", "a_pilot"},
-                                                                          {"rank", "9"},
-                                                                          {"userhash", otherHash_},
-                                                                          {"languagetag", "7"},
-                                                                          {"ostag", "2"},
-                                                                          {"gameid", std::to_string(gameId)}}));
-        const std::string* hash = objects && !objects->empty() ? objects->front().findString("GameHash") : nullptr;
+        auto objects = engine::JsonReader::parse(
+            post("/multv2/api.php", {{"action", "joingame"},
+                                     {"postkey", signing::sha1(engine::ServiceConfig::postKey())},
+                                     {"username", "Bo"},
+                                     {"avatarname", "a_pilot"},
+                                     {"rank", "9"},
+                                     {"userhash", otherHash_},
+                                     {"languagetag", "7"},
+                                     {"ostag", "2"},
+                                     {"gameid", std::to_string(gameId)}}));
+        const std::string* hash =
+            objects && !objects->empty() ? objects->front().findString("GameHash") : nullptr;
         return hash ? *hash : std::string();
     }
 };
@@ -207,7 +220,8 @@ TEST_F(DraftChallengeTest, AHostedGameCarriesTheRunsWinsAndAJoinOpensTheDraftBat
     ASSERT_GT(gameId, 0);
     EXPECT_TRUE(logContains("&rank=6&"));
     ASSERT_FALSE(otherJoins(gameId).empty());
-    ASSERT_TRUE(run([&] { return running<VarnGame>() != nullptr; }, VarnDraftChallenge::kListPollSeconds + 2));
+    ASSERT_TRUE(
+        run([&] { return running<VarnGame>() != nullptr; }, VarnDraftChallenge::kListPollSeconds + 2));
     EXPECT_EQ(setting().getGameId(), gameId);
     EXPECT_EQ(setting().getUserTag(), 0);
     EXPECT_EQ(setting().getOpponentName(), "Bo");
@@ -221,7 +235,8 @@ TEST_F(DraftChallengeTest, BackWithdrawsTheGameAndLeavesOnTheAnswerOnAFailureAnd
         bool stopServer;
         bool silent;
     };
-    for (const Case& c : {Case{"answer", false, false}, Case{"refused", true, false}, Case{"silence", false, true}}) {
+    for (const Case& c :
+         {Case{"answer", false, false}, Case{"refused", true, false}, Case{"silence", false, true}}) {
         SCOPED_TRACE(c.name);
         SilentPort silent;
         ASSERT_TRUE(server_.isRunning() || server_.start());
@@ -241,7 +256,8 @@ TEST_F(DraftChallengeTest, BackWithdrawsTheGameAndLeavesOnTheAnswerOnAFailureAnd
         // No settling: a silent service must not answer before the lobby's own wait runs out.
         tap(engine::TouchInput::worldCentre(back));
         EXPECT_TRUE(leaving->isLeaving());
-        EXPECT_TRUE(logContains("action=deletegame&postkey=&gameid=" + std::to_string(gameId) + "&userhash="));
+        EXPECT_TRUE(
+            logContains("action=deletegame&postkey=&gameid=" + std::to_string(gameId) + "&userhash="));
         if (c.silent) {
             step(VarnDraftChallenge::kLeaveTimeoutSeconds - 0.5);
             EXPECT_EQ(running<VarnMenu>(), nullptr);
