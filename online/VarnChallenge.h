@@ -152,7 +152,6 @@ private:
     // ----- games (VarnChallengeGames.cpp) -----
     engine::ui::ScrollView* _gameList() const;
     varn_lobby::Player _player() const;
-    VarnChallengeName* _newLine(const varn_lobby::ListedGame& game) const;
     // The battle, as host (the opponent from the list) or joiner (from the joined line).
     void _startBattle(const varn_lobby::ListedGame& opponent, int gameId, const std::string& gameHash,
                       int userTag);

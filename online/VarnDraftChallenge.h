@@ -203,7 +203,6 @@ private:
     // ----- games (VarnDraftChallengeGames.cpp) -----
     engine::ui::ScrollView* _gameList() const;
     varn_lobby::Player _player() const;
-    VarnChallengeName* _newLine(const varn_lobby::ListedGame& game) const;
     void _startBattle(const varn_lobby::ListedGame& opponent, int gameId, const std::string& gameHash,
                       int userTag);
     void _setOnlineCount(int count);
