@@ -31,7 +31,7 @@
 #include "ui/VarnBuilderCardSprite.h"
 #include "ui/VarnBuilderDeckConteiner.h"
 #include "ui/VarnBuilderManaCurve.h"
-#include "ui/VarnCardArt.h"
+#include "ui/VarnDeckHalves.h"
 #include "ui/VarnScreenControls.h"
 #include "ui/VarnScreenLookup.h"
 
@@ -60,16 +60,10 @@ constexpr int kZForceField = 1;
 constexpr int kZDimLayer = 2;
 constexpr int kZHalves = 2;
 constexpr int kZDragLayer = 1000;
-constexpr int kZHalfPart = 1;
+constexpr int kZNamePlate = 1;
 constexpr int kZDeckTile = 1;
 
-// The container halves that frame the open deck, and the deck count on the right one.
-constexpr const char* kHalfLeftPicture = "bb_deckContainerLeft.png";
-constexpr const char* kHalfRightPicture = "bb_deckContainerRight.png";
-const engine::Vec2 kHalfLeftAt{500, 385};
-const engine::Vec2 kHalfRightAt{300, 385};
-const engine::Vec2 kHalfCountAt{-100, 107};
-constexpr float kHalfCountScale = 0.3f;
+// Where the container halves that frame the open deck go.
 constexpr float kHalfLeftX = 90;
 constexpr float kHalfRightX = 1190;
 constexpr float kHalfRise = 30;
@@ -101,9 +95,6 @@ constexpr TypedText kInfoTexts[] = {
     {VarnDraft::kTagOfferNode, "ImageViewInfoPanelR", "DS_rightPanel", 20, 20, 30, 60, false},
 };
 
-const engine::Color3B kCountShort{255, 0, 0};
-const engine::Color3B kCountFull{255, 255, 255};
-
 // The counters of the detail panel: caption, value label and what a tile adds to it.
 struct Counter {
     const char* caption;
@@ -133,9 +124,7 @@ void setText(engine::Node* node, const std::string& text) {
 }
 
 engine::Node* halfNode(engine::Node* root, int tag) {
-    engine::Node* holder = root ? root->getChildByTag(VarnDraft::kTagHalvesNode) : nullptr;
-    engine::Node* group = holder && !holder->getChildren().empty() ? holder->getChildren().front() : nullptr;
-    return group ? group->getChildByTag(tag) : nullptr;
+    return VarnDeckHalves::half(root, VarnDraft::kTagHalvesNode, tag);
 }
 
 void showTypedText(engine::ui::Widget* panel, const TypedText& text) {
@@ -225,7 +214,7 @@ void VarnDraft::_runIntro() {
                 engine::LabelBMFont::create(VarnLocalized::getString(kTitleKey), kNameFont)) {
             name->setScale(kNameScale);
             name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
-            plate->addNode(name, kZHalfPart, kTagTypedText);
+            plate->addNode(name, kZNamePlate, kTagTypedText);
         }
     }
     for (const Counter& counter : kCounters)
@@ -258,30 +247,7 @@ void VarnDraft::_addSceneNodes() {
     if (engine::ui::Widget* panel = _getWidget(kTagZoomNode, "Panel_Zoom")) panel->setTouchEnabled(false);
     varn_screen::addMovingBackground(root, kBackgroundPicture, kTagBackgroundNode, kZBackground);
 
-    engine::Node* halves = engine::Node::create();
-    engine::ui::TouchGroup* group = engine::ui::TouchGroup::create();
-    halves->addChild(group);
-    auto addHalf = [group](const char* picture, const engine::Vec2& anchor, const engine::Vec2& at, int tag) {
-        auto* half = engine::ui::ImageView::create();
-        VarnArt::loadImage(half, picture);
-        half->setAnchorPoint(anchor);
-        half->setPosition(at);
-        half->setOpacity(0);
-        group->addChild(half, kZHalfPart, tag);
-        return half;
-    };
-    addHalf(kHalfLeftPicture, {0, 0.5f}, kHalfLeftAt, kTagHalfLeft);
-    engine::ui::ImageView* right = addHalf(kHalfRightPicture, {1, 0.5f}, kHalfRightAt, kTagHalfRight);
-    if (auto* count =
-            engine::ui::TextAtlas::create("0", VarnCardArt::kNumberFont, VarnCardArt::kNumberGlyphWidth,
-                                          VarnCardArt::kNumberGlyphHeight, VarnCardArt::kNumberFirstChar)) {
-        count->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-        count->setScale(kHalfCountScale);
-        count->setPosition(kHalfCountAt);
-        count->setOpacity(0);
-        right->addChild(count, kZHalfPart, kTagHalfCount);
-    }
-    root->addChild(halves, kZHalves, kTagHalvesNode);
+    VarnDeckHalves::add(root, kTagHalvesNode, kZHalves);
     VarnCardZoom::addOverlay(root, kZDimLayer);
     if (VarnForceField* field = VarnForceField::create()) root->addChild(field, kZForceField, kTagForceField);
 }
@@ -515,13 +481,7 @@ int VarnDraft::_getDeckCardCount() const {
     return total;
 }
 
-void VarnDraft::_setCountColour(int total) {
-    engine::Node* right = halfNode(_root(), kTagHalfRight);
-    auto* count = right ? dynamic_cast<engine::ui::TextAtlas*>(right->getChildByTag(kTagHalfCount)) : nullptr;
-    if (!count) return;
-    count->setText(std::to_string(total));
-    count->setColor(total < kDeckTarget ? kCountShort : kCountFull);
-}
+void VarnDraft::_setCountColour(int total) { VarnDeckHalves::showCount(_root(), kTagHalvesNode, total); }
 
 void VarnDraft::_updateDeckCardCount() {
     const std::vector<VarnBuilderCardSprite*> tiles = tilesOf(deckStrip());

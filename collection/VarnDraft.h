@@ -25,6 +25,7 @@
 #include "engine/nodes/Layer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
+#include "ui/VarnDeckHalves.h"
 
 namespace engine {
 class Event;
@@ -58,9 +59,9 @@ public:
     static constexpr int kTagForceField = 11073;
     static constexpr int kTagDimLayer = 11100;
     static constexpr int kTagHalvesNode = 11101;
-    static constexpr int kTagHalfLeft = 8;
-    static constexpr int kTagHalfRight = 9;
-    static constexpr int kTagHalfCount = 10;
+    static constexpr int kTagHalfLeft = VarnDeckHalves::kTagLeft;
+    static constexpr int kTagHalfRight = VarnDeckHalves::kTagRight;
+    static constexpr int kTagHalfCount = VarnDeckHalves::kTagCount;
     // The deck tile on the centre panel, and the typed texts on their panels.
     static constexpr int kTagDeckTile = 12;
     static constexpr int kTagTypedText = 1;

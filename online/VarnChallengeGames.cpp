@@ -1,7 +1,6 @@
 // The online lobby's talk with the lobby service and its list of games: the four requests, the
 // check every answer passes, the lines each answer adds, changes or removes, the touches that choose
 // a line, and the battle's start once a game is matched.
-
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "data/VarnGameSetting.h"
@@ -29,7 +28,9 @@ engine::ui::ScrollView* VarnChallenge::_gameList() const {
     return dynamic_cast<engine::ui::ScrollView*>(_getWidget(kTagCenterNode, "ScrollViewGameList"));
 }
 
-std::vector<VarnChallengeName*> VarnChallenge::gameLines() const { return varn_lobby_list::lines(_gameList()); }
+std::vector<VarnChallengeName*> VarnChallenge::gameLines() const {
+    return varn_lobby_list::lines(_gameList());
+}
 
 varn_lobby::Player VarnChallenge::_player() const {
     varn_lobby::Player player;
@@ -137,10 +138,9 @@ void VarnChallenge::_onHTTPApiJoinGame(engine::HttpClient*, engine::HttpResponse
 void VarnChallenge::_onGetHTTPApiListGames(engine::HttpClient*, engine::HttpResponse* response) {
     auto objects = _getArrayOnHttpResponse(response);
     if (!objects || !_gameList()) return;
-    const varn_lobby_list::Merged merged =
-        varn_lobby_list::merge(_gameList(), varn_lobby::readListed(*objects), m_gameId, m_gameId,
-                               varn_lobby_list::Figure::kRating, this,
-                               toucheventselector(VarnChallenge::_scrollEventGamesList));
+    const varn_lobby_list::Merged merged = varn_lobby_list::merge(
+        _gameList(), varn_lobby::readListed(*objects), m_gameId, m_gameId, varn_lobby_list::Figure::kRating,
+        this, toucheventselector(VarnChallenge::_scrollEventGamesList));
     if (merged.joined) {
         VarnSoundPlayer::stopMusic();
         _startBattle(*merged.joined, m_gameId, merged.joined->gameHash, kUserTagHost);

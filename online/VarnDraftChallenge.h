@@ -29,6 +29,7 @@
 #include "engine/ui/Widget.h"
 #include "online/VarnDraftPrizes.h"
 #include "online/VarnLobbyProtocol.h"
+#include "ui/VarnDeckHalves.h"
 
 namespace engine {
 class Event;
@@ -65,9 +66,9 @@ public:
     static constexpr int kTagBackgroundNode = 11000;
     static constexpr int kTagDimLayer = 11100;
     static constexpr int kTagHalvesNode = 11101;
-    static constexpr int kTagHalfLeft = 8;
-    static constexpr int kTagHalfRight = 9;
-    static constexpr int kTagHalfCount = 10;
+    static constexpr int kTagHalfLeft = VarnDeckHalves::kTagLeft;
+    static constexpr int kTagHalfRight = VarnDeckHalves::kTagRight;
+    static constexpr int kTagHalfCount = VarnDeckHalves::kTagCount;
     // The card back on the deck tile, the wait window, the final panel's typed text and prizes.
     static constexpr int kTagDeckTileBack = 100;
     static constexpr int kTagWaitWindow = 8;

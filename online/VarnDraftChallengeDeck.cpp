@@ -16,8 +16,10 @@
 #include "online/VarnDraftChallenge.h"
 #include "store/VarnWorkingDB.h"
 #include "ui/VarnBuilderCardSprite.h"
+#include "ui/VarnBuilderDeckConteiner.h"
 #include "ui/VarnBuilderManaCurve.h"
 #include "ui/VarnCardArt.h"
+#include "ui/VarnDeckHalves.h"
 #include "ui/VarnScreenControls.h"
 #include "ui/VarnScreenLookup.h"
 
@@ -28,19 +30,12 @@ constexpr const char* kTitleKey = "MM_draft";
 constexpr const char* kDeckBack = "Cardback_UEF";
 constexpr const char* kNameFont = "fonts/play_48_0.fnt";
 constexpr float kNameScale = 0.9f;
-constexpr int kFullDeck = 30;
 const engine::Color3B kCountShort{255, 0, 0};
 const engine::Color3B kCountFull{255, 255, 255};
 
 constexpr int kZDimLayer = 2;
 constexpr int kZHalves = 2;
 constexpr int kZPart = 1;
-constexpr const char* kHalfLeftPicture = "bb_deckContainerLeft.png";
-constexpr const char* kHalfRightPicture = "bb_deckContainerRight.png";
-const engine::Vec2 kHalfLeftAt{500, 385};
-const engine::Vec2 kHalfRightAt{300, 385};
-const engine::Vec2 kHalfCountAt{-100, 107};
-constexpr float kHalfCountScale = 0.3f;
 constexpr float kHalfLeftX = 90;
 constexpr float kHalfRightX = 1190;
 constexpr float kHalfRise = 30;
@@ -63,9 +58,7 @@ void setText(engine::Node* node, const std::string& text) {
 }
 
 engine::Node* halfNode(engine::Node* root, int tag) {
-    engine::Node* holder = root ? root->getChildByTag(VarnDraftChallenge::kTagHalvesNode) : nullptr;
-    engine::Node* group = holder && !holder->getChildren().empty() ? holder->getChildren().front() : nullptr;
-    return group ? group->getChildByTag(tag) : nullptr;
+    return VarnDeckHalves::half(root, VarnDraftChallenge::kTagHalvesNode, tag);
 }
 
 }  // namespace
@@ -77,31 +70,8 @@ engine::ui::ScrollView* VarnDraftChallenge::deckStrip() const {
 void VarnDraftChallenge::_addDeckNodes() {
     engine::Node* root = _root();
     VarnCardZoom::addOverlay(root, kZDimLayer);
-    engine::Node* halves = engine::Node::create();
-    engine::ui::TouchGroup* group = engine::ui::TouchGroup::create();
-    halves->addChild(group);
-    auto addHalf = [group](const char* picture, const engine::Vec2& anchor, const engine::Vec2& at, int tag) {
-        auto* half = engine::ui::ImageView::create();
-        VarnArt::loadImage(half, picture);
-        half->setAnchorPoint(anchor);
-        half->setPosition(at);
-        half->setOpacity(0);
-        group->addChild(half, kZPart, tag);
-        return half;
-    };
-    addHalf(kHalfLeftPicture, {0, 0.5f}, kHalfLeftAt, kTagHalfLeft);
-    engine::ui::ImageView* right = addHalf(kHalfRightPicture, {1, 0.5f}, kHalfRightAt, kTagHalfRight);
-    m_containerPosition = right->getPosition();
-    if (auto* count =
-            engine::ui::TextAtlas::create("0", VarnCardArt::kNumberFont, VarnCardArt::kNumberGlyphWidth,
-                                          VarnCardArt::kNumberGlyphHeight, VarnCardArt::kNumberFirstChar)) {
-        count->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-        count->setScale(kHalfCountScale);
-        count->setPosition(kHalfCountAt);
-        count->setOpacity(0);
-        right->addChild(count, kZPart, kTagHalfCount);
-    }
-    root->addChild(halves, kZHalves, kTagHalvesNode);
+    VarnDeckHalves::add(root, kTagHalvesNode, kZHalves);
+    if (engine::Node* right = halfNode(root, kTagHalfRight)) m_containerPosition = right->getPosition();
 
     if (engine::ui::Widget* plate = _getWidget(kTagDeckNode, "ImageViewName"))
         if (engine::LabelBMFont* name =
@@ -159,17 +129,12 @@ void VarnDraftChallenge::_loadDraftDeck() {
         else
             strip->setInnerContainerSize(strip->getContentSize());
     }
-    const engine::Color3B colour = total < kFullDeck ? kCountShort : kCountFull;
+    const engine::Color3B colour = total < VarnBuilderDeckConteiner::kFullDeck ? kCountShort : kCountFull;
     if (engine::ui::Widget* label = _getWidget(kTagLeftNode, "LabelBMFontCardCount")) {
         setText(label, std::to_string(total));
         label->setColor(colour);
     }
-    if (auto* count = dynamic_cast<engine::ui::TextAtlas*>(
-            halfNode(_root(), kTagHalfRight) ? halfNode(_root(), kTagHalfRight)->getChildByTag(kTagHalfCount)
-                                             : nullptr)) {
-        count->setText(std::to_string(total));
-        count->setColor(colour);
-    }
+    VarnDeckHalves::showCount(_root(), kTagHalvesNode, total);
     setText(_getWidget(kTagLeftNode, "LabelBMFontDeckName"), VarnLocalized::getString(kTitleKey));
     if (engine::ui::Widget* tile = _getWidget(kTagLeftNode, "ImageViewDeckContainer")) {
         if (engine::Node* old = tile->getChildByTag(kTagDeckTileBack)) old->removeFromParent();

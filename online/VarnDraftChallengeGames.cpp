@@ -28,7 +28,9 @@ engine::ui::ScrollView* VarnDraftChallenge::_gameList() const {
     return dynamic_cast<engine::ui::ScrollView*>(_getWidget(kTagCenterNode, "ScrollViewGameList"));
 }
 
-std::vector<VarnChallengeName*> VarnDraftChallenge::gameLines() const { return varn_lobby_list::lines(_gameList()); }
+std::vector<VarnChallengeName*> VarnDraftChallenge::gameLines() const {
+    return varn_lobby_list::lines(_gameList());
+}
 
 // The wins are read when the request is built: the run's, not the figure shown at the start.
 varn_lobby::Player VarnDraftChallenge::_player() const {

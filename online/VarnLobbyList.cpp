@@ -59,8 +59,8 @@ int addOwnLines(engine::ui::ScrollView* list, const std::vector<int>& ids, const
     return last;
 }
 
-Merged merge(engine::ui::ScrollView* list, const varn_lobby::ListAnswer& answer, int hostedGameId, int ownGameId,
-             Figure figure, engine::Ref* target, engine::ui::SEL_TouchEvent handler) {
+Merged merge(engine::ui::ScrollView* list, const varn_lobby::ListAnswer& answer, int hostedGameId,
+             int ownGameId, Figure figure, engine::Ref* target, engine::ui::SEL_TouchEvent handler) {
     Merged merged;
     std::multiset<int> noted;
     for (VarnChallengeName* line : lines(list)) noted.insert(line->getGameId());
@@ -107,8 +107,9 @@ void placeLines(engine::ui::ScrollView* list) {
         ++i;
         line->setPosition(0, kLineSpacing * height * static_cast<float>(i) - kLineHalf * height);
     }
-    list->setInnerContainerSize(engine::Size(list->getInnerContainerSize().width,
-                                             kLineSpacing * height * static_cast<float>(i) + kListMargin * height));
+    list->setInnerContainerSize(
+        engine::Size(list->getInnerContainerSize().width,
+                     kLineSpacing * height * static_cast<float>(i) + kListMargin * height));
 }
 
 }  // namespace varn_lobby_list

@@ -36,8 +36,8 @@ struct Merged {
 // Merges a list answer into the lines: shown games keep their lines, new games get a line that
 // reports its touches to the handler, lines of games no longer listed go. A hosted game (id not 0)
 // listed as joined ends the merge there. ownGameId is the game this lobby hosts or joins.
-Merged merge(engine::ui::ScrollView* list, const varn_lobby::ListAnswer& answer, int hostedGameId, int ownGameId,
-             Figure figure, engine::Ref* target, engine::ui::SEL_TouchEvent handler);
+Merged merge(engine::ui::ScrollView* list, const varn_lobby::ListAnswer& answer, int hostedGameId,
+             int ownGameId, Figure figure, engine::Ref* target, engine::ui::SEL_TouchEvent handler);
 
 // Lays the lines out from the top, one line and a tenth apart, and sizes the list to them.
 void placeLines(engine::ui::ScrollView* list);

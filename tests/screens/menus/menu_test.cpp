@@ -15,6 +15,7 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameEffects/VarnSoundTable.h"
 #include "Classes/GameScene/VarnGame.h"
+#include "collection/VarnDraft.h"
 #include "data/SHA1.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnCryptoPath.h"
@@ -39,6 +40,7 @@
 #include "menus/VarnDuel.h"
 #include "menus/VarnMenu.h"
 #include "menus/VarnShop.h"
+#include "online/VarnDraftChallenge.h"
 #include "online/VarnSendRequestStatistic.h"
 #include "store/VarnDBConnection.h"
 #include "store/VarnWorkingDB.h"
@@ -432,9 +434,9 @@ TEST_F(MenuTest, TheStoreAndBoosterItemsOpenTheirScreensInTheirModes) {
 TEST_F(MenuTest, TheDraftTurnsToItsLobbyOnceTheDraftDeckIsComplete) {
     struct Case {
         int cards;
-        const char* screen;
+        int sceneTag;
     };
-    for (const Case& c : {Case{29, "VarnDraft is"}, Case{30, "VarnDraftChallenge is"}}) {
+    for (const Case& c : {Case{29, VarnDraft::kSceneTag}, Case{30, VarnDraftChallenge::kSceneTag}}) {
         SCOPED_TRACE(c.cards);
         exec("delete from DraftCards");
         exec("insert into DraftCards (CardName, CardCount) values ('uef_sniper', " + std::to_string(c.cards) +
@@ -442,8 +444,13 @@ TEST_F(MenuTest, TheDraftTurnsToItsLobbyOnceTheDraftDeckIsComplete) {
         exec("insert into DraftCards (CardName, CardCount) values ('_tempdraft_uef_sniper', 5)");
         openMenuAndWait();
         ASSERT_TRUE(tap("ImageView_Draft"));
-        stepFrames(1);
-        EXPECT_EQ(logCount(std::string("the screen ") + c.screen), 1u);
+        ASSERT_TRUE(runUntil(
+            [&] {
+                return !dynamic_cast<engine::TransitionScene*>(runningScene()) &&
+                       runningScene()->getTag() == c.sceneTag;
+            },
+            1.0));
+        EXPECT_EQ(runningScene()->getUserData(), record_);
     }
 }
 
