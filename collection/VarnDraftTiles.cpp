@@ -11,6 +11,7 @@
 #include "collection/VarnCardZoom.h"
 #include "collection/VarnDeckRules.h"
 #include "collection/VarnDraft.h"
+#include "collection/VarnStripGeometry.h"
 #include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
@@ -104,25 +105,15 @@ VarnBuilderCardSprite* VarnDraft::_addTile(engine::ui::ScrollView* strip, const 
 }
 
 engine::Rect VarnDraft::_stripRect(engine::ui::ScrollView* strip) const {
-    if (!strip) return {};
-    const engine::Size size = strip->getContentSize();
-    const engine::Vec2 low = VarnCardZoom::designPoint(strip->convertToWorldSpace(engine::Vec2::ZERO));
-    const engine::Vec2 high =
-        VarnCardZoom::designPoint(strip->convertToWorldSpace({size.width, size.height}));
-    return {low, engine::Size(high.x - low.x, high.y - low.y)};
+    return varn_strip::designRect(strip);
 }
 
 // Only an offered tile wholly inside the strip's visible width, of a card that may go into a deck.
 bool VarnDraft::_checkBoundsScrollView(VarnBuilderCardSprite* tile) const {
     engine::ui::ScrollView* strip = offerStrip();
     if (!tile || !strip || !tile->getParent() || tile->getParent()->getParent() != strip) return false;
-    if (tile->getCardCount() <= 0 || tile->getMaxInDeck() == 0) return false;
-    const engine::Size size = tile->getContentSize();
-    const float left = tile->convertToWorldSpace(engine::Vec2::ZERO).x;
-    const float right = tile->convertToWorldSpace({size.width, size.height}).x;
-    const float stripLeft = strip->convertToWorldSpace(engine::Vec2::ZERO).x;
-    const float stripRight = strip->convertToWorldSpace({strip->getContentSize().width, 0}).x;
-    return stripLeft < left && right < stripRight;
+    return tile->getCardCount() > 0 && tile->getMaxInDeck() != 0 &&
+           varn_strip::isWithinVisibleSpan(tile, strip);
 }
 
 void VarnDraft::_scrollEventCard(engine::Ref* sender, engine::ui::TouchEventType event) {

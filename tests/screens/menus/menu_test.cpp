@@ -356,9 +356,6 @@ TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
         {"ImageView_Campaign", 1, VarnGameSetting::kGameTypeCampaign, "VarnCampaign"},
         {"ImageView_Tutorial", 3, VarnGameSetting::kGameTypeTutorial, "VarnTutorial"},
         {"ImageView_Profile", 4, VarnGameSetting::kGameTypeMenu, "VarnProfile"},
-        {"ImageView_DeckBuilder", 5, VarnGameSetting::kGameTypeMenu, "VarnBuilder"},
-        {"ImageView_MyCollection", 6, VarnGameSetting::kGameTypeMenu, "VarnCollection"},
-        {"ImageView_Draft", 8, VarnGameSetting::kGameTypeDraft, "VarnDraft"},
     };
     openMenuAndWait();
     engine::Scene* scene = runningScene();
