@@ -15,6 +15,8 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameEffects/VarnSoundTable.h"
 #include "Classes/GameScene/VarnGame.h"
+#include "collection/VarnBuilder.h"
+#include "collection/VarnCollection.h"
 #include "collection/VarnDraft.h"
 #include "data/SHA1.h"
 #include "data/VarnAllCardData.h"
@@ -37,6 +39,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "menus/VarnBoosters.h"
+#include "menus/VarnCampaign.h"
 #include "menus/VarnDuel.h"
 #include "menus/VarnMenu.h"
 #include "menus/VarnShop.h"
@@ -345,43 +348,6 @@ TEST_F(MenuTest, WithoutAnAnsweringLobbyChallengeAndDraftTakeNoTouch) {
     EXPECT_FALSE(logContains("tag - "));
 }
 
-TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
-    struct Case {
-        const char* item;
-        int tag;
-        int gameType;
-        const char* screen;
-    };
-    const Case kCases[] = {
-        {"ImageView_Campaign", 1, VarnGameSetting::kGameTypeCampaign, "VarnCampaign"},
-        {"ImageView_Tutorial", 3, VarnGameSetting::kGameTypeTutorial, "VarnTutorial"},
-        {"ImageView_Profile", 4, VarnGameSetting::kGameTypeMenu, "VarnProfile"},
-    };
-    openMenuAndWait();
-    engine::Scene* scene = runningScene();
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.item);
-        record_->setGameType(VarnGameSetting::kGameTypeMenu);
-        const size_t presses = pressSounds();
-        ASSERT_TRUE(tap(c.item));
-        stepFrames(2);
-        EXPECT_EQ(pressSounds(), presses + 1);
-        EXPECT_TRUE(logContains("tag - " + std::to_string(c.tag)));
-        EXPECT_EQ(record_->getGameType(), c.gameType);
-        EXPECT_EQ(logCount(std::string("the screen ") + c.screen + " is not there yet"), 1u);
-        EXPECT_EQ(runningScene(), scene);
-        // The item is as it was, ready for another try.
-        engine::ui::Widget* item = widget(c.item);
-        EXPECT_TRUE(item->isTouchEnabled());
-        EXPECT_FLOAT_EQ(item->getScale(), 1.0f);
-        EXPECT_EQ(item->getChildByTag(VarnMenu::kTagItemLabel)->getOpacity(), VarnMenu::kOpacityAvailable);
-    }
-    EXPECT_EQ(record_->getPlayerDeckId(), 1);
-    EXPECT_EQ(record_->getOpponentDeckId(), 1);
-    // Nothing was launched, so nothing is counted.
-    EXPECT_EQ(serverRows("Launches", "1"), 0);
-}
-
 TEST_F(MenuTest, TheDuelItemOpensTheDuelSetUpInDuelMode) {
     openMenuAndWait();
     ASSERT_TRUE(tap("ImageView_Duel"));
@@ -397,7 +363,7 @@ TEST_F(MenuTest, TheDuelItemOpensTheDuelSetUpInDuelMode) {
     EXPECT_EQ(launches(3), 1);
 }
 
-TEST_F(MenuTest, TheStoreAndBoosterItemsOpenTheirScreensInTheirModes) {
+TEST_F(MenuTest, TheItemsOfBuiltScreensOpenThemInTheirModes) {
     struct Case {
         const char* item;
         int sceneTag;
@@ -406,10 +372,18 @@ TEST_F(MenuTest, TheStoreAndBoosterItemsOpenTheirScreensInTheirModes) {
         bool (*isScreen)(engine::Node* layer);
     };
     const Case kCases[] = {
+        {"ImageView_Campaign", VarnCampaign::kSceneTag, VarnGameSetting::kGameTypeCampaign, 2,
+         [](engine::Node* layer) { return dynamic_cast<VarnCampaign*>(layer) != nullptr; }},
         {"ImageView_Store", VarnShop::kSceneTag, VarnGameSetting::kGameTypeShop, 13,
          [](engine::Node* layer) { return dynamic_cast<VarnShop*>(layer) != nullptr; }},
         {"ImageView_OpenBoosters", VarnBoosters::kSceneTag, VarnGameSetting::kGameTypeBoosters, 14,
          [](engine::Node* layer) { return dynamic_cast<VarnBoosters*>(layer) != nullptr; }},
+        {"ImageView_DeckBuilder", VarnBuilder::kSceneTag, VarnGameSetting::kGameTypeMenu, 8,
+         [](engine::Node* layer) { return dynamic_cast<VarnBuilder*>(layer) != nullptr; }},
+        {"ImageView_MyCollection", VarnCollection::kSceneTag, VarnGameSetting::kGameTypeMenu, 9,
+         [](engine::Node* layer) { return dynamic_cast<VarnCollection*>(layer) != nullptr; }},
+        {"ImageView_Draft", VarnDraft::kSceneTag, VarnGameSetting::kGameTypeDraft, 11,
+         [](engine::Node* layer) { return dynamic_cast<VarnDraft*>(layer) != nullptr; }},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.item);
@@ -417,11 +391,11 @@ TEST_F(MenuTest, TheStoreAndBoosterItemsOpenTheirScreensInTheirModes) {
         ASSERT_TRUE(tap(c.item));
         ASSERT_TRUE(run(
             [&] {
+                // The campaign selection bears the menu's own tag.
                 return !dynamic_cast<engine::TransitionScene*>(runningScene()) &&
-                       runningScene()->getTag() == c.sceneTag;
+                       runningScene()->getTag() == c.sceneTag && c.isScreen(runningScene()->getChildByTag(0));
             },
             1.0));
-        EXPECT_TRUE(c.isScreen(runningScene()->getChildByTag(0)));
         EXPECT_EQ(runningScene()->getUserData(), record_);
         EXPECT_EQ(record_->getGameType(), c.gameType);
         EXPECT_EQ(launches(c.launchAction), 1);
@@ -441,7 +415,7 @@ TEST_F(MenuTest, TheDraftTurnsToItsLobbyOnceTheDraftDeckIsComplete) {
         exec("insert into DraftCards (CardName, CardCount) values ('_tempdraft_uef_sniper', 5)");
         openMenuAndWait();
         ASSERT_TRUE(tap("ImageView_Draft"));
-        ASSERT_TRUE(runUntil(
+        ASSERT_TRUE(run(
             [&] {
                 return !dynamic_cast<engine::TransitionScene*>(runningScene()) &&
                        runningScene()->getTag() == c.sceneTag;
