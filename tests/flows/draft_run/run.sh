@@ -1,8 +1,8 @@
 # A draft run on two devices against one local services server. Each device, in the draft against
 # the computer, pays for a draft and picks its 30 cards by itself; in the draft lobby one hosts a
 # game and the other joins it, and both reach the battle of the same game. The host gives that
-# battle up and is back in the draft lobby, then gives up the run there: the prize of its row is
-# stored, the wins go back to zero and the draft deck is emptied.
+# battle up (a life lost) and is back in the draft lobby, then gives up the run there: the prize of
+# its row is stored, the wins go back to zero and the draft deck is emptied.
 # Usage: run.sh VARN VARN-SERVICES GAME-CONFIG RESOURCES WORK
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../services.sh
