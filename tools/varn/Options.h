@@ -18,6 +18,7 @@ struct Options {
     std::optional<uint32_t> seed;
     std::optional<int> language;
     bool realtime = false;
+    bool verbose = false;  // the log on stderr too
     bool help = false;
 };
 
