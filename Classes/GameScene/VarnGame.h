@@ -25,6 +25,7 @@
 #include "engine/base/Types.h"
 #include "engine/nodes/Layer.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetCache.h"
 
 namespace engine {
 class Array;
@@ -368,6 +369,8 @@ private:
     std::unique_ptr<VarnGameIntellect> intellect_;
 
     // ----- frame update (VarnGameUpdate*.cpp) and turn timer (VarnGameTimer*.cpp) -----
+    // The widgets the frame update and _getWidget find by name, found once.
+    mutable engine::ui::WidgetCache widgets_;
     // updateGame's steps, in their order within a frame.
     void _updateFireMotion();
     void _updateCardPut();

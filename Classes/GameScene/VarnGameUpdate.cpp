@@ -8,7 +8,6 @@
 #include "data/VarnCardData.h"
 #include "engine/base/Array.h"
 #include "engine/platform/Log.h"
-#include "engine/ui/Helper.h"
 
 using namespace varn_game;
 
@@ -22,7 +21,7 @@ void VarnGame::updateGame(float) {
     _updateZoom();
     _updateAfterAction();
     engine::Node* zoom = _getLayerByNodeTag(kTagZoom);
-    if (!zoom || !engine::ui::seekWidgetByName(zoom, "Panel_Zoom")) engine::log("mega error !!!!");
+    if (!zoom || !widgets_.seek(zoom, "Panel_Zoom")) engine::log("mega error !!!!");
 }
 
 void VarnGame::_updateFireMotion() {

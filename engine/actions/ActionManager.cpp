@@ -47,6 +47,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::removeSlot(Entry& entry, size_t index) {
     RefPtr<Action> action = std::move(entry.slots[index].action);
     entry.slots[index].action = nullptr;
+    hasEmptySlots_ = true;
     action->stop();
     // Releasing `action` may free objects whose destructors come back here; the slot is already empty.
     action.reset();
@@ -97,6 +98,7 @@ void ActionManager::takeActions(Entry& entry, std::vector<RefPtr<Action>>& taken
     for (Slot& slot : entry.slots) {
         if (slot.action) taken.push_back(std::move(slot.action));
         slot.action = nullptr;
+        hasEmptySlots_ = true;
     }
 }
 
@@ -152,6 +154,7 @@ void ActionManager::update(float dt) {
             action->step(dt);
             if (entry->slots[j].action.get() == action.get() && action->isDone()) {
                 entry->slots[j].action = nullptr;
+                hasEmptySlots_ = true;
                 action->stop();
             }
         }
@@ -161,6 +164,8 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::compact() {
+    if (!hasEmptySlots_) return;
+    hasEmptySlots_ = false;
     std::vector<std::unique_ptr<Entry>> finished;
     for (auto& entry : entries_) {
         std::erase_if(entry->slots, [](const Slot& s) { return !s.action; });

@@ -60,12 +60,13 @@ private:
     void removeSlot(Entry& entry, size_t index);
     // Drops empty slots and entries without actions (releasing their targets) once no update runs.
     void compact();
-    static void takeActions(Entry& entry, std::vector<RefPtr<Action>>& taken);
+    void takeActions(Entry& entry, std::vector<RefPtr<Action>>& taken);
     void stopTaken(std::vector<RefPtr<Action>>& taken);
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Node*, Entry*> byTarget_;
     bool updating_ = false;
+    bool hasEmptySlots_ = false;  // something for compact() to drop
     unsigned long long updateNumber_ = 0;
 };
 

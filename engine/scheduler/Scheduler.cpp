@@ -12,6 +12,9 @@ constexpr double kTimeEpsilon = 1e-6;
 
 struct Scheduler::Timer {
     const void* target = nullptr;
+    // The target's entry, read every frame for its pause. Map entries keep their address; a timer
+    // whose entry goes is marked dead first and never reads it again.
+    const TargetEntry* entry = nullptr;
     Ref* ref = nullptr;  // the target as a reference-counted object, when it is one
     SEL_SCHEDULE selector = nullptr;
     std::function<void(float)> callback;
@@ -59,6 +62,7 @@ Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector
 
 void Scheduler::addTimer(std::unique_ptr<Timer> timer, bool paused) {
     TargetEntry& entry = entryFor(timer->target, paused);
+    timer->entry = &entry;
     if (timer->ref) timer->ref->watchDestruction();
     if (timer->isUpdate) {
         entry.update = timer.get();
@@ -219,10 +223,7 @@ void Scheduler::update(float dt) {
     const bool nested = updating_;
     updating_ = true;
 
-    auto isPaused = [this](const Timer& timer) {
-        auto it = targets_.find(timer.target);
-        return it == targets_.end() || it->second.paused;
-    };
+    auto isPaused = [](const Timer& timer) { return timer.entry->paused; };
 
     for (size_t i = 0, n = updates_.size(); i < n; ++i) {
         Timer& timer = *updates_[i];
