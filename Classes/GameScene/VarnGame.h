@@ -62,6 +62,8 @@ public:
     static VarnGame* create();
 
     bool init() override;
+    // The frame update is idle while it has nothing to consume (VarnGameUpdate.cpp).
+    bool isIdleCall(engine::SEL_SCHEDULE selector) const override;
     ~VarnGame() override;
 
     void menuCloseCallback(engine::Ref* sender);

@@ -24,6 +24,18 @@ void VarnGame::updateGame(float) {
     if (!zoom || !widgets_.seek(zoom, "Panel_Zoom")) engine::log("mega error !!!!");
 }
 
+// Every step of updateGame, looked at before the frame: no aimed release, no dropped card, no zoom
+// to open or close, no action to follow up, and the zoom panel there (its absence is logged every
+// frame). The dead-card steps are empty. A step that gains work must be answered for here.
+bool VarnGame::isIdleCall(engine::SEL_SCHEDULE selector) const {
+    if (selector != schedule_selector(VarnGame::updateGame) || !statistics_) return false;
+    const engine::Point release = statistics_->getFireMotionPos();
+    if ((release.x != 0 && release.y != 0) || statistics_->getCardPutArea() != 0) return false;
+    if (statistics_->getZoomCardId() || isEmotionTouch_ || isCardAffected_) return false;
+    engine::Node* zoom = _getRoot() ? _getRoot()->getChildByTag(kTagZoom) : nullptr;
+    return zoom && !zoom->isVisible() && widgets_.seek(_getLayerByNodeTag(kTagZoom), "Panel_Zoom");
+}
+
 void VarnGame::_updateFireMotion() {
     const engine::Point release = statistics_->getFireMotionPos();
     // A point on either axis is no release: the card node leaves (0, 0) when nothing was aimed.

@@ -3,7 +3,9 @@
 // - BM_BattleSetUp: a battle from its scene factory to its first deal (versus screen, deck loads,
 //   layout, dealing), the CPU time of one set-up;
 // - BM_IdleBattleFrame: one frame of a duel waiting for the player's placement, the frame nothing
-//   happens in, which a battle between computers spends most of its simulated time in.
+//   happens in, which a battle between computers spends most of its simulated time in;
+// - BM_IdleBattleMinute/0 and /1: a minute of that duel stepped frame by frame, and with its idle
+//   frames skipped (Director::skipFrames) as the runner does; the same minute, frames and state.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -53,6 +55,21 @@ public:
 
     void ticks(long count) {
         for (long i = 0; i < count; ++i) tick();
+    }
+    // The ticks, skipping the idle ones; how many were skipped.
+    long ticksSkippingIdle(long count) {
+        long skipped = 0;
+        while (count > 0) {
+            long idle = engine::DisplayLink::skipIdle(count);
+            if (idle == 0) {
+                tick();
+                idle = 1;
+            } else {
+                skipped += idle;
+            }
+            count -= idle;
+        }
+        return skipped;
     }
 
 private:
@@ -137,7 +154,32 @@ void BM_IdleBattleFrame(benchmark::State& state) {
     for (auto _ : state) device->ticks(1);
 }
 
+void BM_IdleBattleMinute(benchmark::State& state) {
+    const bool skipping = state.range(0) != 0;
+    Device* device = Device::shared();
+    if (!device || !device->openBattle(VarnGameSetting::kGameTypeDuel)) {
+        state.SkipWithError("the battle did not deal");
+        return;
+    }
+    const long frames = engine::DisplayLink::ticksFor(60);
+    device->ticks(engine::DisplayLink::ticksFor(kSettleSeconds));
+    long skipped = 0;
+    for (auto _ : state) {
+        if (skipping) {
+            skipped += device->ticksSkippingIdle(frames);
+        } else {
+            device->ticks(frames);
+        }
+    }
+    state.counters["skipped_share"] =
+        static_cast<double>(skipped) / static_cast<double>(frames * static_cast<long>(state.iterations()));
+    state.counters["per_frame_ns"] =
+        benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK(BM_IdleBattleMinute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleSetUp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleBattleFrame)->Unit(benchmark::kMicrosecond);

@@ -28,6 +28,10 @@ public:
     void stop() override;
     void step(float dt) override;
     void update(float t) override;
+    // Quiet until the running part ends or switches inside.
+    double quietSpan(double at) const override;
+    bool isSelfContained() const override { return selfContained_; }
+    unsigned writes() const override { return writes_; }
 
 private:
     static Sequence* createFromArguments(std::initializer_list<FiniteTimeAction*> arguments);
@@ -38,6 +42,8 @@ private:
     std::vector<double> starts_;
     size_t current_ = 0;
     bool currentStarted_ = false;
+    bool selfContained_ = false;
+    unsigned writes_ = kWritesAnything;
 };
 
 // Runs its actions together; it lasts as long as the longest.
@@ -57,6 +63,11 @@ public:
     void stop() override;
     void step(float dt) override;
     void update(float t) override;
+    // Quiet until the first of its running actions ends or switches inside, when no two of them
+    // write one property.
+    double quietSpan(double at) const override;
+    bool isSelfContained() const override { return selfContained_; }
+    unsigned writes() const override { return writes_; }
 
 private:
     static Spawn* createFromArguments(std::initializer_list<FiniteTimeAction*> arguments);
@@ -66,6 +77,9 @@ private:
 
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<bool> finished_;
+    bool selfContained_ = false;
+    bool disjoint_ = false;  // no two of its actions write one property
+    unsigned writes_ = kWritesAnything;
 };
 
 class Repeat : public ActionInterval {
@@ -106,6 +120,12 @@ public:
     void stop() override;
     void step(float dt) override;
     void update(float t) override;
+    // Its action is stepped directly: quiet while that is, up to the end of a run.
+    long quietFrames(float dt, long limit) const override { return inner_->quietFrames(dt, limit); }
+    long framesBeforeEnd(float, long limit) const override { return limit; }
+    bool isSelfContained() const override { return inner_->isSelfContained(); }
+    unsigned writes() const override { return inner_->writes(); }
+    void advanceClock(float dt, long frames) override { inner_->advanceClock(dt, frames); }
 
     ActionInterval* getInnerAction() const { return inner_.get(); }
 

@@ -33,6 +33,9 @@ public:
     MoveBy* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    // Alone on its property, its start stays put and each frame depends on progress alone.
+    bool isSmooth() const override { return true; }
+    unsigned writes() const override { return kWritesPosition; }
 
 private:
     Vec2 delta_;
@@ -47,6 +50,8 @@ public:
     MoveTo* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    unsigned writes() const override { return kWritesPosition; }
+    bool isSmooth() const override { return true; }
 
 private:
     Vec2 start_;
@@ -63,6 +68,8 @@ public:
     ScaleTo* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    unsigned writes() const override { return kWritesScale; }
+    bool isSmooth() const override { return true; }
 
 private:
     Vec2 start_;
@@ -95,6 +102,8 @@ public:
     RotateTo* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    unsigned writes() const override { return kWritesRotation; }
+    bool isSmooth() const override { return true; }
 
 private:
     float destination_ = 0;
@@ -110,6 +119,9 @@ public:
     RotateBy* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    // Alone on its property, its start stays put and each frame depends on progress alone.
+    bool isSmooth() const override { return true; }
+    unsigned writes() const override { return kWritesRotation; }
 
 private:
     float degrees_ = 0;
@@ -124,6 +136,8 @@ public:
     FadeTo* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    unsigned writes() const override { return kWritesOpacity; }
+    bool isSmooth() const override { return true; }
 
 protected:
     uint8_t getEndOpacity() const { return end_; }
@@ -158,6 +172,8 @@ public:
     TintTo* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    unsigned writes() const override { return kWritesColour; }
+    bool isSmooth() const override { return true; }
 
 private:
     Color3B start_;
@@ -226,6 +242,8 @@ public:
     static DelayTime* create(float duration);
     DelayTime* clone() const override;
     DelayTime* reverse() const override;
+    bool isSmooth() const override { return true; }
+    unsigned writes() const override { return kWritesNothing; }
 };
 
 // Offset from the start of a jump path at progress t: the straight move plus `jumps` parabolic hops.

@@ -1,6 +1,8 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/actions/Action.h"
@@ -142,16 +144,21 @@ void ActionManager::update(float dt) {
         log("ActionManager::update: called again during an update");
         return;
     }
+    runActions([dt](Action& action) { action.step(dt); });
+}
+
+// Entries and slots are only appended or emptied while this runs, never moved or freed, so indices stay
+// valid; references do not (the vectors may grow), hence the lookups by index.
+template <typename Advance>
+void ActionManager::runActions(Advance advance) {
     updating_ = true;
     ++updateNumber_;
-    // Entries and slots are only appended or emptied while this runs, never moved or freed, so indices
-    // stay valid; references do not (the vectors may grow), hence the lookups by index.
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry* entry = entries_[i].get();
         for (size_t j = 0; j < entry->slots.size() && !entry->paused; ++j) {
             if (!entry->slots[j].action || entry->slots[j].addedInUpdate == updateNumber_) continue;
             RefPtr<Action> action = entry->slots[j].action;
-            action->step(dt);
+            advance(*action);
             if (entry->slots[j].action.get() == action.get() && action->isDone()) {
                 entry->slots[j].action = nullptr;
                 hasEmptySlots_ = true;
@@ -161,6 +168,32 @@ void ActionManager::update(float dt) {
     }
     updating_ = false;
     compact();
+}
+
+long ActionManager::quietFrames(float dt, long limit) const {
+    for (const auto& entry : entries_) {
+        if (entry->paused) continue;
+        // Two actions setting one property of a node meet every frame: those frames are stepped.
+        unsigned written = kWritesNothing;
+        for (const Slot& slot : entry->slots) {
+            if (!slot.action) continue;
+            if (written & slot.action->writes()) return 0;
+            written |= slot.action->writes();
+        }
+        for (const Slot& slot : entry->slots) {
+            const Action* action = slot.action.get();
+            if (!action) continue;
+            limit = action->isSelfContained() ? action->framesBeforeEnd(dt, limit)
+                                              : action->quietFrames(dt, limit);
+            if (limit == 0) return 0;
+        }
+    }
+    return limit;
+}
+
+void ActionManager::skipQuietFrames(float dt, long frames) {
+    if (frames <= 0 || updating_) return;
+    runActions([dt, frames](Action& action) { action.fastForward(dt, frames); });
 }
 
 void ActionManager::compact() {

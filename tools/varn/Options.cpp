@@ -62,6 +62,11 @@ constexpr std::array kRules = {
              o.realtime = true;
              return true;
          }},
+    Rule{"--every-frame", false,
+         [](Options& o, const std::string&) {
+             o.everyFrame = true;
+             return true;
+         }},
     Rule{"--verbose", false,
          [](Options& o, const std::string&) {
              o.verbose = true;
@@ -118,7 +123,8 @@ const char* usageText() {
            "  --verbose         the game's log on stderr too\n"
            "  --seed N          seed of the random source\n"
            "  --language N      the device's language code\n"
-           "  --realtime        pace frames at 60 per second instead of as fast as possible\n";
+           "  --realtime        pace frames at 60 per second instead of as fast as possible\n"
+           "  --every-frame     run idle frames one by one too (the same run, only slower)\n";
 }
 
 }  // namespace varn::runner

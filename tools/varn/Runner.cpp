@@ -61,10 +61,11 @@ const Runner::Handler Runner::kHandlers[] = {
     {CommandKind::Quit, &Runner::quit},
 };
 
-Runner::Runner(engine::Application& app, std::string scriptName, bool realtime)
+Runner::Runner(engine::Application& app, std::string scriptName, bool realtime, bool everyFrame)
     : app_(app),
       scriptName_(std::move(scriptName)),
       realtime_(realtime),
+      skipIdle_(!realtime && !everyFrame),
       start_(std::chrono::steady_clock::now()) {
     noteScene();
 }
@@ -138,14 +139,28 @@ void Runner::tick() {
     }
 }
 
-void Runner::frames(long count) {
-    for (long i = 0; i < count && !ended(); ++i) tick();
+long Runner::advance(long most) {
+    if (skipIdle_) {
+        settleNetwork();
+        if (long skipped = engine::DisplayLink::skipIdle(most)) {
+            frames_ += skipped;
+            ticks_ += skipped;
+            return skipped;
+        }
+    }
+    tick();
+    return 1;
 }
 
+void Runner::frames(long count) {
+    while (count > 0 && !ended()) count -= advance(count);
+}
+
+// Skipped frames change nothing a predicate looks at, so it is asked after each advance.
 bool Runner::until(const std::function<bool()>& predicate, double seconds) {
     if (predicate()) return true;
-    for (long i = engine::DisplayLink::ticksFor(seconds); i > 0 && !ended(); --i) {
-        tick();
+    for (long left = engine::DisplayLink::ticksFor(seconds); left > 0 && !ended();) {
+        left -= advance(left);
         if (predicate()) return true;
     }
     return false;

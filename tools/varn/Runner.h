@@ -42,7 +42,9 @@ public:
 
 class Runner {
 public:
-    Runner(engine::Application& app, std::string scriptName, bool realtime);
+    // Unless paced in real time or asked to step every frame, frames in which nothing would happen
+    // are skipped in one go (Director::skipFrames): the run is the same, only faster.
+    Runner(engine::Application& app, std::string scriptName, bool realtime, bool everyFrame = false);
 
     // Runs the commands, then frames until the simulated time reaches minimumSeconds (unless the
     // script quit or the app ended). Returns the failure, naming the script line, if a check failed.
@@ -72,6 +74,9 @@ private:
     static const Handler kHandlers[];
 
     void tick();
+    // One tick, or the idle ticks up to the next one with something to do; at most `most`, at
+    // least one. How many.
+    long advance(long most);
     void frames(long count);
     // Looks for the text in what was logged since the last look, and moves past the line found.
     bool seenInLog(const std::string& text);
@@ -94,6 +99,7 @@ private:
     engine::Application& app_;
     std::string scriptName_;
     bool realtime_;
+    bool skipIdle_;
     bool quit_ = false;
     long ticks_ = 0;
     long frames_ = 0;

@@ -59,7 +59,7 @@ int run(const Options& options) {
             status = fail("the app did not launch", kExitFailed);
         } else {
             engine::log("varn: app launched");
-            Runner runner(*app, options.script, options.realtime);
+            Runner runner(*app, options.script, options.realtime, options.everyFrame);
             std::optional<std::string> failure;
             if (options.script.empty()) failure = runMainJob(runner);
             if (!failure) failure = runner.run(script.commands, options.seconds.value_or(0.0));

@@ -195,8 +195,9 @@ TEST_F(RunnerBinary, LogChecksReadOnlyWhatCameSinceTheirLastLook) {
     }
 }
 
-// The launch against a real varn-services, the menu and the demo battle: two runs of one seed and
-// script log the same lines and print the same summary, and the log file holds only its own run.
+// The launch against a real varn-services, the menu and the demo battle: runs of one seed and script
+// log the same lines and print the same summary, whether idle frames are skipped (the first two) or
+// stepped one by one (the third), and the log file holds only its own run.
 TEST_F(RunnerBinary, ASeededScriptRunTwiceLogsTheSameWithTheServices) {
     std::string path = script(
         "until-scene 1 60\n"
@@ -205,9 +206,10 @@ TEST_F(RunnerBinary, ASeededScriptRunTwiceLogsTheSameWithTheServices) {
         "until-scene 13 10\n"
         "wait 20\n");
     std::string logFile = (dir_ / "run.log").string();
-    std::string logs[2];
-    std::string summaries[2];
-    for (int i = 0; i < 2; ++i) {
+    constexpr int kRuns = 3;
+    std::string logs[kRuns];
+    std::string summaries[kRuns];
+    for (int i = 0; i < kRuns; ++i) {
         SCOPED_TRACE(i);
         varn::test::ServicesServer server;
         ASSERT_TRUE(server.start()) << server.error();
@@ -215,19 +217,27 @@ TEST_F(RunnerBinary, ASeededScriptRunTwiceLogsTheSameWithTheServices) {
             std::regex_replace(varn::test::readFile(VARN_BUILD_DIR "/varn.json"),
                                std::regex("http://127\\.0\\.0\\.1:[0-9]+"), server.url());
         TempDir writable;
-        auto outcome = run({"--config", dir_.write("varn.json", config), "--resources", VARN_PACKAGE_DIR,
-                            "--writable", writable.str(), "--script", path, "--seed", "11", "--log", logFile},
-                           false);
+        std::vector<std::string> args = {"--config",    dir_.write("varn.json", config),
+                                         "--resources", VARN_PACKAGE_DIR,
+                                         "--writable",  writable.str(),
+                                         "--script",    path,
+                                         "--seed",      "11",
+                                         "--log",       logFile};
+        if (i == 2) args.push_back("--every-frame");
+        auto outcome = run(args, false);
         ASSERT_EQ(outcome.status, 0) << outcome.err;
         EXPECT_NE(server.log().find("launch: setlaunch action 1"), std::string::npos) << server.log();
         logs[i] = varn::test::readFile(logFile);
         summaries[i] = outcome.out.substr(0, outcome.out.find("varn: wall time"));
     }
     EXPECT_NE(summaries[0].find("scenes visited: 0 1 13"), std::string::npos) << summaries[0];
-    EXPECT_EQ(summaries[0], summaries[1]);
     EXPECT_EQ(occurrences(logs[0], "varn: app launched"), 1u);
-    EXPECT_TRUE(logs[0] == logs[1]) << "the logs differ first at line "
-                                    << firstDifferentLine(logs[0], logs[1]);
+    for (int i = 1; i < kRuns; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(summaries[i], summaries[0]);
+        EXPECT_TRUE(logs[i] == logs[0])
+            << "the logs differ first at line " << firstDifferentLine(logs[i], logs[0]);
+    }
 }
 
 TEST_F(RunnerBinary, FailsOnAnUnmetWaitNamingTheLine) {
