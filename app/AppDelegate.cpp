@@ -25,29 +25,9 @@ constexpr Purge kPurges[] = {
     &VarnAllCardData::purge, &VarnSendRequestStatistic::purge, &VarnCryptoPath::purge,
 };
 
-// Every scene's user data is the settings record or nothing; the start scene carries none.
+// The start scene carries no settings record.
 VarnGameSetting* runningSetting() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene ? static_cast<VarnGameSetting*>(scene->getUserData()) : nullptr;
-}
-
-// The session ends with the app: the one settings record goes, taken from every scene that still
-// holds it (both sides of a fade hold the same record).
-void deleteSessionSetting() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!running) return;
-    std::vector<engine::Scene*> holders = {running};
-    if (auto* fade = dynamic_cast<engine::TransitionScene*>(running)) {
-        holders.push_back(fade->getInScene());
-        holders.push_back(fade->getOutScene());
-    }
-    VarnGameSetting* setting = nullptr;
-    for (engine::Scene* scene : holders) {
-        if (!scene || !scene->getUserData()) continue;
-        setting = static_cast<VarnGameSetting*>(scene->getUserData());
-        scene->setUserData(nullptr);
-    }
-    delete setting;
+    return VarnGameSetting::ofScene(engine::Director::getInstance()->getRunningScene());
 }
 
 }  // namespace
@@ -55,7 +35,8 @@ void deleteSessionSetting() {
 AppDelegate::AppDelegate() = default;
 
 AppDelegate::~AppDelegate() {
-    deleteSessionSetting();
+    // The session ends with the app, and its settings record with it.
+    VarnGameSetting::deleteOfScene(engine::Director::getInstance()->getRunningScene());
     for (Purge purge : kPurges) purge();
     VarnLaunchSeams::disconnect();
 }

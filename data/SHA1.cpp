@@ -1,6 +1,7 @@
 #include "data/SHA1.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <array>
 #include <fstream>
@@ -16,6 +17,16 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 struct ContextDeleter {
     void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
 };
+
+std::string toHex(const unsigned char* digest, unsigned int length) {
+    std::string hex;
+    hex.reserve(2 * length);
+    for (unsigned int i = 0; i < length; ++i) {
+        hex.push_back(kHexDigits[digest[i] >> 4]);
+        hex.push_back(kHexDigits[digest[i] & 0x0f]);
+    }
+    return hex;
+}
 
 }  // namespace
 
@@ -58,20 +69,25 @@ std::string SHA1::final() {
         engine::log("SHA1: digest failed");
         length = 0;
     }
-    std::string hex;
-    hex.reserve(2 * length);
-    for (unsigned int i = 0; i < length; ++i) {
-        hex.push_back(kHexDigits[digest[i] >> 4]);
-        hex.push_back(kHexDigits[digest[i] & 0x0f]);
-    }
     reset();
-    return hex;
+    return toHex(digest.data(), length);
 }
 
 std::string SHA1::getString(const std::string& text) {
     SHA1 digest;
     digest.update(text);
     return digest.final();
+}
+
+std::string SHA1::hmac(const std::string& key, const std::string& text) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()),
+              reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data(), &length)) {
+        engine::log("SHA1: keyed digest failed");
+        length = 0;
+    }
+    return toHex(digest.data(), length);
 }
 
 std::string SHA1::from_file(const std::string& path) {

@@ -24,6 +24,8 @@ public:
 
     // Digest of one text on a fresh object.
     static std::string getString(const std::string& text);
+    // The keyed digest of one text (HMAC-SHA1, RFC 2104), 40 digits like the others.
+    static std::string hmac(const std::string& key, const std::string& text);
     // Digest of a file's bytes; a file that cannot be opened gives the digest of empty input.
     static std::string from_file(const std::string& path);
 

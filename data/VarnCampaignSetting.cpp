@@ -11,23 +11,18 @@
 #include "data/VarnLineList.h"
 #include "data/VarnWorkingCrypto.h"
 #include "engine/base/Array.h"
-#include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
-#include "engine/nodes/Scene.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 
 namespace {
 
-constexpr int kFirstOpponentTag = 30000;  // opponent card nodes carry tags from here up
 constexpr const char* kPlainDeckExtension = "cvarn";
 constexpr size_t kCryptoLetterFromEnd = 5;  // the "c" of ".cvarn"
 
-// Iterative, so deep nesting cannot exhaust the stack; text that is not UTF-8 is not a rules file.
-constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
-
-VarnCampaignSetting::CardRecordReader& cardRecordReader() {
-    static VarnCampaignSetting::CardRecordReader reader;
+VarnCampaignSetting::CardReader& cardReader() {
+    static VarnCampaignSetting::CardReader reader;
     return reader;
 }
 
@@ -51,26 +46,20 @@ std::string fillPattern(const std::string& pattern, const std::vector<std::strin
     return out;
 }
 
-VarnGameSetting* runningSceneSetting() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene ? static_cast<VarnGameSetting*>(scene->getUserData()) : nullptr;
-}
-
 struct CardState {
     std::string name;
     int health = 0;
-    int tag = 0;
+    bool opponent = false;
 };
 
 // The cards of the battle's array that the registered reader knows, as this record needs them.
 std::vector<CardState> cardStates(const engine::Array* cards) {
     std::vector<CardState> states;
-    if (!cards || !cardRecordReader()) return states;
+    if (!cards || !cardReader()) return states;
     for (engine::Ref* object : cards->data()) {
-        auto* node = dynamic_cast<engine::Node*>(object);
-        const VarnCardData* record = cardRecordReader()(object);
-        if (!node || !record) continue;
-        states.push_back({record->getName(), record->getHealth(), node->getTag()});
+        const VarnCampaignSetting::CardInPlay card = cardReader()(object);
+        if (!card.record) continue;
+        states.push_back({card.record->getName(), card.record->getHealth(), card.opponent});
     }
     return states;
 }
@@ -89,20 +78,18 @@ void append(std::vector<std::string>& to, const std::vector<std::string>& from) 
 
 }  // namespace
 
-void VarnCampaignSetting::setCardRecordReader(CardRecordReader reader) {
-    cardRecordReader() = std::move(reader);
-}
+void VarnCampaignSetting::setCardReader(CardReader reader) { cardReader() = std::move(reader); }
 
 VarnCampaignSetting::VarnCampaignSetting() { engine::log("VarnCampaignSetting()"); }
 
 VarnCampaignSetting::~VarnCampaignSetting() { engine::log("~VarnCampaignSetting()"); }
 
-void VarnCampaignSetting::loadMissionInfo(const char* path) {
-    const VarnGameSetting* setting = runningSceneSetting();
-    _loadMissionSettingFromFile(path ? path : "", setting ? setting->getDifficultTag() : 0);
+void VarnCampaignSetting::loadMissionInfo(const char* path, VarnGameSetting* setting) {
+    _loadMissionSettingFromFile(path ? path : "", setting);
 }
 
-void VarnCampaignSetting::_loadMissionSettingFromFile(const std::string& path, int difficulty) {
+void VarnCampaignSetting::_loadMissionSettingFromFile(const std::string& path, VarnGameSetting* setting) {
+    const int difficulty = setting ? setting->getDifficultTag() : 0;
     std::string text;
     std::string file;
     if (path.rfind(kTutorialDir, 0) == 0) {
@@ -116,16 +103,16 @@ void VarnCampaignSetting::_loadMissionSettingFromFile(const std::string& path, i
     }
 
     rapidjson::Document document;
-    if (text.empty() || document.Parse<kParseFlags>(text.data(), text.size()).HasParseError()) {
+    if (text.empty() || !engine::parseJson(text, document)) {
         engine::log("VarnCampaignSetting: cannot read mission rules %s", file.c_str());
         return;
     }
-    auto applyObject = [this, &path](const rapidjson::Value& object) {
+    auto applyObject = [this, &path, setting](const rapidjson::Value& object) {
         if (!object.IsObject()) return;
         for (const auto& member : object.GetObject()) {
             const std::string key(member.name.GetString(), member.name.GetStringLength());
             if (member.value.IsNumber()) {
-                _applyNumber(key, member.value.GetDouble());
+                _applyNumber(key, member.value.GetDouble(), setting);
             } else if (member.value.IsString()) {
                 _applyText(path, key, std::string(member.value.GetString(), member.value.GetStringLength()));
             }
@@ -138,7 +125,7 @@ void VarnCampaignSetting::_loadMissionSettingFromFile(const std::string& path, i
     }
 }
 
-void VarnCampaignSetting::_applyNumber(const std::string& key, double value) {
+void VarnCampaignSetting::_applyNumber(const std::string& key, double value, VarnGameSetting* setting) {
     static const std::pair<const char*, int VarnCampaignSetting::*> kNumbers[] = {
         {"PlayerCP", &VarnCampaignSetting::m_playerCP}, {"EnemyCP", &VarnCampaignSetting::m_enemyCP},
         {"PlayerVP", &VarnCampaignSetting::m_playerVP}, {"EnemyVP", &VarnCampaignSetting::m_enemyVP},
@@ -153,8 +140,7 @@ void VarnCampaignSetting::_applyNumber(const std::string& key, double value) {
     if (key == "LosePriority") {
         m_losePriority = value != 0.0;
     } else if (key == "BackgroundTag") {
-        if (VarnGameSetting* setting = runningSceneSetting())
-            setting->setBackgroundTag(varnTruncateToInt(value));
+        if (setting) setting->setBackgroundTag(varnTruncateToInt(value));
     }
 }
 
@@ -243,7 +229,7 @@ void VarnCampaignSetting::addEnemyDeckStart(std::vector<std::string>& deck) cons
 bool VarnCampaignSetting::isDeckDestroy() {
     if (!m_destroyGoal) return false;
     for (const CardState& card : cardStates(m_arrayCards)) {
-        if (card.health == 0 && card.tag >= kFirstOpponentTag) removeFirst(m_destroyList, card.name);
+        if (card.health == 0 && card.opponent) removeFirst(m_destroyList, card.name);
     }
     return m_destroyList.empty();
 }
@@ -252,7 +238,7 @@ bool VarnCampaignSetting::isDeckSave(const std::vector<std::string>& names, int 
     if (m_saveList.empty()) return true;
     std::vector<std::string> working;
     for (const CardState& card : cardStates(m_arrayCards)) {
-        if (card.health != 0 && card.tag < kFirstOpponentTag) working.push_back(card.name);
+        if (card.health != 0 && !card.opponent) working.push_back(card.name);
     }
     const size_t first = static_cast<size_t>(std::max(start, 0));
     if (first < names.size())

@@ -16,12 +16,19 @@ class Array;
 class Ref;
 }  // namespace engine
 
+class VarnGameSetting;
+
 class VarnCampaignSetting {
 public:
-    // Card nodes belong to the battle layer above; it registers how to reach a node's own record.
-    // Until then (and for a node the reader does not know) a card node counts as no card at all.
-    using CardRecordReader = std::function<const VarnCardData*(engine::Ref*)>;
-    static void setCardRecordReader(CardRecordReader reader);
+    // What the goals read of a card node in play: its record and whether the opponent plays it.
+    struct CardInPlay {
+        const VarnCardData* record = nullptr;
+        bool opponent = false;
+    };
+    // Card nodes belong to the battle layer above; it registers how to read one. Until then (and
+    // for a node the reader does not know, read as no record) a card node counts as no card at all.
+    using CardReader = std::function<CardInPlay(engine::Ref*)>;
+    static void setCardReader(CardReader reader);
 
     // The directory the battle tutorial passes; its files are plain and read without the table.
     static constexpr const char* kTutorialDir = "tutorilal/";
@@ -29,8 +36,9 @@ public:
     VarnCampaignSetting();
     virtual ~VarnCampaignSetting();
 
-    // Loads the rules file of the running scene's difficulty from the mission directory.
-    void loadMissionInfo(const char* path);
+    // Loads the rules file of the record's difficulty from the mission directory; the rules' background
+    // tag goes into the record. Without a record: difficulty 0, and the tag is dropped.
+    void loadMissionInfo(const char* path, VarnGameSetting* setting);
 
     int getPlayerCP() const { return m_playerCP; }
     int getEnemyCP() const { return m_enemyCP; }
@@ -62,8 +70,8 @@ public:
     bool isCardInListForSaveDestroy(bool save, const char* id) const;
 
 private:
-    void _loadMissionSettingFromFile(const std::string& path, int difficulty);
-    void _applyNumber(const std::string& key, double value);
+    void _loadMissionSettingFromFile(const std::string& path, VarnGameSetting* setting);
+    void _applyNumber(const std::string& key, double value, VarnGameSetting* setting);
     void _applyText(const std::string& missionPath, const std::string& key, const std::string& value);
     void _loadDeckFromFile(std::vector<std::string>& list, const std::string& path) const;
     bool _isCardInListForSave(const char* id) const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/VarnSoundId.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -49,13 +50,12 @@ void VarnCardData::setSoundPlayer(std::function<void(int)> playSound) {
 }
 
 void VarnCardData::setTypeForceShield(int value) {
-    constexpr int kShieldSound = 11;
     if (value < 0) {
         TypeForceShield_ = 0;
         return;
     }
     TypeForceShield_ = value;
-    if (soundPlayer()) soundPlayer()(kShieldSound);
+    if (soundPlayer()) soundPlayer()(VarnSound::kActionShield);
 }
 
 void VarnCardData::setAttack(int value) {

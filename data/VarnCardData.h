@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     // The force shield's sound goes through the sound player, which lives above this layer; the game
     // registers it at launch. Empty until then, and the shield is stored silently.
     static void setSoundPlayer(std::function<void(int)> playSound);
+
+    // What getCardType answers.
+    static constexpr int kActionCardType = 0;
+    static constexpr int kUnitCardType = 1;
 
     // ----- plain fields (accessors generated from VarnCardDataFields.h) -----
 #define VARN_CARD_GETTER_Int(name) \
@@ -284,7 +289,7 @@ public:
     // ----- copies (VarnCardDataCopy.cpp) -----
     VarnCardData* copy(const VarnCardData* source);
     // A new record the caller owns.
-    VarnCardData* clone() const;
+    std::unique_ptr<VarnCardData> clone() const;
     void reloadCardData(const VarnCardData* source);
     void copyCardAuraGainInspire(const VarnCardData* source);
 

@@ -31,8 +31,8 @@ VarnCardData* VarnCardData::copy(const VarnCardData* source) {
     return this;
 }
 
-VarnCardData* VarnCardData::clone() const {
-    auto* record = new VarnCardData();
+std::unique_ptr<VarnCardData> VarnCardData::clone() const {
+    auto record = std::make_unique<VarnCardData>();
     record->copy(this);
     return record;
 }

@@ -10,13 +10,11 @@
 #include "data/VarnCryptoPath.h"
 #include "data/VarnLocalized.h"
 #include "data/VarnWorkingCrypto.h"
+#include "engine/platform/JsonText.h"
 
 namespace {
 
 constexpr const char* kBadFormatFile = "bad format file";
-
-// Iterative, so deep nesting cannot exhaust the stack; text that is not UTF-8 is not a card file.
-constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
 
 const std::unordered_map<std::string_view, const VarnCardKey*>& keyIndex() {
     static const std::unordered_map<std::string_view, const VarnCardKey*> index = [] {
@@ -46,7 +44,7 @@ void VarnCardData::setName(const std::string& name) {
 
 void VarnCardData::_loadCardDataFromJson(const char* text, size_t length) {
     rapidjson::Document document;
-    if (text == nullptr || length == 0 || document.Parse<kParseFlags>(text, length).HasParseError()) {
+    if (text == nullptr || length == 0 || !engine::parseJson({text, length}, document)) {
         ErrorKey_ = kBadFormatFile;
         return;
     }

@@ -3,10 +3,15 @@
 #include <rapidjson/document.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 #include "data/VarnCryptoPath.h"
+#include "engine/director/TransitionScene.h"
+#include "engine/nodes/Node.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/WallClock.h"
 
@@ -51,6 +56,49 @@ VarnGameSetting::VarnGameSetting() {
 }
 
 VarnGameSetting::~VarnGameSetting() { engine::log("~VarnGameSetting()"); }
+
+VarnGameSetting* VarnGameSetting::ofScene(const engine::Node* scene) {
+    return scene ? static_cast<VarnGameSetting*>(scene->getUserData()) : nullptr;
+}
+
+void VarnGameSetting::deleteOfScene(engine::Node* scene) {
+    if (!scene) return;
+    std::vector<engine::Node*> holders = {scene};
+    if (auto* fade = dynamic_cast<engine::TransitionScene*>(scene)) {
+        holders.push_back(fade->getInScene());
+        holders.push_back(fade->getOutScene());
+    }
+    VarnGameSetting* setting = nullptr;
+    for (engine::Node* holder : holders) {
+        if (!holder || !holder->getUserData()) continue;
+        setting = ofScene(holder);
+        holder->setUserData(nullptr);
+    }
+    delete setting;
+}
+
+const VarnGameSetting::GameTypeTraits& VarnGameSetting::traitsOf(int type) {
+    // One row per game type, in type order: online, draft, bot, timed, keeps background, may concede.
+    static constexpr GameTypeTraits kTraits[] = {
+        {false, false, false, false, false, true},   // duel
+        {true, false, false, true, true, true},      // online
+        {false, false, false, true, false, true},    // unused
+        {false, false, false, false, false, true},   // menu
+        {false, false, false, false, false, false},  // demo
+        {false, false, false, false, false, false},  // tutorial
+        {false, false, false, false, false, true},   // shop
+        {false, false, false, false, false, true},   // boosters
+        {false, false, false, false, true, true},    // campaign
+        {false, false, false, false, false, true},   // codes
+        {true, false, true, true, true, true},       // online against the computer
+        {true, true, false, true, true, true},       // draft
+        {true, true, true, true, true, true},        // draft against the computer
+    };
+    static_assert(std::size(kTraits) == kGameTypeDraftBot + 1);
+    static constexpr GameTypeTraits kOther = {false, false, false, false, false, true};
+    if (type < 0 || type >= static_cast<int>(std::size(kTraits))) return kOther;
+    return kTraits[type];
+}
 
 void VarnGameSetting::setGameType(int type) {
     m_gameType = type;
@@ -109,8 +157,7 @@ void VarnGameSetting::_loadDataFromFile(const std::string& name) {
         return;
     }
     rapidjson::Document doc;
-    doc.Parse(text->data(), text->size());
-    if (doc.HasParseError() || !(doc.IsArray() || doc.IsObject())) {
+    if (!engine::parseJson(*text, doc) || !(doc.IsArray() || doc.IsObject())) {
         engine::log("%s is not an array or object of settings: developer switches stay off", name.c_str());
         return;
     }

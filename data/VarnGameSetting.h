@@ -1,10 +1,15 @@
-// The settings record that carries the mode and a battle's set-up from scene to scene. The start
-// scene creates one per start-up and hands it on as each new scene's user data; whoever ends the
-// session deletes it. Construction also applies the developer switches of "setting.json".
+// The settings record that carries the mode and a battle's set-up from scene to scene. The session
+// owns the one record: the start scene creates it and hands it on as each new scene's user data,
+// and it ends through deleteOfScene alone. Construction also applies the developer switches of
+// "setting.json".
 #pragma once
 
 #include <ctime>
 #include <string>
+
+namespace engine {
+class Node;
+}
 
 class VarnGameSetting {
 public:
@@ -28,8 +33,30 @@ public:
     static constexpr int kGameTypeDraft = 11;
     static constexpr int kGameTypeDraftBot = 12;
 
+    // What a game type means to the battle and the screens around it.
+    struct GameTypeTraits {
+        bool online;           // played through the online link (the draft games too)
+        bool draft;            // with the draft deck
+        bool bot;              // an online game against the computer
+        bool timed;            // phases against the clock (others only with the test switch)
+        bool keepsBackground;  // the lobby or the mission list chose the background
+        bool mayConcede;       // the menu button offers the concede window, not a plain return
+    };
+    // A type outside the table is an offline game that may be conceded.
+    static const GameTypeTraits& traitsOf(int type);
+    const GameTypeTraits& traits() const { return traitsOf(m_gameType); }
+
     VarnGameSetting();
     virtual ~VarnGameSetting();
+    VarnGameSetting(const VarnGameSetting&) = delete;
+    VarnGameSetting& operator=(const VarnGameSetting&) = delete;
+
+    // The record a scene carries as its user data (every scene's user data is a record or nothing);
+    // null for no scene.
+    static VarnGameSetting* ofScene(const engine::Node* scene);
+    // Ends the session's record: takes it from the scene and, while a fade runs there, from the
+    // scenes on either side, then deletes it once.
+    static void deleteOfScene(engine::Node* scene);
 
     void setUserTag(int tag) { m_userTag = tag; }
     int getUserTag() const { return m_userTag; }

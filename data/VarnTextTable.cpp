@@ -4,6 +4,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -40,8 +41,8 @@ void VarnTextTable::loadFile(const std::string& path) {
         return;
     }
     rapidjson::Document doc;
-    doc.Parse(text->data(), text->size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    // A text is shown as its bytes are, even where they are not UTF-8.
+    if (!engine::parseJson(*text, doc, engine::JsonEncoding::kBytesAsGiven) || !doc.IsObject()) {
         engine::log("text file %s is not a JSON object", path.c_str());
         return;
     }

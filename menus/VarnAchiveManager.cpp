@@ -45,7 +45,7 @@ VarnAchiveManager::~VarnAchiveManager() { engine::log("~VarnAchiveManager()"); }
 
 VarnGameSetting* VarnAchiveManager::_gameSetting() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    auto* setting = scene ? static_cast<VarnGameSetting*>(scene->getUserData()) : nullptr;
+    VarnGameSetting* setting = VarnGameSetting::ofScene(scene);
     if (!setting) engine::log("VarnAchiveManager: no settings record");
     return setting;
 }

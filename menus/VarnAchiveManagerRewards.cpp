@@ -47,10 +47,6 @@ bool isRated(int gameType) {
     return std::ranges::find(kRatedGameTypes, gameType) != std::end(kRatedGameTypes);
 }
 
-bool isDraft(int gameType) {
-    return gameType == VarnGameSetting::kGameTypeDraft || gameType == VarnGameSetting::kGameTypeDraftBot;
-}
-
 }  // namespace
 
 const char* VarnAchiveManager::_getSignForInt(int value) { return value > 0 ? "+" : " "; }
@@ -142,7 +138,7 @@ void VarnAchiveManager::getListReward(std::vector<std::string>& images, std::vec
     const int gameType = setting->getGameType();
     const int deckId = gameType == VarnGameSetting::kGameTypeCampaign ? setting->getCampaignId()
                                                                       : setting->getPlayerDeckId();
-    if (isDraft(gameType)) {
+    if (VarnGameSetting::traitsOf(gameType).draft) {
         if (playerWin_) {
             std::make_unique<VarnWorkingDB>()->updateDraftSetting(1, 0);
         } else {

@@ -5,13 +5,12 @@
 #include <new>
 
 #include "Classes/GameEffects/VarnSoundPlayer.h"
-#include "Classes/GameEffects/VarnZoomAnimate.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
-#include "engine/director/TransitionFade.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/nodes/Scene.h"
@@ -21,27 +20,19 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TouchGroup.h"
 #include "menus/VarnMenu.h"
 #include "store/VarnWorkingDB.h"
 #include "ui/VarnScreenLookup.h"
 
 namespace {
 
-constexpr float kDesignHeight = 768;
-
 constexpr int kZBackground = 1;
-
-constexpr int kSoundPress = 15;
-constexpr int kSoundElementMove = 17;
 
 constexpr const char* kOpponentAvatar = "a_default";
 constexpr const char* kOpponentName = "AI";
 constexpr const char* kTitleKey = "MM_duel";
 
 constexpr const char* kBackgroundPicture = "images/background/bckgrndduel.png";
-constexpr int kBackgroundDirections = 8;
-constexpr float kBackgroundSeconds = 100;
 
 // Two flames beside the versus picture, behind the center panel's widgets.
 constexpr const char* kFireParticle = "particle/duelfire.plist";
@@ -112,7 +103,7 @@ bool VarnDuel::init() {
     _runIntro();
     _addBackground();
     _wireDeckPanel();
-    VarnSoundPlayer::playSound(kSoundElementMove);
+    VarnSoundPlayer::playSound(VarnSound::kElementMove);
     return true;
 }
 
@@ -141,9 +132,10 @@ void VarnDuel::_runIntro() {
     engine::FiniteTimeAction* upMove = engine::DelayTime::create(0);
     if (up) {
         const float home = up->getPositionY();
-        up->setPositionY(kDesignHeight);
+        up->setPositionY(engine::Director::kDesignHeight);
         upMove = engine::TargetedAction::create(
-            up, engine::MoveBy::create(kIntroMoveSeconds, engine::Vec2(0, home - kDesignHeight)));
+            up, engine::MoveBy::create(kIntroMoveSeconds,
+                                       engine::Vec2(0, home - engine::Director::kDesignHeight)));
     }
     runAction(engine::Sequence::create(
         centerMove, upMove,
@@ -151,27 +143,14 @@ void VarnDuel::_runIntro() {
 }
 
 void VarnDuel::_addBackground() {
-    engine::Node* root = getChildByTag(kTagLayoutRoot);
-    VarnZoomAnimate* view = VarnZoomAnimate::create(
-        kBackgroundPicture, engine::Random::next() % kBackgroundDirections, kBackgroundSeconds);
-    if (!view) return;
-    view->setPosition(0, 0);
-    engine::ui::TouchGroup* layer = engine::ui::TouchGroup::create();
-    layer->addChild(view);
-    engine::Node* holder = engine::Node::create();
-    holder->addChild(layer);
-    root->addChild(holder, kZBackground, kTagBackgroundNode);
+    varn_screen::addMovingBackground(getChildByTag(kTagLayoutRoot), kBackgroundPicture, kTagBackgroundNode,
+                                     kZBackground);
 }
 
 void VarnDuel::_callbackStartAnimation() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!running || running->getTag() != kSceneTag) {
-        engine::log("scene not load!!!");
-        runAction(engine::Sequence::create(
-            engine::DelayTime::create(kStartPollSeconds),
-            engine::CallFunc::create(this, callfunc_selector(VarnDuel::_callbackStartAnimation)), nullptr));
+    if (!varn_screen::isSceneRunningElseRetry(this, kSceneTag,
+                                              callfunc_selector(VarnDuel::_callbackStartAnimation)))
         return;
-    }
     _addFire();
     _loadDecksWithBack();
     _setUpdateNameCount();
@@ -207,17 +186,11 @@ engine::ui::Widget* VarnDuel::_getWidget(int nodeTag, const char* name) const {
     return varn_screen::regionWidget(getChildByTag(kTagLayoutRoot), nodeTag, name, "VarnDuel");
 }
 
-bool VarnDuel::_leaveTo(engine::Scene* next) {
-    if (m_leaving) return false;
-    m_leaving = true;
-    next->setUserData(_gameSetting());
-    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, next));
-    return true;
-}
+bool VarnDuel::_leaveTo(engine::Scene* next) { return varn_screen::leaveTo(this, next, m_leaving); }
 
 void VarnDuel::_onTouchPlayButton(engine::Ref*, engine::ui::TouchEventType event) {
     if (m_leaving) return;
-    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(kSoundPress);
+    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(VarnSound::kButton);
     if (event != engine::ui::TOUCH_EVENT_ENDED) return;
     VarnGameSetting* setting = _gameSetting();
     // Without a deck on both sides (none offered, or the list not loaded yet) there is no battle.
@@ -234,7 +207,7 @@ void VarnDuel::_onTouchPlayButton(engine::Ref*, engine::ui::TouchEventType event
 
 void VarnDuel::_onTouchMenuButton(engine::Ref*, engine::ui::TouchEventType event) {
     if (m_leaving) return;
-    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(kSoundPress);
+    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(VarnSound::kButton);
     if (event == engine::ui::TOUCH_EVENT_ENDED) _returnMenuScene();
 }
 

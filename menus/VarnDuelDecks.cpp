@@ -10,6 +10,7 @@
 #include "Classes/GameEffects/VarnLampContainer.h"
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "data/VarnGameSetting.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Log.h"
@@ -20,8 +21,6 @@
 #include "ui/VarnBuilderDeckConteiner.h"
 
 namespace {
-
-constexpr int kSoundPress = 15;
 
 struct PackSide {
     int side;
@@ -69,8 +68,7 @@ constexpr float kTileGrowSeconds = 0.5f;
 constexpr float kMaxSpacing = 0.2f;
 
 // The tile fade: tiles farther than this from the screen's centre fade out, by two steps a point.
-constexpr float kDesignWidth = 1280;
-constexpr float kDesignCentreX = 640;
+constexpr float kDesignCentreX = engine::Director::kDesignWidth / 2;
 constexpr float kFadeStart = 450;
 constexpr float kFadePerPoint = 2;
 constexpr int kFadeFramesAfterDrag = 8;
@@ -262,7 +260,7 @@ void VarnDuel::_onTouchPackButton(engine::Ref* sender, engine::ui::TouchEventTyp
         case engine::ui::TOUCH_EVENT_BEGAN:
             pack->setScale(kPressedScale);
             engine::log("Touch Tag = %d", pack->getTag());
-            VarnSoundPlayer::playSound(kSoundPress);
+            VarnSoundPlayer::playSound(VarnSound::kButton);
             return;
         case engine::ui::TOUCH_EVENT_CANCELED:
             pack->setScale(1);
@@ -296,7 +294,7 @@ void VarnDuel::_scrollEventDeck(engine::Ref* sender, engine::ui::TouchEventType 
     switch (event) {
         case engine::ui::TOUCH_EVENT_BEGAN:
             tile->setScale(kPressedScale);
-            VarnSoundPlayer::playSound(kSoundPress);
+            VarnSoundPlayer::playSound(VarnSound::kButton);
             return;
         case engine::ui::TOUCH_EVENT_CANCELED:
             // The strip was dragged: the tiles have moved under the fade.
@@ -332,7 +330,7 @@ void VarnDuel::_scrollEventDeckScrool(engine::Ref*, engine::ui::ScrollviewEventT
     for (engine::Node* node : strip->getChildren()) {
         auto* tile = dynamic_cast<VarnBuilderDeckConteiner*>(node);
         if (!tile) continue;
-        const float x = tile->getWorldPosition().x * kDesignWidth / visibleWidth;
+        const float x = tile->getWorldPosition().x * engine::Director::kDesignWidth / visibleWidth;
         const float d = std::fabs(x - kDesignCentreX);
         const float opacity = d <= kFadeStart ? 255 : 255 - kFadePerPoint * (d - kFadeStart);
         tile->setContainerOpacity(static_cast<int>(std::max(0.0f, opacity)));
@@ -345,7 +343,7 @@ void VarnDuel::_onTouchScroolViewButton(engine::Ref* sender, engine::ui::TouchEv
     switch (event) {
         case engine::ui::TOUCH_EVENT_BEGAN:
             arrow->setScale(kPressedScale);
-            VarnSoundPlayer::playSound(kSoundPress);
+            VarnSoundPlayer::playSound(VarnSound::kButton);
             return;
         case engine::ui::TOUCH_EVENT_CANCELED:
             arrow->setScale(1);

@@ -10,6 +10,7 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
@@ -28,14 +29,8 @@
 
 namespace {
 
-constexpr float kDesignCentreX = 640;
+constexpr float kDesignCentreX = engine::Director::kDesignWidth / 2;
 constexpr float kDesignCentreY = 387;
-
-constexpr int kMenuMusic = 7;
-constexpr int kSoundElementMove = 17;
-constexpr int kSoundElementDrop = 18;
-constexpr int kSoundHum = 23;
-constexpr int kSoundHumLoop = 24;
 
 // Intro timings.
 constexpr float kIntroStartScale = 20;
@@ -163,12 +158,12 @@ bool VarnMenu::init() {
         engine::log("VarnMenu: cannot load %s", kLayoutFile);
         return false;
     }
-    VarnSoundPlayer::playMusic(kMenuMusic, true);
+    VarnSoundPlayer::playMusic(VarnSound::kMenu, true);
     _setButtonsTouch(false);
     _setTexts();
     _wireItems();
     _runIntro();
-    VarnSoundPlayer::playSound(kSoundElementMove);
+    VarnSoundPlayer::playSound(VarnSound::kElementMove);
     return true;
 }
 
@@ -294,7 +289,7 @@ void VarnMenu::_runIntro() {
         engine::CallFunc::create(this, callfunc_selector(VarnMenu::_callbackStartAnimation)), nullptr));
 }
 
-void VarnMenu::_callbackElementDrop() { VarnSoundPlayer::playSound(kSoundElementDrop); }
+void VarnMenu::_callbackElementDrop() { VarnSoundPlayer::playSound(VarnSound::kElementDrop); }
 
 void VarnMenu::_callbackStartAnimation() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
@@ -322,8 +317,8 @@ void VarnMenu::_callbackStartAnimation() {
         name->setTouchEnabled(true);
         name->addTouchEventListener(this, toucheventselector(VarnMenu::_onTouchGameName));
     }
-    VarnSoundPlayer::playSound(kSoundHum);
-    VarnSoundPlayer::playSound(kSoundHumLoop, true);
+    VarnSoundPlayer::playSound(VarnSound::kElectric);
+    VarnSoundPlayer::playSound(VarnSound::kElectricLoop, true);
     if (name) {
         std::vector<engine::FiniteTimeAction*> tints;
         for (const engine::Color3B& colour : kTints) {
@@ -336,7 +331,7 @@ void VarnMenu::_callbackStartAnimation() {
 
     VarnGameSetting* setting = _gameSetting();
     const int type = setting ? setting->getGameType() : VarnGameSetting::kGameTypeMenu;
-    if (type == VarnGameSetting::kGameTypeOnlineBot || type == VarnGameSetting::kGameTypeDraftBot) {
+    if (VarnGameSetting::traitsOf(type).bot) {
         botCountdown_ = kBotCountdown;
         schedule(schedule_selector(VarnMenu::_updateTimerToPlayBot), kBotTickSeconds);
     }

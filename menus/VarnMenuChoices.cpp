@@ -9,6 +9,7 @@
 #include "data/VarnGameHelper.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/network/ServiceConfig.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int kSoundPress = 15;
 constexpr int kLaunchDemo = 15;
 constexpr int kLaunchExit = 16;
 constexpr int kDemoDeckId = 1;
@@ -79,7 +79,7 @@ void VarnMenu::onTouchMenu(engine::Ref* sender, engine::ui::TouchEventType event
         case engine::ui::TOUCH_EVENT_BEGAN:
             item->setScale(item->getScale() * kPressedScale);
             changeOpacity(label, kOpacityPressedRaise);
-            VarnSoundPlayer::playSound(kSoundPress);
+            VarnSoundPlayer::playSound(VarnSound::kButton);
             return;
         case engine::ui::TOUCH_EVENT_CANCELED:
             item->setScale(item->getScale() / kPressedScale);
@@ -137,7 +137,7 @@ bool VarnMenu::_openScreen(const VarnMenuScreen& screen, VarnGameSetting* settin
 
 void VarnMenu::_onTouchDemo(engine::Ref* sender, engine::ui::TouchEventType event) {
     if (leaving_) return;
-    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(kSoundPress);
+    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(VarnSound::kButton);
     if (event != engine::ui::TOUCH_EVENT_ENDED) return;
     VarnGameSetting* setting = _gameSetting();
     auto* button = dynamic_cast<engine::Node*>(sender);
@@ -154,7 +154,7 @@ void VarnMenu::_onTouchDemo(engine::Ref* sender, engine::ui::TouchEventType even
 
 void VarnMenu::_onTouchExit(engine::Ref*, engine::ui::TouchEventType event) {
     if (leaving_) return;
-    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(kSoundPress);
+    if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(VarnSound::kButton);
     if (event == engine::ui::TOUCH_EVENT_ENDED) _exitGame();
 }
 
@@ -176,10 +176,7 @@ void VarnMenu::menuCloseCallback(engine::Ref*) {
     leaving_ = true;
     engine::Scene* owner = getScene();
     if (!owner) owner = engine::Director::getInstance()->getRunningScene();
-    if (owner) {
-        delete static_cast<VarnGameSetting*>(owner->getUserData());
-        owner->setUserData(nullptr);
-    }
+    VarnGameSetting::deleteOfScene(owner);
     engine::Director::getInstance()->end();
 }
 
@@ -188,7 +185,7 @@ void VarnMenu::_onTouchGameName(engine::Ref* sender, engine::ui::TouchEventType 
     if (!name || leaving_) return;
     switch (event) {
         case engine::ui::TOUCH_EVENT_BEGAN:
-            VarnSoundPlayer::playSound(kSoundPress);
+            VarnSoundPlayer::playSound(VarnSound::kButton);
             name->setScale(kPressedScale);
             break;
         case engine::ui::TOUCH_EVENT_CANCELED:

@@ -1,7 +1,9 @@
 #include "menus/VarnMenuItems.h"
 
 #include "data/VarnGameSetting.h"
+#include "menus/VarnBoosters.h"
 #include "menus/VarnDuel.h"
+#include "menus/VarnShop.h"
 
 namespace varn_menu {
 
@@ -14,8 +16,8 @@ constexpr VarnMenuScreen kScreenTutorial{"VarnTutorial", nullptr, 3};
 constexpr VarnMenuScreen kScreenProfile{"VarnProfile", nullptr, 4};
 constexpr VarnMenuScreen kScreenBuilder{"VarnBuilder", nullptr, 5};
 constexpr VarnMenuScreen kScreenCollection{"VarnCollection", nullptr, 6};
-constexpr VarnMenuScreen kScreenShop{"VarnShop", nullptr, 10};
-constexpr VarnMenuScreen kScreenBoosters{"VarnBoosters", nullptr, 11};
+constexpr VarnMenuScreen kScreenShop{"VarnShop", &VarnShop::scene, VarnShop::kSceneTag};
+constexpr VarnMenuScreen kScreenBoosters{"VarnBoosters", &VarnBoosters::scene, VarnBoosters::kSceneTag};
 constexpr VarnMenuScreen kScreenCodes{"VarnCodes", nullptr, 12};
 
 constexpr int kNone = VarnMenuItem::kNoGameType;

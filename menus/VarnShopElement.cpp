@@ -5,12 +5,10 @@
 #include <new>
 
 #include "Classes/GameEffects/VarnArt.h"
-#include "data/VarnCryptoPath.h"
-#include "data/VarnWorkingCrypto.h"
-#include "engine/base/Ref.h"
 #include "engine/network/JsonReader.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Create.h"
+#include "menus/VarnObjectFile.h"
 #include "online/VarnSendRequestStatistic.h"
 
 namespace {
@@ -42,19 +40,6 @@ struct TextKey {
 };
 
 constexpr const char* kPriceKey = "ElementPrice";
-
-// A name that would lead the data-file path out of its folder is no item of the package.
-bool isPlainName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
-}
-
-std::string elementFilePath(const std::string& name) {
-    std::string path = VarnCryptoPath::sharedCryptoPath()->getCryptoPath(kCryptoPathShopElement);
-    const size_t slot = path.find("%s");
-    if (slot != std::string::npos) path.replace(slot, 2, name);
-    return path;
-}
 
 }  // namespace
 
@@ -97,30 +82,21 @@ void VarnShopElement::_loadPicture(const std::string& name, int type) {
 }
 
 void VarnShopElement::_setNameData(const std::string& name) {
-    if (!isPlainName(name)) {
+    const std::string path = VarnObjectFile::namedPath(kCryptoPathShopElement, name);
+    if (path.empty()) {
         engine::log("VarnShopElement: bad element name \"%s\"", name.c_str());
         return;
     }
-    const std::string path = elementFilePath(name);
-    engine::RefPtr<VarnWorkingCrypto> reader(VarnWorkingCrypto::create());
-    const std::string contents = reader->getFileData(path);
-    const auto objects = engine::JsonReader::parse(contents);
-    if (!objects) {
-        engine::log("VarnShopElement: element file \"%s\" not read", path.c_str());
-        return;
-    }
-    for (const auto& object : *objects) {
-        for (const auto& member : object.members) {
-            if (member.isNumber() && member.name == kPriceKey) {
-                setElementPrice(static_cast<float>(member.number));
-                continue;
-            }
-            if (!member.isString()) continue;
-            for (const auto& key : VarnShopElementKeys::kTextKeys) {
-                if (member.name == key.key) this->*key.field = member.text;
-            }
+    m_hasElementData = VarnObjectFile::readMembers(path, [this](const engine::JsonMember& member) {
+        if (member.isNumber() && member.name == kPriceKey) {
+            setElementPrice(static_cast<float>(member.number));
+            return;
         }
-    }
+        if (!member.isString()) return;
+        for (const auto& key : VarnShopElementKeys::kTextKeys) {
+            if (member.name == key.key) this->*key.field = member.text;
+        }
+    });
 }
 
 void VarnShopElement::_addGreenLight() {

@@ -38,6 +38,8 @@ public:
     const std::string& getFraction() const { return m_fraction; }
     int getElementType() const { return m_elementType; }
     float getElementPrice();
+    // Whether the item's data file was read; an item without one is no offer of the shop.
+    bool hasElementData() const { return m_hasElementData; }
     void setElementPrice(float price);
 
 protected:
@@ -56,4 +58,5 @@ protected:
     int m_elementType = kElementTypeBooster;
     float m_elementPrice = kDefaultPrice;
     uint32_t m_elementPriceGuard = _priceGuard(kDefaultPrice);
+    bool m_hasElementData = false;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <vector>
 
 #include "data/SHA1.h"
 #include "engine/platform/Config.h"
@@ -87,9 +88,8 @@ bool updateCardCollected(VarnDBConnection& db, int count) {
     return false;
 }
 
-}  // namespace
-
-bool text(VarnDBConnection& db, int set, const std::string& link, std::string& out, int* collected) {
+// The set's values in their sealed order, each integer in decimal (with "-" when negative).
+bool readValues(VarnDBConnection& db, int set, std::vector<std::string>& values, int* collected) {
     const SetInfo& info = infoOf(set);
     auto table = db.query(info.rows);
     if (!table.ok) return false;
@@ -102,37 +102,85 @@ bool text(VarnDBConnection& db, int set, const std::string& link, std::string& o
     } else if (table.columns.size() < 2) {
         return false;
     }
-    out = link;
+    values.clear();
     if (info.shape == Shape::kPair) {
-        const int first = table.empty() ? 0 : table.integer(0, 0);
-        const int second = table.empty() ? 0 : table.integer(0, 1);
-        out += VarnDBConnection::format("%d%d", first, second);
-    } else {
-        int nonZero = 0;
-        for (size_t row = 0; row < table.size(); ++row) {
-            const int value = table.integer(row, count);
-            out += table.text(row, name);
-            out += VarnDBConnection::format("%d", value);
-            if (value != 0) ++nonZero;
-        }
-        if (collected) *collected = nonZero;
+        values.push_back(std::to_string(table.empty() ? 0 : table.integer(0, 0)));
+        values.push_back(std::to_string(table.empty() ? 0 : table.integer(0, 1)));
+        return true;
     }
-    out += link;
+    int nonZero = 0;
+    for (size_t row = 0; row < table.size(); ++row) {
+        const int value = table.integer(row, count);
+        values.push_back(table.text(row, name));
+        values.push_back(std::to_string(value));
+        if (value != 0) ++nonZero;
+    }
+    if (collected) *collected = nonZero;
     return true;
 }
+
+// The text the first data bases were sealed over: the link, the values joined, the link again.
+// It cannot tell 500 and 1200 from 500120 and 0; only files sealed that way are still read with it.
+std::string legacyText(const std::string& link, const std::vector<std::string>& values) {
+    std::string text = link;
+    for (const auto& value : values) text += value;
+    return text + link;
+}
+
+// The text sealed now: the set's number, then the link and every value each after its length, so
+// no two sets of values (nor one set's values under another set's seal) give the same text.
+std::string sealedText(int set, const std::string& link, const std::vector<std::string>& values) {
+    std::string text = "set" + std::to_string(set);
+    auto add = [&text](const std::string& piece) { text += std::to_string(piece.size()) + ":" + piece; };
+    add(link);
+    for (const auto& value : values) add(value);
+    return text;
+}
+
+// The seal over the text, and the link for the next seal: both need the key, which the file never holds.
+std::string sealOf(const std::string& key, int set, const std::string& link,
+                   const std::vector<std::string>& values) {
+    return SHA1::hmac(key, sealedText(set, link, values));
+}
+
+std::string nextLinkOf(const std::string& key, const std::string& param) {
+    return SHA1::hmac(key, "next" + param);
+}
+
+// The first way of linking: every row sealed that way holds this next to its seal.
+std::string legacyNextLinkOf(const std::string& key, const std::string& param) {
+    return SHA1::getString(param + key + param + key);
+}
+
+struct ChainRow {
+    std::string param;
+    std::string current;
+    std::string next;
+};
+
+bool readRow(VarnDBConnection& db, int set, ChainRow& row, bool& found) {
+    auto table = db.query(VarnDBConnection::format(
+        "select CryptoParam, CryptoCurrent, CryptoNext from GameCrypto where Id = %d", set));
+    if (!table.ok) return false;
+    found = !table.empty();
+    if (found) row = {table.text(0, 0), table.text(0, 1), table.text(0, 2)};
+    return true;
+}
+
+}  // namespace
 
 bool seal(VarnDBConnection& db, int set) {
     std::string key;
     std::string next;
-    std::string body;
+    std::vector<std::string> values;
     int collected = 0;
-    if (!sealKey(key) || !readLink(db, "CryptoNext", set, next) || !text(db, set, next, body, &collected)) {
+    if (!sealKey(key) || !readLink(db, "CryptoNext", set, next) || !readValues(db, set, values, &collected)) {
         engine::logLine(varn_db::kUpdateFailed);
         return false;
     }
     if (set == kCollectionSet && !updateCardCollected(db, collected)) return false;
-    const std::string param = SHA1::getString(body);
-    const std::string link = SHA1::getString(param + key + param + key);
+    const std::string param = sealOf(key, set, next, values);
+    const std::string link = nextLinkOf(key, param);
     if (!db.run(VarnDBConnection::format(
                     "UPDATE GameCrypto SET CryptoParam = ?, CryptoCurrent = ?, CryptoNext = ? where Id = %d",
                     set),
@@ -146,15 +194,23 @@ bool seal(VarnDBConnection& db, int set) {
 
 State check(VarnDBConnection& db, int set, std::string* report) {
     std::string key;
-    std::string current;
-    std::string body;
-    if (!sealKey(key) || !readLink(db, "CryptoCurrent", set, current) || !text(db, set, current, body)) {
+    ChainRow row;
+    bool found = false;
+    std::vector<std::string> values;
+    if (!sealKey(key) || !readRow(db, set, row, found) || !readValues(db, set, values, nullptr)) {
         return State::kError;
     }
-    auto stored = db.query(VarnDBConnection::format("select CryptoParam from GameCrypto where Id = %d", set));
-    if (!stored.ok) return State::kError;
-    if (!stored.empty() && stored.text(0, 0) == SHA1::getString(body)) return State::kMatch;
-    if (report) text(db, set, std::string(), *report);
+    if (found && row.next == legacyNextLinkOf(key, row.param)) {
+        // Sealed the first way: judged that way this once, then sealed the way every later check reads.
+        if (row.param != SHA1::getString(legacyText(row.current, values))) {
+            if (report) *report = legacyText({}, values);
+            return State::kBroken;
+        }
+        if (seal(db, set)) engine::log("sealed set %d moved to the keyed seal", set);
+        return State::kMatch;
+    }
+    if (found && row.param == sealOf(key, set, row.current, values)) return State::kMatch;
+    if (report) *report = legacyText({}, values);
     return State::kBroken;
 }
 

@@ -2,6 +2,11 @@
 // seal in GameCrypto, the check and the reset. VarnWorkingDB's seal methods and the upgrade steps
 // call these inside their own transactions. The key and the chain's starting value come from the
 // configuration ("seal.key", "seal.chainStart"); without valid values nothing is sealed or judged.
+//
+// The seal is a keyed digest (HMAC-SHA1) of the set's number, its link and its values each with its
+// length, so no one without the key can seal an edit, and no two sets of values seal alike. A row
+// sealed the first way (an unkeyed digest of the values joined, its next link keyed) is checked
+// that way once and, when it matches, sealed again the keyed way.
 #pragma once
 
 #include <string>
@@ -22,7 +27,5 @@ bool reset(VarnDBConnection& db, int set);
 bool sealAll(VarnDBConnection& db, bool skipMissing);
 // Inserts rows into GameCrypto holding only the chain's starting value.
 bool insertSeeds(VarnDBConnection& db, int rows);
-// The set's text for a link, as the seal digests it; false when the rows could not be read.
-bool text(VarnDBConnection& db, int set, const std::string& link, std::string& out, int* collected = nullptr);
 
 }  // namespace varn_seal

@@ -1,9 +1,7 @@
 #include "store/VarnStart.h"
 
-#include <filesystem>
 #include <new>
 
-#include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "data/VarnLocalized.h"
 #include "engine/actions/ActionCallFunc.h"
 #include "engine/actions/ActionComposition.h"
@@ -21,6 +19,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "store/VarnStartSeams.h"
 #include "store/VarnWorkingDB.h"
 
 namespace {
@@ -72,10 +71,7 @@ VarnStart::VarnStart() { engine::log("VarnStart()"); }
 VarnStart::~VarnStart() {
     engine::log("~VarnStart()");
     // The sound player keeps its progress target unowned; it must not outlive the layer.
-    if (VarnSoundPlayer::__sharedInstance && VarnSoundPlayer::__sharedInstance->m_progressTarget == this) {
-        VarnSoundPlayer::__sharedInstance->m_progressTarget = nullptr;
-        VarnSoundPlayer::__sharedInstance->m_progressCallback = nullptr;
-    }
+    VarnStartSeams::connected().endPreloadReport(this);
 }
 
 engine::Scene* VarnStart::scene() {
@@ -172,13 +168,22 @@ void VarnStart::_callbackStartAnimation(engine::Node*) {
 }
 
 void VarnStart::_initGameFirstTime() {
-    const std::string path = VarnWorkingDB::dataBasePath();
-    std::error_code error;
-    if (std::filesystem::exists(path, error) || error) {
-        // A file that cannot even be looked at is not a first start either; the data-base step
-        // reports it and leaves it alone.
-        _dataBaseCopy();
-        return;
+    std::string why;
+    switch (VarnWorkingDB::_checkDataBaseFile(why)) {
+        case VarnWorkingDB::FileState::kMissing:
+            break;
+        case VarnWorkingDB::FileState::kUnusable:
+            // Kept under a new name, and this start is a first start: the backup, or a fresh file.
+            if (!VarnWorkingDB::_setDataBaseAside(why).empty()) break;
+            _dataBaseCopy();
+            return;
+        case VarnWorkingDB::FileState::kLocked:
+            engine::log("data base left alone for this start: %s", why.c_str());
+            _dataBaseCopy();
+            return;
+        case VarnWorkingDB::FileState::kUsable:
+            _dataBaseCopy();
+            return;
     }
     engine::Node* logo = _logo();
     if (!logo) {

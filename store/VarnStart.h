@@ -10,6 +10,7 @@
 // The layer owns nothing but its nodes; the settings record it creates goes to the menu scene.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,7 +57,6 @@ public:
     static constexpr float kMenuFadeSeconds = 0.1f;
     // A downloaded backup shorter than this is an error reply, not a data base.
     static constexpr size_t kMinBackupBytes = 150;
-    static constexpr int kJingleMusic = 9;
     static constexpr int kLaunchAction = 1;
 
     // A scene tagged 0 with the start layer (z 0, tag 0); without the layer when it failed to build.
@@ -103,9 +103,11 @@ private:
     VarnStart();
 
     engine::Node* _logo() const;
-    void _sendBackupRequest(const char* action, const char* tag, engine::SEL_HttpResponse handler);
+    // maxReplyBytes 0: the client's limit for every reply.
+    void _sendBackupRequest(const char* action, const char* tag, engine::SEL_HttpResponse handler,
+                            size_t maxReplyBytes = 0);
     // The search label's text for a download that did not restore, and the fresh start.
     void _startAfresh(const char* textKey);
     void _schedulePreload();
-    void _handOverToMenu(VarnGameSetting* setting);
+    void _handOverToMenu(std::unique_ptr<VarnGameSetting> setting);
 };

@@ -59,7 +59,8 @@ std::string postKey(int language, const std::string& developerKey, const std::st
 
 }  // namespace
 
-void VarnStart::_sendBackupRequest(const char* action, const char* tag, engine::SEL_HttpResponse handler) {
+void VarnStart::_sendBackupRequest(const char* action, const char* tag, engine::SEL_HttpResponse handler,
+                                   size_t maxReplyBytes) {
     const std::string userHash = VarnWorkingPlatform::getUserHash();
     // The key itself never travels: like the progress upload, the search sends and signs its digest.
     const std::string developerKey = SHA1::getString(engine::ServiceConfig::backupKey());
@@ -76,6 +77,7 @@ void VarnStart::_sendBackupRequest(const char* action, const char* tag, engine::
     request->addFormField("developerkey", developerKey, true);
     request->addFormField("userhash", userHash);
     request->setTag(tag);
+    request->setMaxResponseBytes(maxReplyBytes);
     request->setResponseCallback(this, handler);
     engine::HttpClient::getInstance()->send(request);
     engine::log("%s", request->getRequestDataForLog().c_str());
@@ -178,7 +180,8 @@ void VarnStart::_downloadBaseToServer() {
             label->setString(VarnLocalized::getString(kTextDownload));
     }
     _sendBackupRequest(kActionDownload, kTagDownload,
-                       httpresponse_selector(VarnStart::_onHttpRequestDownloadBase));
+                       httpresponse_selector(VarnStart::_onHttpRequestDownloadBase),
+                       engine::ServiceConfig::maxBackupBytes());
 }
 
 void VarnStart::_onHttpRequestDownloadBase(engine::HttpClient*, engine::HttpResponse* response) {

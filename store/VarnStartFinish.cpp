@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnGameSetting.h"
+#include "data/VarnSoundId.h"
 #include "data/VarnWorkingCrypto.h"
 #include "data/VarnWorkingPlatform.h"
 #include "engine/audio/AudioEngine.h"
@@ -18,10 +18,8 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/ui/Text.h"
-#include "menus/VarnAchiveManager.h"
-#include "menus/VarnMenu.h"
-#include "online/VarnSendRequestStatistic.h"
 #include "store/VarnStart.h"
+#include "store/VarnStartSeams.h"
 #include "store/VarnWorkingDB.h"
 
 namespace {
@@ -51,17 +49,13 @@ void VarnStart::_setPreloadSounds(float) {
     unschedule(schedule_selector(VarnStart::_setPreloadSounds));
     // A track left playing by the scene this one replaced (a start-up run again after a restore)
     // would keep the jingle from playing and the hand-over waiting for ever.
-    VarnSoundPlayer::stopMusic();
-    VarnSoundPlayer::load();
-    VarnSoundPlayer::__sharedInstance->m_progressTarget = this;
-    VarnSoundPlayer::__sharedInstance->m_progressCallback =
-        static_cast<VarnSoundPlayer::SEL_MediaProgress>(&VarnStart::_callbackAddMedia);
-    VarnSoundPlayer::preloadMedia();
+    VarnStartSeams& seams = VarnStartSeams::connected();
+    seams.stopMusic();
+    seams.preloadMedia(this, static_cast<VarnStartSeams::ProgressCallback>(&VarnStart::_callbackAddMedia));
 
     StoredSettings stored;
     stored.load(*std::make_unique<VarnWorkingDB>());
-    VarnSoundPlayer::setPlaySound(stored.soundOn);
-    VarnSoundPlayer::setPlayMusic(stored.musicOn);
+    seams.setSoundSwitches(stored.soundOn, stored.musicOn);
 }
 
 void VarnStart::_callbackAddMedia(int& percent) {
@@ -77,7 +71,7 @@ void VarnStart::_callbackAddMedia(int& percent) {
         }
     }
     if (percent != kFullPercent) return;
-    VarnSoundPlayer::playMusic(kJingleMusic, false);
+    VarnStartSeams::connected().playMusic(VarnSound::kJingle);
     schedule(schedule_selector(VarnStart::_loadFinish), kLoadFinishInterval);
 }
 
@@ -86,6 +80,7 @@ void VarnStart::_loadFinish(float) {
     engine::log("Load Finish!");
     unschedule(schedule_selector(VarnStart::_loadFinish));
 
+    VarnStartSeams& seams = VarnStartSeams::connected();
     auto db = std::make_unique<VarnWorkingDB>();
     StoredSettings stored;
     stored.load(*db);
@@ -106,27 +101,29 @@ void VarnStart::_loadFinish(float) {
             logo->addChild(label, 1, kTagCardError);
         }
     } else {
-        VarnSoundPlayer::setPlaySound(stored.soundOn);
-        VarnSoundPlayer::setPlayMusic(stored.musicOn);
+        seams.setSoundSwitches(stored.soundOn, stored.musicOn);
         setting->setUserName(stored.playerName);
         setting->setUpdateTime(stored.updateTime);
         if (setting->isDisableProtection()) db->updateAllCryptoParam();
-        VarnAchiveManager().checkGameLostType();
-        _handOverToMenu(setting.release());
+        seams.settleUnfinishedBattle();
+        _handOverToMenu(std::move(setting));
     }
     db.reset();
 
-    VarnSendRequestStatistic::sharedSendRequestStatistic()->sendRequest(kLaunchAction);
-    VarnSendRequestStatistic::sharedSendRequestStatistic()->sendRequestBattleLog(
-        VarnWorkingPlatform::getUserHash());
+    seams.sendLaunchStatistic(kLaunchAction);
+    seams.uploadBattleLog(VarnWorkingPlatform::getUserHash());
 }
 
 // The settings record belongs to the menu scene from here on.
-void VarnStart::_handOverToMenu(VarnGameSetting* setting) {
-    if (engine::Node* parent = getParent()) parent->setUserData(setting);
-    engine::Scene* menu = VarnMenu::scene();
-    menu->setUserData(setting);
-    menu->setTag(VarnMenu::kSceneTag);
+void VarnStart::_handOverToMenu(std::unique_ptr<VarnGameSetting> setting) {
+    engine::Scene* menu = VarnStartSeams::connected().menuScene();
+    if (!menu) {
+        engine::log("VarnStart: no main menu to hand over to");
+        return;
+    }
+    VarnGameSetting* record = setting.release();
+    if (engine::Node* parent = getParent()) parent->setUserData(record);
+    menu->setUserData(record);
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kMenuFadeSeconds, menu));
     removeAllChildren();
 }

@@ -75,7 +75,16 @@ public:
     CardList loadDeckCardForCollection();
     int loadReservCardForBuilder(int deckId, CardList& cards);
     bool addCardToReservFromBooster(const CardList& cards);
+    // Opens one pack of the kind: its count falls by one and the drawn cards join the collection in
+    // one transaction, so no app end between the two loses the cards or keeps the pack. left gets
+    // the packs of the kind still owned. False, with nothing changed, when no pack of the kind is
+    // left, the boosters' seal is broken (the set is reset) or a write failed.
+    bool openBooster(const std::string& name, const CardList& cards, int& left);
     bool updateCardToReservAfterSell(const CardList& cards);
+    // Sells surplus copies back: each card's count set as given and the credits added, in one
+    // transaction, so no app end between the two loses cards unpaid. False, with nothing changed,
+    // when the credits' or the collection's seal is broken (the set is reset) or a write failed.
+    bool sellCardsFromReserv(const CardList& cards, int credits);
     int loadBoosters(CardList& boosters);
     bool updateBoosters(const std::pair<std::string, int>& booster);
     int loadBoostersCount();
@@ -187,14 +196,32 @@ public:
     SealedResult _runSealed(int set, SealCheck check, bool sealAfter,
                             const std::function<bool(VarnDBConnection&)>& body);
 
+    // The writable file before the start-up relies on it (VarnWorkingDBFile.cpp). A locked file, or
+    // one that cannot be opened or read for another reason, is left alone for this start; an
+    // unusable one is set aside and the start-up goes on as a first start. why says what was found.
+    enum class FileState { kMissing, kUsable, kLocked, kUnusable };
+    static FileState _checkDataBaseFile(std::string& why);
+    // Moves the file, and any journal beside it, to the first free "Varn.db3.unusable-<n>" and logs
+    // why; the new path, or empty (logged) when it could not be moved. Nothing is ever deleted.
+    static std::string _setDataBaseAside(const std::string& why);
+
     // Creation and upgrades of the writable file.
     static constexpr int kCurrentVersion = 370;
     static constexpr int kOldestUpgradableVersion = 280;
+    static constexpr const char* kPackagedFileName = "Varn0.db3";
     enum class CopyResult { kCreated, kCurrent, kUpgraded, kReplaced, kFailed };
     CopyResult _dataBaseCopy();
     int _getVersionGame();
     bool _updateVersion(int version);
     bool _updateDatabaseParametrs();
+    // The upgrade chain on any open data base (the writable file, or a download before it becomes it).
+    static bool _upgrade(VarnDBConnection& db);
+
+    // A downloaded backup at path, made ready to become the data base (VarnWorkingDBRestore.cpp):
+    // checked whole, of a version the chain takes, with nothing in it the game does not make,
+    // upgraded there, and then holding exactly the schema of the packaged copy. Empty when it is
+    // ready; otherwise why it is refused (the file at path is then of no use).
+    static std::string _prepareRestoredFile(const std::string& path);
 
 private:
     // Opens "Varn.db3" in the writable directory, never creating it; false (logged) when it failed.

@@ -2,6 +2,7 @@
 #include "store/VarnDBConnection.h"
 #include "store/VarnDBMessages.h"
 #include "store/VarnRecordSql.h"
+#include "store/VarnSealedChange.h"
 #include "store/VarnWorkingDB.h"
 
 namespace {
@@ -11,6 +12,34 @@ using varn_db::kInsertFailed;
 using varn_db::kUpdateFailed;
 
 constexpr int kCollectionFilterRows = 9;
+
+// Each card's count added to its collection row, the row made with count 0 when missing.
+bool addCards(VarnDBConnection& db, const VarnWorkingDB::CardList& cards) {
+    for (const auto& [name, count] : cards) {
+        const std::string update =
+            VarnDBConnection::format("UPDATE ReservCards SET CardCount = %s where CardName = ?",
+                                     clampedAdd("CardCount", count, true).c_str());
+        if (!db.run("INSERT OR IGNORE INTO ReservCards (CardName, CardCount) values(?, 0)", {name}) ||
+            !db.run(update, {name})) {
+            engine::logLine(kInsertFailed);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each card's collection row set to the given count.
+bool setCardCounts(VarnDBConnection& db, const VarnWorkingDB::CardList& cards) {
+    for (const auto& [name, count] : cards) {
+        if (!db.run(
+                VarnDBConnection::format("UPDATE ReservCards SET CardCount = %d where CardName = ?", count),
+                {name})) {
+            engine::logLine(kUpdateFailed);
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -39,36 +68,70 @@ int VarnWorkingDB::loadReservCardForBuilder(int deckId, CardList& cards) {
 
 bool VarnWorkingDB::addCardToReservFromBooster(const CardList& cards) {
     if (!acceptCards(cards, "addCardToReservFromBooster")) return false;
-    auto add = [&](VarnDBConnection& db) {
-        for (const auto& [name, count] : cards) {
-            const std::string update =
-                VarnDBConnection::format("UPDATE ReservCards SET CardCount = %s where CardName = ?",
-                                         clampedAdd("CardCount", count, true).c_str());
-            if (!db.run("INSERT OR IGNORE INTO ReservCards (CardName, CardCount) values(?, 0)", {name}) ||
-                !db.run(update, {name})) {
-                engine::logLine(kInsertFailed);
-                return false;
-            }
-        }
-        return true;
-    };
+    auto add = [&](VarnDBConnection& db) { return addCards(db, cards); };
     return _runSealed(kCollectionSet, SealCheck::kResetAndGoOn, true, add).ok;
+}
+
+bool VarnWorkingDB::openBooster(const std::string& name, const CardList& cards, int& left) {
+    if (cards.empty() || !acceptCards({{name, 1}}, "openBooster") || !acceptCards(cards, "openBooster"))
+        return false;
+    VarnSealedChange change;
+    if (!change.begun()) return false;
+    bool broken = false;
+    if (!change.check(kBoostersSet, broken)) return false;
+    // Packs that do not match their seal open nothing; the reset is kept and reported.
+    if (broken) {
+        change.commit();
+        engine::log("openBooster: the boosters were reset");
+        return false;
+    }
+    auto& db = change.db();
+    if (!db.run("UPDATE ShopBoosters SET BoosterCount = BoosterCount - 1 where BoosterName = ? and "
+                "BoosterCount > 0",
+                {name})) {
+        engine::logLine(kUpdateFailed);
+        return false;
+    }
+    if (db.changes() == 0) {
+        engine::log("openBooster: no booster of that name left");
+        return false;
+    }
+    if (!change.check(kCollectionSet, broken) || !addCards(db, cards)) return false;
+    const int count =
+        singleInt(db.query("select BoosterCount from ShopBoosters where BoosterName = ?", {name}), 0);
+    if (!change.seal(kBoostersSet) || !change.seal(kCollectionSet) || !change.commit()) return false;
+    left = count;
+    return true;
 }
 
 bool VarnWorkingDB::updateCardToReservAfterSell(const CardList& cards) {
     if (!acceptCards(cards, "updateCardToReservAfterSell")) return false;
-    auto set = [&](VarnDBConnection& db) {
-        for (const auto& [name, count] : cards) {
-            if (!db.run(VarnDBConnection::format("UPDATE ReservCards SET CardCount = %d where CardName = ?",
-                                                 count),
-                        {name})) {
-                engine::logLine(kUpdateFailed);
-                return false;
-            }
-        }
-        return true;
-    };
+    auto set = [&](VarnDBConnection& db) { return setCardCounts(db, cards); };
     return _runSealed(kCollectionSet, SealCheck::kResetAndGoOn, true, set).ok;
+}
+
+bool VarnWorkingDB::sellCardsFromReserv(const CardList& cards, int credits) {
+    if (credits < 0 || !acceptCards(cards, "sellCardsFromReserv")) return false;
+    VarnSealedChange change;
+    if (!change.begun()) return false;
+    // Credits or cards that do not match their seal sell nothing; the reset is kept and reported.
+    for (const int set : {kCreditsSet, kCollectionSet}) {
+        bool broken = false;
+        if (!change.check(set, broken)) return false;
+        if (broken) {
+            change.commit();
+            engine::log("sellCardsFromReserv: sealed set %d was reset", set);
+            return false;
+        }
+    }
+    auto& db = change.db();
+    if (!setCardCounts(db, cards) ||
+        !db.run(VarnDBConnection::format("UPDATE PlayerSetting SET Credits = %s where Id = 1",
+                                         clampedAdd("Credits", credits, false).c_str()))) {
+        engine::logLine(kUpdateFailed);
+        return false;
+    }
+    return change.seal(kCollectionSet) && change.seal(kCreditsSet) && change.commit();
 }
 
 int VarnWorkingDB::loadBoosters(CardList& boosters) {

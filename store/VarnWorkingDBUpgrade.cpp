@@ -17,7 +17,6 @@ using varn_db::kDropTriggerFailed;
 using varn_db::kInsertFailed;
 using varn_db::kUpdateFailed;
 
-constexpr const char* kPackagedFileName = "Varn0.db3";
 constexpr const char* kBackupSuffix = ".bak";
 
 struct UpgradeStatement {
@@ -220,12 +219,17 @@ bool runGroup(VarnDBConnection& db, const UpgradeGroup& group) {
 }
 
 std::optional<std::string> readPackagedCopy() {
-    auto bytes = engine::FileUtils::getInstance()->readFile(kPackagedFileName);
+    auto bytes = engine::FileUtils::getInstance()->readFile(VarnWorkingDB::kPackagedFileName);
     if (!bytes || bytes->empty()) {
-        engine::log("packaged data base %s missing", kPackagedFileName);
+        engine::log("packaged data base %s missing", VarnWorkingDB::kPackagedFileName);
         return std::nullopt;
     }
     return bytes;
+}
+
+void logNewerVersion(int version) {
+    engine::log("data base version %d is newer than %d: left as it is, nothing written to it", version,
+                VarnWorkingDB::kCurrentVersion);
 }
 
 bool writeFile(const std::string& bytes, const std::string& path) {
@@ -259,6 +263,10 @@ VarnWorkingDB::CopyResult VarnWorkingDB::_dataBaseCopy() {
         return CopyResult::kFailed;
     }
     if (read == VersionRead::kOk && version == kCurrentVersion) return CopyResult::kCurrent;
+    if (read == VersionRead::kOk && version > kCurrentVersion) {
+        logNewerVersion(version);
+        return CopyResult::kFailed;
+    }
     if (read == VersionRead::kOk && version >= kOldestUpgradableVersion) {
         return _updateDatabaseParametrs() ? CopyResult::kUpgraded : CopyResult::kFailed;
     }
@@ -290,14 +298,20 @@ bool VarnWorkingDB::_updateVersion(int version) {
 
 bool VarnWorkingDB::_updateDatabaseParametrs() {
     VarnDBConnection db;
-    if (!_open(db)) return false;
+    return _open(db) && _upgrade(db);
+}
+
+bool VarnWorkingDB::_upgrade(VarnDBConnection& db) {
     int version = 0;
     if (readVersion(db, version) == VersionRead::kUnreadable) {
         engine::log("data base version cannot be read; not upgraded");
         return false;
     }
-    if (version > kCurrentVersion)
-        engine::log("data base version %d is newer than %d", version, kCurrentVersion);
+    // A newer game's file holds what this one cannot know: its version is never lowered.
+    if (version > kCurrentVersion) {
+        logNewerVersion(version);
+        return false;
+    }
     for (const auto& group : kGroups) {
         if (version < group.version && !runGroup(db, group)) return false;
     }

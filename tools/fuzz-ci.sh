@@ -17,7 +17,8 @@ for binary in "$build"/bin/*_fuzz; do
     target="$(basename "$binary")"
     # A fresh working corpus each time, so a CI run does not depend on what an earlier one found.
     mkdir -p "$work/$target"
-    if "$binary" -runs="$runs" -max_total_time=45 -timeout=10 -rss_limit_mb=2048 \
+    max_len="$(tools/fuzz-max-len.sh "$build/fuzz-corpus/$target")"
+    if "$binary" -runs="$runs" -max_len="$max_len" -max_total_time=45 -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$build/crashes/$target-" "$work/$target" "$build/fuzz-corpus/$target" \
         >"$work/$target.log" 2>&1; then
         echo "fuzz $target: ok ($(grep -o 'Done [0-9]* runs' "$work/$target.log" | tail -1))"

@@ -21,7 +21,9 @@ fi
 run_one() {
     local target="$1" build="$2" runs="$3" seconds="$4"
     mkdir -p "$build/fuzz-work/$target"
-    if "$build/bin/$target" -runs="$runs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    local max_len
+    max_len="$(tools/fuzz-max-len.sh "$build/fuzz-corpus/$target")"
+    if "$build/bin/$target" -runs="$runs" -max_len="$max_len" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$build/crashes/$target-" \
         "$build/fuzz-work/$target" "$build/fuzz-corpus/$target" >"$build/fuzz-logs/$target.log" 2>&1; then
         local done cov

@@ -2,7 +2,7 @@
 # Installs what the build needs from Debian's packages, once; later calls find them and do nothing.
 set -euo pipefail
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config git python3
     libsqlite3-dev sqlite3 rapidjson-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev

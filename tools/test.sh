@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# runs every test. Usage: bash tools/test.sh [build-dir]
+# Sets up the machine, checks that no include points up the layers, builds everything with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test. Usage: bash tools/test.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
+python3 tools/check-layers.py
 build=${1:-build/test}
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON

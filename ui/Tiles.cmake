@@ -1,6 +1,6 @@
 # The card and deck tiles of the collection screens: card tile, ability hint, deck tile and
 # command-point curve. The deck tile reads a deck's factions from the data store.
-target_sources(varn_game PRIVATE
+target_sources(varn_toolkit PRIVATE
     VarnAbilityHintWindows.cpp
     VarnBuilderCardHint.cpp
     VarnBuilderCardSprite.cpp
@@ -8,4 +8,3 @@ target_sources(varn_game PRIVATE
     VarnBuilderDeckConteiner.cpp
     VarnBuilderManaCurve.cpp
 )
-target_link_libraries(varn_game PUBLIC varn_store)

@@ -1,6 +1,7 @@
 #include "ui/VarnAbilityHintWindows.h"
 
 #include "data/VarnLocalized.h"
+#include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/platform/Log.h"
 #include "ui/VarnTextFormat.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 1280;
 constexpr float kTop = 758;
 constexpr float kLeftX = 10;
 constexpr float kRightMargin = 40;
@@ -59,7 +59,7 @@ void VarnAbilityHintWindows::placeInPairs(engine::Node* parent, const std::vecto
     for (int i = 0; i < count; ++i) {
         VarnWindow* window = windows[i];
         const engine::Size& size = window->getContentSize();
-        const float x = i % 2 == 0 ? kLeftX : kDesignWidth - (size.width + kRightMargin);
+        const float x = i % 2 == 0 ? kLeftX : engine::Director::kDesignWidth - (size.width + kRightMargin);
         window->setAnchorPoint(engine::Vec2::ZERO);
         window->setPosition(x, rowY(i / 2, rows, size.height));
         parent->addChild(window);

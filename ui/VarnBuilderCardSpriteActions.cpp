@@ -1,6 +1,7 @@
 // The tile's lift, drop, fly and tutorial-hand actions. Each is built here and returned unrun; the
 // parts it moves are reached through targeted actions, so the screen may run it on any node.
 #include "Classes/GameEffects/VarnSoundPlayer.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
 #include "ui/VarnBuilderCardSprite.h"
@@ -15,8 +16,6 @@ constexpr float kHandFarScale = 5;
 constexpr uint8_t kHandShadowOpacity = 130;
 constexpr int kZHand = 10;
 constexpr int kZHandShadow = -1;
-constexpr int kSoundCardTake = 0;
-constexpr int kSoundCardPut = 1;
 // The tile lands a hair below the target, as the screens expect.
 constexpr float kMoveDrop = 0.1f;
 
@@ -99,6 +98,6 @@ engine::ActionInterval* VarnBuilderCardSprite::setRemoveCardDemoHand() {
                                     on(handShadow, engine::RemoveSelf::create(true)), nullptr);
 }
 
-void VarnBuilderCardSprite::_callbackCardDemoHand() { VarnSoundPlayer::playSound(kSoundCardTake); }
+void VarnBuilderCardSprite::_callbackCardDemoHand() { VarnSoundPlayer::playSound(VarnSound::kCardTake); }
 
-void VarnBuilderCardSprite::_callbackRemoveCardDemoHand() { VarnSoundPlayer::playSound(kSoundCardPut); }
+void VarnBuilderCardSprite::_callbackRemoveCardDemoHand() { VarnSoundPlayer::playSound(VarnSound::kCardPut); }

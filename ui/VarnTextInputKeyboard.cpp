@@ -3,6 +3,7 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameEffects/VarnUtf8.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/layout/LayoutLoader.h"
@@ -21,8 +22,6 @@ constexpr float kHintBlink = 0.83f;
 constexpr float kCursorBlink = 0.25f;
 constexpr float kPanelMoveTime = 0.2f;
 constexpr int kPanelMoveTag = 1;
-constexpr int kSoundPress = 13;
-constexpr int kSoundRelease = 14;
 constexpr engine::Color3B kLetterColour{226, 121, 7};
 constexpr float kInsertLetterScale = 8;
 constexpr float kInsertTime = 0.5f;
@@ -134,10 +133,10 @@ void VarnTextInputKeyboard::setSoundStatus(bool /*on*/) {}
 void VarnTextInputKeyboard::_onTouchText(engine::Ref* /*sender*/, engine::ui::TouchEventType event) {
     if (event != engine::ui::TOUCH_EVENT_BEGAN) return;
     if (m_open) {
-        VarnSoundPlayer::playSound(kSoundRelease);
+        VarnSoundPlayer::playSound(VarnSound::kKeyRelease);
         _closeKeybord();
     } else {
-        VarnSoundPlayer::playSound(kSoundPress);
+        VarnSoundPlayer::playSound(VarnSound::kKeyPress);
         _openKeybord();
     }
 }

@@ -3,6 +3,7 @@
 
 #include "Classes/GameEffects/VarnArt.h"
 #include "Classes/GameEffects/VarnSoundPlayer.h"
+#include "data/VarnSoundId.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -20,8 +21,6 @@ constexpr engine::Color3B kPressedColour{166, 166, 166};
 constexpr int kPressedZ = 100;
 constexpr int kReleasedZ = 2;
 constexpr int kKeyBackgroundZ = -10;
-constexpr int kSoundPress = 13;
-constexpr int kSoundRelease = 14;
 
 }  // namespace
 
@@ -102,14 +101,14 @@ void VarnTextInputKeyboard::_onTouchKeyboardButton(engine::Ref* sender, engine::
             } else if (key->getTag() != kKeyClose && key->getTag() != kKeyShift) {
                 _onTextInsert(key->getTag());
             }
-            VarnSoundPlayer::playSound(kSoundPress);
+            VarnSoundPlayer::playSound(VarnSound::kKeyPress);
             break;
         case engine::ui::TOUCH_EVENT_ENDED:
         case engine::ui::TOUCH_EVENT_CANCELED:
             key->setScale(key->getScale() / 2);
             key->setColor(m_keyColour);
             key->setLocalZOrder(kReleasedZ);
-            VarnSoundPlayer::playSound(kSoundRelease);
+            VarnSoundPlayer::playSound(VarnSound::kKeyRelease);
             if (event == engine::ui::TOUCH_EVENT_ENDED && key->getTag() == kKeyShift) _setTouchShift();
             if (event == engine::ui::TOUCH_EVENT_ENDED && key->getTag() == kKeyClose) _closeKeybord();
             break;

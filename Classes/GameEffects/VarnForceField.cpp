@@ -8,6 +8,7 @@
 
 #include "Classes/GameEffects/VarnArt.h"
 #include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Create.h"
 #include "engine/render/LabelAtlas.h"
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr const char* kHexagon = "images/hexagon.png";
-constexpr double kDesignWidth = 1280;
-constexpr double kDesignHeight = 768;
 // Hexagons interlock: columns stand closer than the picture is wide.
 constexpr double kColumnFactor = 32.0 / 39.0;
 constexpr int kExtraCells = 2;
@@ -69,8 +68,8 @@ bool VarnForceField::init() {
         engine::log("VarnForceField: no hexagon picture, no grid");
         return true;
     }
-    m_rows = static_cast<int>(kDesignHeight / m_hexHeight) + kExtraCells;
-    m_columns = static_cast<int>(kDesignWidth / _columnSpacing()) + kExtraCells;
+    m_rows = static_cast<int>(double{engine::Director::kDesignHeight} / m_hexHeight) + kExtraCells;
+    m_columns = static_cast<int>(engine::Director::kDesignWidth / _columnSpacing()) + kExtraCells;
     _clearGrid();
     return true;
 }

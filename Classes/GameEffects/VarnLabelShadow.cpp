@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/platform/Log.h"
+#include "engine/render/Create.h"
 
 namespace {
 
@@ -17,12 +18,9 @@ VarnLabelShadow::VarnLabelShadow() { engine::log("VarnLabelShadow()"); }
 VarnLabelShadow::~VarnLabelShadow() { engine::log("~VarnLabelShadow()"); }
 
 VarnLabelShadow* VarnLabelShadow::create() {
-    auto* label = new (std::nothrow) VarnLabelShadow();
-    if (!label || !label->init()) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
+    auto* label = engine::finishCreate(new (std::nothrow) VarnLabelShadow(),
+                                       [](VarnLabelShadow* l) { return l->init(); });
+    if (!label) return nullptr;
     label->_creatShadow();
     return label;
 }

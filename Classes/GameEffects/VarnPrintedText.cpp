@@ -5,6 +5,7 @@
 #include "Classes/GameEffects/VarnUtf8.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Create.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/Text.h"
 
@@ -36,11 +37,10 @@ VarnPrintedText* VarnPrintedText::createWithParent(engine::LabelTTF* label) { re
 VarnPrintedText* VarnPrintedText::createWithParent(engine::ui::Text* label) { return _create(label); }
 
 VarnPrintedText* VarnPrintedText::_create(engine::Node* label) {
-    auto* printed = new (std::nothrow) VarnPrintedText();
-    if (!printed) return nullptr;
-    printed->_setParentLabelTTF(label);
-    printed->autorelease();
-    return printed;
+    return engine::finishCreate(new (std::nothrow) VarnPrintedText(), [label](VarnPrintedText* printed) {
+        printed->_setParentLabelTTF(label);
+        return true;
+    });
 }
 
 void VarnPrintedText::_setParentLabelTTF(engine::Node* label) {

@@ -15,7 +15,7 @@ engine::AudioEngine* audio() { return engine::AudioEngine::getInstance(); }
 
 }  // namespace
 
-VarnSoundPlayer* VarnSoundPlayer::__sharedInstance = nullptr;
+VarnSoundPlayer* VarnSoundPlayer::s_sharedInstance = nullptr;
 
 VarnSoundPlayer::VarnSoundPlayer()
     : m_effectsToPreload(VarnSoundTable::effectPreloadList()),
@@ -31,19 +31,33 @@ VarnSoundPlayer::~VarnSoundPlayer() {
 }
 
 void VarnSoundPlayer::load() {
-    if (!__sharedInstance) __sharedInstance = new VarnSoundPlayer();
+    if (!s_sharedInstance) s_sharedInstance = new VarnSoundPlayer();
+}
+
+bool VarnSoundPlayer::isLoaded() { return s_sharedInstance != nullptr; }
+
+void VarnSoundPlayer::setProgress(engine::Ref* target, SEL_MediaProgress callback) {
+    load();
+    s_sharedInstance->m_progressTarget = target;
+    s_sharedInstance->m_progressCallback = callback;
+}
+
+void VarnSoundPlayer::clearProgress(const engine::Ref* target) {
+    if (!s_sharedInstance || s_sharedInstance->m_progressTarget != target) return;
+    s_sharedInstance->m_progressTarget = nullptr;
+    s_sharedInstance->m_progressCallback = nullptr;
 }
 
 void VarnSoundPlayer::purge() {
-    if (!__sharedInstance) return;
-    VarnSoundPlayer* player = __sharedInstance;
-    __sharedInstance = nullptr;
+    if (!s_sharedInstance) return;
+    VarnSoundPlayer* player = s_sharedInstance;
+    s_sharedInstance = nullptr;
     player->release();
 }
 
 void VarnSoundPlayer::preloadMedia() {
     load();
-    VarnSoundPlayer* player = __sharedInstance;
+    VarnSoundPlayer* player = s_sharedInstance;
     // A start scene built again later in the same run (after a restore) waits for 100 % once more:
     // a player that has preloaded everything goes through its lists again rather than never report.
     if (player->m_effectsToPreload.empty() && player->m_musicToPreload.empty()) {
@@ -55,29 +69,29 @@ void VarnSoundPlayer::preloadMedia() {
 
 void VarnSoundPlayer::setPlaySound(bool on) {
     load();
-    __sharedInstance->m_soundOn = on;
+    s_sharedInstance->m_soundOn = on;
 }
 
 void VarnSoundPlayer::setPlayMusic(bool on) {
     load();
-    __sharedInstance->m_musicOn = on;
+    s_sharedInstance->m_musicOn = on;
 }
 
 bool VarnSoundPlayer::getPlaySound() {
     load();
-    return __sharedInstance->m_soundOn;
+    return s_sharedInstance->m_soundOn;
 }
 
 bool VarnSoundPlayer::getPlayMusic() {
     load();
-    return __sharedInstance->m_musicOn;
+    return s_sharedInstance->m_musicOn;
 }
 
 void VarnSoundPlayer::playSound(int id) { playSound(id, false); }
 
 void VarnSoundPlayer::playSound(int id, bool loop) {
     load();
-    if (!__sharedInstance->m_soundOn) return;
+    if (!s_sharedInstance->m_soundOn) return;
     std::string path = VarnSoundTable::effectPath(id);
     if (path.empty()) return;
     audio()->playEffect(path, loop);
@@ -85,10 +99,10 @@ void VarnSoundPlayer::playSound(int id, bool loop) {
 
 void VarnSoundPlayer::playMusic(int id, bool loop) {
     load();
-    if (!__sharedInstance->m_musicOn || audio()->isBackgroundMusicPlaying()) return;
+    if (!s_sharedInstance->m_musicOn || audio()->isBackgroundMusicPlaying()) return;
     std::string path = VarnSoundTable::musicPath(id);
     if (path.empty()) return;
-    audio()->playBackgroundMusic(path, loop && id != VarnSoundTable::kJingleMusic);
+    audio()->playBackgroundMusic(path, loop && id != VarnSound::kJingle);
 }
 
 void VarnSoundPlayer::stopMusic() {
@@ -103,12 +117,12 @@ void VarnSoundPlayer::stopSound() {
 
 void VarnSoundPlayer::pauseMusic() {
     load();
-    if (__sharedInstance->m_musicOn) audio()->pauseBackgroundMusic();
+    if (s_sharedInstance->m_musicOn) audio()->pauseBackgroundMusic();
 }
 
 void VarnSoundPlayer::resumeMusic() {
     load();
-    if (__sharedInstance->m_musicOn) audio()->resumeBackgroundMusic();
+    if (s_sharedInstance->m_musicOn) audio()->resumeBackgroundMusic();
 }
 
 void VarnSoundPlayer::_update(float /*dt*/) {

@@ -1,4 +1,4 @@
-// The game's one front to the audio player: scenes name effects (0-26) and music (1-9) by number,
+// The game's one front to the audio player: scenes name effects and music by number (VarnSound),
 // the player turns them into files (VarnSoundTable), honours the music and sound switches and plays
 // them. At start-up it preloads every effect and track, one file per frame, and reports the progress
 // in percent to a target of the start scene. One shared instance, created on first use, freed by purge.
@@ -13,10 +13,15 @@ class VarnSoundPlayer : public engine::Ref {
 public:
     using SEL_MediaProgress = void (engine::Ref::*)(int& percent);
 
-    static VarnSoundPlayer* __sharedInstance;
-
     static void load();
     static void purge();
+    // Whether the shared instance exists (load or any call made it, purge ended it).
+    static bool isLoaded();
+    // Where the preload reports its progress; the target is not owned and clears itself with
+    // clearProgress before it goes.
+    static void setProgress(engine::Ref* target, SEL_MediaProgress callback);
+    // Clears the report when it goes to this target.
+    static void clearProgress(const engine::Ref* target);
     // Preloads one file now and the rest one per frame.
     static void preloadMedia();
 
@@ -36,12 +41,10 @@ public:
 
     ~VarnSoundPlayer() override;
 
-    // Written by the start scene before it starts the preloading; the target is not owned.
-    SEL_MediaProgress m_progressCallback = nullptr;
-    engine::Ref* m_progressTarget = nullptr;
-
 private:
     VarnSoundPlayer();
+
+    static VarnSoundPlayer* s_sharedInstance;
 
     void _update(float dt);
     void _preloadSound();
@@ -49,6 +52,8 @@ private:
     void _preloadMediaAdd();
     void _scheduleUpdate();
 
+    SEL_MediaProgress m_progressCallback = nullptr;
+    engine::Ref* m_progressTarget = nullptr;
     bool m_soundOn = false;
     bool m_musicOn = false;
     int m_fileTotal = 0;

@@ -13,7 +13,7 @@ struct SoundFile {
 };
 
 // Indexed by effect number.
-constexpr std::array<SoundFile, 27> kEffects = {{
+constexpr std::array<SoundFile, VarnSound::kEffectCount> kEffects = {{
     {"sounds/card/card_take", kCompressed},
     {"sounds/card/card_put", kCompressed},
     {"sounds/card/card_zoom", kCompressed},
@@ -43,38 +43,42 @@ constexpr std::array<SoundFile, 27> kEffects = {{
     {"sounds/emote/emote2", kCompressed},
 }};
 
-// Indexed by music number minus one.
-constexpr std::array<const char*, 9> kMusic = {
+// Indexed by music number minus the first.
+constexpr std::array<const char*, VarnSound::kMusicEnd - VarnSound::kBattle1> kMusic = {
     "music/Varn_battle_1", "music/Varn_battle_2", "music/Varn_battle_3",
     "music/Varn_battle_4", "music/Varn_battle_5", "music/Varn_lose",
     "music/Varn_menu",     "music/Varn_win",      "music/orvanhale",
 };
 
-constexpr int kEffectPreloadOrder[] = {5,  6,  4,  9,  10, 3,  7,  1,  0,  2,  11, 12,
-                                       22, 15, 18, 17, 20, 19, 21, 16, 23, 24, 25, 26};
+using namespace VarnSound;
+constexpr Effect kEffectPreloadOrder[] = {
+    kCardAttack1,  kCardAttack2, kCardBurn,    kCardDamage1,  kCardDamage2,  kCardDeath,
+    kCardHeal,     kCardPut,     kCardTake,    kCardZoom,     kActionShield, kActionStun,
+    kActionPhase,  kButton,      kElementDrop, kElementMove,  kLowTime,      kNextCard,
+    kTacticsPhase, kTip,         kElectric,    kElectricLoop, kEmote1,       kEmote2};
 
 }  // namespace
 
 std::string VarnSoundTable::effectPath(int id) {
-    if (id < kFirstEffect || id > kLastEffect) return {};
+    if (id < 0 || id >= VarnSound::kEffectCount) return {};
     const SoundFile& file = kEffects[static_cast<size_t>(id)];
     return std::string(file.stem) + file.extension;
 }
 
 std::string VarnSoundTable::musicPath(int id) {
-    if (id < kFirstMusic || id > kLastMusic) return {};
-    return std::string(kMusic[static_cast<size_t>(id - kFirstMusic)]) + kCompressed;
+    if (id < VarnSound::kBattle1 || id >= VarnSound::kMusicEnd) return {};
+    return std::string(kMusic[static_cast<size_t>(id - VarnSound::kBattle1)]) + kCompressed;
 }
 
 std::vector<std::string> VarnSoundTable::effectPreloadList() {
     std::vector<std::string> list;
     list.reserve(std::size(kEffectPreloadOrder));
-    for (int id : kEffectPreloadOrder) list.push_back(effectPath(id));
+    for (Effect id : kEffectPreloadOrder) list.push_back(effectPath(id));
     return list;
 }
 
 std::vector<std::string> VarnSoundTable::musicPreloadList() {
     std::vector<std::string> list;
-    for (int id = kFirstMusic; id <= kLastMusic; ++id) list.push_back(musicPath(id));
+    for (int id = VarnSound::kBattle1; id < VarnSound::kMusicEnd; ++id) list.push_back(musicPath(id));
     return list;
 }

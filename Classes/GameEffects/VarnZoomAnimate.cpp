@@ -7,6 +7,7 @@
 #include "Classes/GameEffects/VarnArt.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Create.h"
 
 namespace {
 
@@ -48,12 +49,9 @@ VarnZoomAnimate* VarnZoomAnimate::create(const char* picture, int direction) {
 }
 
 VarnZoomAnimate* VarnZoomAnimate::create(const char* picture, int direction, float duration) {
-    auto* view = new (std::nothrow) VarnZoomAnimate();
-    if (!view || !view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
+    auto* view = engine::finishCreate(new (std::nothrow) VarnZoomAnimate(),
+                                      [](VarnZoomAnimate* v) { return v->init(); });
+    if (!view) return nullptr;
 
     auto* image = engine::ui::ImageView::create();
     VarnArt::loadImage(image, picture ? picture : "");

@@ -3,15 +3,6 @@
 // its own copy of the catalogue's record, so whatever the battle changes stays off the catalogue.
 // The battle state is the battle scene's and only linked; the card registers itself on its board
 // and reports its area changes and command points to it. The node is its own touch handler.
-//
-// One class, defined across files by role: VarnCard.cpp (creation, parts, engine hooks),
-// VarnCardValues.cpp (value badges and the ability icon), VarnCardValueChanges.cpp (animated badge
-// changes and resets), VarnCardHealth.cpp (health and the damage count-down), VarnCardDeath.cpp
-// (death and revival), VarnCardAreas.cpp (areas, face and command points), VarnCardLights.cpp
-// (lights, target lighting, z-order, turn state), VarnCardMoves.cpp (the move with shadow and the
-// shake), VarnCardArrow.cpp (the aiming arrow), VarnCardAnimations.cpp (status armatures and the
-// demonstration hand), VarnCardTouches.cpp (touch handling and the put report) and
-// VarnCardOverlays.cpp (the overlays, steps filled by their own code).
 #pragma once
 
 #include <functional>

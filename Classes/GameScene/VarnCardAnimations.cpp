@@ -6,6 +6,7 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnCard.h"
 #include "data/VarnCardData.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/ScrollView.h"
@@ -44,8 +45,6 @@ constexpr int kZDemoHandShadow = -1;
 constexpr float kDemoHandFarScale = 5;
 constexpr float kDemoHandTime = 0.2f;
 constexpr uint8_t kDemoHandShadowOpacity = 130;
-constexpr int kSoundCardTake = 0;
-constexpr int kSoundCardPut = 1;
 
 }  // namespace
 
@@ -146,7 +145,7 @@ engine::FiniteTimeAction* VarnCard::addCardDemoHand() {
     addChild(hand, kZDemoHand, kTagDemoHand);
 
     std::vector<engine::FiniteTimeAction*> parts = {
-        engine::CallFunc::create([] { VarnSoundPlayer::playSound(kSoundCardTake); }),
+        engine::CallFunc::create([] { VarnSoundPlayer::playSound(VarnSound::kCardTake); }),
         engine::TargetedAction::create(hand,
                                        engine::Spawn::create(engine::FadeIn::create(kDemoHandTime),
                                                              engine::ScaleTo::create(kDemoHandTime, 1))),
@@ -168,7 +167,7 @@ engine::FiniteTimeAction* VarnCard::addCardDemoHand() {
 
 engine::FiniteTimeAction* VarnCard::setRemoveCardDemoHand() {
     std::vector<engine::FiniteTimeAction*> leave = {
-        engine::CallFunc::create([] { VarnSoundPlayer::playSound(kSoundCardPut); })};
+        engine::CallFunc::create([] { VarnSoundPlayer::playSound(VarnSound::kCardPut); })};
     std::vector<engine::FiniteTimeAction*> remove;
     engine::Node* shadow = _child(kTagShadow);
     for (engine::Node* node :

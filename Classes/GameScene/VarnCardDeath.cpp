@@ -2,16 +2,15 @@
 // forget of it, its soul particles; and the way back to a live card.
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnCardAura.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnCardData.h"
+#include "data/VarnSoundId.h"
 #include "engine/base/Array.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace {
-
-constexpr int kSoundCardDeath = 3;
-constexpr int kActionCardType = 0;
 
 constexpr const char* kSoulParticles = "particle/soul.plist";
 constexpr int kTagSoulParticles = 11072;
@@ -39,7 +38,8 @@ void VarnCard::setCardDead(bool dead) {
     VarnCardData& record = *m_cardData;
     record.setHealth(0);
     record.setResetPoisoned();
-    if (record.getCardType() != kActionCardType) VarnSoundPlayer::playSound(kSoundCardDeath);
+    if (record.getCardType() != VarnCardData::kActionCardType)
+        VarnSoundPlayer::playSound(VarnSound::kCardDeath);
     if (m_statistics) {
         if (record.isTypeDetector()) m_statistics->setAppearCardDeadDetector(true);
         if (record.getTypeExplosive() != 0) {
@@ -54,16 +54,15 @@ void VarnCard::setCardDead(bool dead) {
 void VarnCard::_forgetDeadCard() {
     VarnCardData& record = *m_cardData;
     engine::Array* cards = m_statistics ? m_statistics->getArrayCards() : nullptr;
+    // Each aura gives back what it gave, so a revived card never carries one twice.
+    VarnCardAura::setRemoveDyingCardLinks(this, cards);
     if (cards) {
         for (engine::Ref* object : *cards) {
             auto* card = dynamic_cast<VarnCard*>(object);
-            if (!card) continue;
-            VarnCardData* other = card->getCardData();
-            if (other->isAuraPresentCopy()) other->setRemoveAuraActCardArray(this);
-            if (other->getTargetDuelist() == this) other->setTargetDuelist(nullptr);
+            if (card && card->getCardData()->getTargetDuelist() == this)
+                card->getCardData()->setTargetDuelist(nullptr);
         }
     }
-    setAuraTempPresent(false);
     if (m_statistics) {
         if (record.isAuraPresentCopy()) m_statistics->setAppearCardDeadWithAura(true);
         m_statistics->setAppearCardDeadForGain(this);

@@ -128,8 +128,8 @@ void VarnCard::setCardDamage(int damage) {
     m_damage += damage;
     ++m_cardChanges;
     m_cardAffectedEnd = false;
-    _callbackCardDamage();
     record.setCardDamageHeal(record.getCardDamageHeal() + damage);
+    _callbackCardDamage();
 }
 
 void VarnCard::_callbackCardDamage() {
@@ -160,6 +160,9 @@ void VarnCard::_callbackCardDamage() {
             }
             continue;  // off the stage the count-down runs through at once
         }
+        // The count-down has taken every pending point off the health: none is pending any more, so
+        // a later hit is not judged lethal by the points of this one.
+        record.setCardDamageHeal(0);
         m_cardAffectedEnd = true;
         _endCardChange();
         return;

@@ -1,5 +1,6 @@
 #include "Classes/GameScene/VarnCardHint.h"
 
+#include <algorithm>
 #include <new>
 
 #include "Classes/GameScene/VarnCard.h"
@@ -28,6 +29,11 @@ constexpr VarnAbilityRow<VarnCardData> kRecordAbilities[] = {
     {[](const VarnCardData& c) { return c.getPoisoned(); },
      {"CHWT_poisoned", "CHWN_poisoned", "stat_poisoned", true}},
 };
+
+// The battle's column of rows beside the zoom: a second window of a row stands to the first's right.
+constexpr int kGameRows = 4;
+constexpr float kGameSingleX = 160;
+constexpr int kGameRowWidth = 640;
 
 }  // namespace
 
@@ -93,4 +99,25 @@ std::vector<VarnWindow*> VarnCardHint::_createHintWindows() const {
                                                  record.getName(), windows);
     VarnAbilityHintWindows::appendAbilityWindows(record, kRecordAbilities, kOwner, record.getName(), windows);
     return windows;
+}
+
+void VarnCardHint::_setPlaceHintWindowGameMode(const std::vector<VarnWindow*>& windows) {
+    const int count = std::min(static_cast<int>(windows.size()), VarnAbilityHintWindows::kMaxWindows);
+    if (count == 0) return;
+    const int rows = std::min(count, kGameRows);
+    const float h = windows.front()->getContentSize().height;
+    for (int i = 0; i < count; ++i) {
+        const int row = i % kGameRows;
+        const int column = i / kGameRows;
+        const int inRow = row + kGameRows < count ? 2 : 1;
+        const float x = inRow == 1 ? kGameSingleX : static_cast<float>(column * (kGameRowWidth / inRow));
+        VarnWindow* window = windows[i];
+        window->setAnchorPoint(engine::Vec2::ZERO);
+        window->setPosition(x, VarnAbilityHintWindows::rowY(row, rows, h));
+        addChild(window);
+    }
+}
+
+void VarnCardHint::_setPlaceHintWindowOtherMode(const std::vector<VarnWindow*>& windows) {
+    VarnAbilityHintWindows::placeInPairs(this, windows);
 }

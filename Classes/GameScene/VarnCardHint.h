@@ -4,9 +4,6 @@
 // opening) it lists the record's abilities only, in rows of two at the screen's edges. The widget is
 // an empty 624 x 1024 image widget anchored at its lower-left corner; its windows are its children.
 // It neither owns the card nor the record, and reads them only while it is filled.
-//
-// One class, defined across files by role: VarnCardHint.cpp (creation and the windows),
-// VarnCardHintInfluence.cpp (the influence list), VarnCardHintLayout.cpp (the two layouts).
 #pragma once
 
 #include <string>

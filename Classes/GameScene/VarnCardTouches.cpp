@@ -5,6 +5,7 @@
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Log.h"
@@ -23,9 +24,6 @@ constexpr int kTouchHeld = 0;
 constexpr float kLiftSeconds = 0.1f;
 constexpr float kLiftScale = 1.4f;
 constexpr float kShadowLift = 35;
-
-constexpr int kSoundTake = 0;
-constexpr int kSoundPut = 1;
 
 constexpr const char* kUnexpectedState = "VarnCard - Unexpected state!";
 
@@ -85,7 +83,7 @@ bool VarnCard::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (_isAnotherCardHeld()) return false;
 
     if (isCardActive() && m_cardData->isTypeAlly() && !_getArrowPanel()) _addArrowImage();
-    VarnSoundPlayer::playSound(kSoundTake);
+    VarnSoundPlayer::playSound(VarnSound::kCardTake);
     m_touchState = kTouchHeld;
     m_startPosition = getPosition();
 
@@ -146,7 +144,7 @@ void VarnCard::onTouchEnded(engine::Touch* touch, engine::Event*) {
         if (isTouchEndThisCardPos(point)) m_statistics->setZoomCardId(this);
         m_cardLockMove = false;
     } else {
-        VarnSoundPlayer::playSound(kSoundPut);
+        VarnSoundPlayer::playSound(VarnSound::kCardPut);
     }
     if (m_statistics->getGamePhase() == VarnStatistics::kPhaseTactics) m_visibleForceField = true;
     collideWithDesctop();

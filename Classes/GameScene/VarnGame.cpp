@@ -1,9 +1,16 @@
 #include "Classes/GameScene/VarnGame.h"
 
+#include <algorithm>
 #include <new>
 
+#include "Classes/GameScene/VarnCardAura.h"
+#include "Classes/GameScene/VarnCardGain.h"
+#include "Classes/GameScene/VarnCardInspire.h"
+#include "Classes/GameScene/VarnCardTrigger.h"
 #include "Classes/GameScene/VarnGameIntellect.h"
+#include "Classes/GameScene/VarnGameIntellectFire.h"
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnGameTutorial.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCampaignSetting.h"
@@ -30,14 +37,18 @@ VarnGame::~VarnGame() {
             arrayCards_->removeLastObject();
         }
         if (statistics_) statistics_->setArrayCards(nullptr);
-        arrayCards_->release();
-        arrayCards_ = nullptr;
+        arrayCards_.reset();
     }
+    intellectFire_.reset();
+    intellect_.reset();
+    gameTutorial_.reset();
+    cardTrigger_.reset();
+    cardInspire_.reset();
+    cardGain_.reset();
+    cardAura_.reset();
     campaignSetting_.reset();
     achiveManager_.reset();
     statistics_.reset();
-    deck1_.clear();
-    deck2_.clear();
     cardBacks_.clear();
 }
 
@@ -91,11 +102,16 @@ VarnGameSetting* VarnGame::_gameSetting() {
 
 int VarnGame::_gameType() { return _gameSetting()->getGameType(); }
 
-bool VarnGame::_isOnlineGameType(int type) {
-    return type == VarnGameSetting::kGameTypeOnline || type == VarnGameSetting::kGameTypeOnlineBot ||
-           _isDraftGameType(type);
+VarnGame::SideState& VarnGame::_side(int side) {
+    return const_cast<SideState&>(static_cast<const VarnGame*>(this)->_side(side));
 }
 
-bool VarnGame::_isDraftGameType(int type) {
-    return type == VarnGameSetting::kGameTypeDraft || type == VarnGameSetting::kGameTypeDraftBot;
+const VarnGame::SideState& VarnGame::_side(int side) const {
+    if (side != 1 && side != 2) {
+        engine::log("VarnGame: no side %d, side 1 read", side);
+        side = 1;
+    }
+    return sides_[side - 1];
 }
+
+int VarnGame::SideState::cardsLeft() const { return std::max(0, static_cast<int>(deck.size()) - deckIndex); }

@@ -3,16 +3,6 @@
 // panels in, builds the decks after the versus screen and deals the cards; the phases and the end of
 // the battle are steps of the same class. Card nodes belong to the node tree and to arrayCards_; the
 // layer removes them itself. The settings record comes from the scene's user data and is not owned.
-//
-// One class, defined across files by role: VarnGame.cpp (creation, destruction, settings),
-// VarnGameSetup.cpp (layout and widgets of init), VarnGameAreas.cpp (nodes by tag and area points),
-// VarnGameDecks.cpp (decks by game type), VarnGameDeal.cpp (dealing and start cards),
-// VarnGameTactics.cpp (the tactics phase and its buttons), VarnGameTacticsPlacement.cpp (cards put
-// on the table, by the player and by the computer), VarnGameAction.cpp (the action phase and its
-// actor), VarnGameActionOrder.cpp (initiative order and the rule of honesty), VarnGameActionSwitch.cpp
-// (the choice among equal-initiative cards), VarnGameActionPass.cpp (passes), and
-// VarnGameTacticsHandover.cpp, VarnGameActionHandover.cpp and VarnGameHandover.cpp (the steps the
-// later phases fill).
 #pragma once
 
 #include <memory>
@@ -21,7 +11,9 @@
 #include <vector>
 
 #include "Classes/GameEffects/VarnSubtitles.h"
+#include "Classes/GameScene/VarnCardTrigger.h"
 #include "engine/armature/ArmatureEvents.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/nodes/Layer.h"
 #include "engine/ui/Widget.h"
@@ -29,6 +21,7 @@
 
 namespace engine {
 class Array;
+class ParticleSystem;
 class FiniteTimeAction;
 class Node;
 class Scene;
@@ -38,11 +31,17 @@ class ImageView;
 }  // namespace engine
 
 class VarnAchiveManager;
+class VarnCardAura;
 class VarnCardData;
+class VarnCardGain;
+class VarnCardInspire;
 class VarnCampaignSetting;
 class VarnGameDeck;
 class VarnGameIntellect;
+class VarnGameIntellectFire;
 class VarnGameSetting;
+class VarnGameTutorial;
+class VarnCard;
 class VarnLampContainer;
 class VarnStatistics;
 
@@ -51,6 +50,8 @@ public:
     static constexpr int kLayerTag = 0;
     static constexpr int kFirstPlayerCardTag = 20000;
     static constexpr int kFirstOpponentCardTag = 30000;
+    // The side (1 the player, 2 the opponent) whose deal gave a card node this tag.
+    static constexpr int sideOfTag(int tag) { return tag >= kFirstOpponentCardTag ? 2 : 1; }
     static constexpr int kStartCommandPoints = 10;
     static constexpr int kStartHandSize = 5;
     static constexpr int kDefaultVictoryGoal = 10;
@@ -77,10 +78,10 @@ public:
 
     // Read by tests and the later phases.
     VarnStatistics* getStatistics() const { return statistics_.get(); }
-    engine::Array* getArrayCards() const { return arrayCards_; }
-    const std::vector<std::string>& getDeck(int side) const { return side == 1 ? deck1_ : deck2_; }
-    int getDeckIndex(int side) const { return side == 1 ? deckIndex1_ : deckIndex2_; }
-    int getVictoryGoal(int side) const { return side == 1 ? victoryGoal1_ : victoryGoal2_; }
+    engine::Array* getArrayCards() const { return arrayCards_.get(); }
+    const std::vector<std::string>& getDeck(int side) const { return _side(side).deck; }
+    int getDeckIndex(int side) const { return _side(side).deckIndex; }
+    int getVictoryGoal(int side) const { return _side(side).victoryGoal; }
     const std::vector<std::string>& getCardBacks() const { return cardBacks_; }
     VarnCampaignSetting* getCampaignSetting() const { return campaignSetting_.get(); }
     bool isGameOver() const { return isGameOver_; }
@@ -94,6 +95,11 @@ public:
     bool _isCanPutCardInArea(engine::Node* card, int area) const;
     // The computer's moves of side 2's chosen cards onto its table, ending in the placement's end.
     void _moveOpponentCardsOnTable(const std::vector<engine::Node*>& cards);
+    // A computer's put: the card goes into the area at once (logged) when the rules allow it, so that
+    // the next card is paid from what is left; false, and nothing changes, otherwise.
+    bool _commitCardPut(engine::Node* card, int area);
+    // The committed card's move to its point with its shadow, ending in its put report; not yet run.
+    engine::FiniteTimeAction* _getCardPutMove(engine::Node* card, const engine::Point& point, float seconds);
     int getRoundNumber() const { return roundNumber_; }
     bool isIntellectMoving() const { return isIntellectMoving_; }
 
@@ -102,6 +108,30 @@ public:
     // deal; null before it. The round end refreshes its table list, the bot and demo modes plan the
     // player's side with it.
     VarnGameIntellect* getIntellect() const { return intellect_.get(); }
+    // The chooser of the computer's actor and target, made beside the planner.
+    VarnGameIntellectFire* getIntellectFire() const { return intellectFire_.get(); }
+
+    // ----- demo, bot and tutorial modes (VarnGameModes*.cpp), public part -----
+    // The in-battle tutorial's steps; every battle has one, only the tutorial battle advances it.
+    VarnGameTutorial* getGameTutorial() const { return gameTutorial_.get(); }
+    // A scripted touch or placement is under way.
+    bool isDemoBusy() const { return isDemoBusy_; }
+    // One tick of the demo and bot driver, every 1 s while the computer plays the player's side.
+    void _demoUpdateGame(float dt);
+    // The computer's shot for its acting card, 1 s after the card became active.
+    void _setMakeShotBot(float dt);
+    // The computer places the player's cards and presses Begin for them.
+    void _setBotGameControl();
+    void _onTouchPlayerBotButton(engine::Ref* sender, engine::ui::TouchEventType event);
+    void _onTouchButtonOk(engine::Ref* sender, engine::ui::TouchEventType event);
+    void _tutorialOnTouchWindow(engine::Ref* sender, engine::ui::TouchEventType event);
+
+    // ----- ability engines (VarnGameAbilities.cpp) -----
+    // Made around the card array at the first deal; null before it.
+    VarnCardAura* getCardAura() const { return cardAura_.get(); }
+    VarnCardGain* getCardGain() const { return cardGain_.get(); }
+    VarnCardInspire* getCardInspire() const { return cardInspire_.get(); }
+    VarnCardTrigger* getCardTrigger() const { return cardTrigger_.get(); }
 
     // ----- action phase (VarnGameAction*.cpp), public part -----
     // The acting card and the last actor of the round before; null when there is none, and for a
@@ -125,6 +155,28 @@ public:
     // Leaves the battle for the scene it came from; once.
     void _returnMenuScene();
     int getRoundEndStep() const { return roundEndStep_; }
+    // From the last actor's end to the decision of the round.
+    bool isRoundEndRunning() const { return isRoundEndRunning_; }
+
+    // ----- the shot (VarnGameFire.cpp, VarnGameHits.cpp, VarnGameHitEffects.cpp) -----
+    // The one way a card fires, whoever fired it: the player's aimed release, a tap on the zoomed
+    // target, the computer's and the online opponent's shots. The active card's ball flies from the
+    // shooter to the target and its hit is resolved where it lands, with the splash, cover, ability
+    // changes and numbers; the frame update then passes the turn on. explosive is for the splash
+    // balls of a hit and the blast of an explosive card that died. Logged and nothing happens when
+    // the shooter or the target is not in the battle, or (explosive false) there is no active card.
+    // Callers that may fire while an exchange is under way ask _isPlayFireOrExplosionEffect first.
+    void _playFireEffect(engine::Node* shooter, engine::Node* target, bool explosive);
+    // A ball, burst, number or dying card's soul is still under the layout root.
+    bool _isPlayFireOrExplosionEffect() const;
+    // Both side flags of the two cards differ.
+    static bool _isCardEnemies(engine::Node* a, engine::Node* b);
+    // The last hit of the exchange has landed (cleared when a shot starts).
+    bool isCardAffected() const { return isCardAffected_; }
+    // How many exchanges the frame update has closed, each passing the turn on.
+    int getShotsResolved() const { return shotsResolved_; }
+    // Strength of the screen's shake: 0 for none, else the spread of its random offsets.
+    static int _shakeSpread(int strength);
 
 private:
     // The round-end steps every 0.1 s from the step given: 0 at a round's end, 5 at game over.
@@ -142,13 +194,14 @@ private:
     void _showGameOverPanel(bool playerWin);
     void _recordCampaignResult(bool playerWin);
     engine::Scene* _getReturnScene();
-    // Steps the round end hands over to (VarnGameRoundEndHandover.cpp).
+    // Round-end steps and what the game over and its return call.
     void _checkReduceHealthCardsEmptyPacks();
     void _setDeadMoveActivityER();
     void _setApplyChangesAbilitiesER();
     void _setApplyChangesAbilitiesERFinal();
     void _moveEnticeCardsNeedArea();
-    void _setPlayFireEffectDeadCard();
+    void _burnDeadCards();
+    bool isRoundEndRunning_ = false;
     void _setReduceHealthCardsEmptyPacksZero(bool player);
     void _tutorialRoundEndWindow();
     bool _isTutorialRoundEndStep();
@@ -166,8 +219,6 @@ private:
     // when there is none, so the battle still runs.
     VarnGameSetting* _gameSetting();
     int _gameType();
-    static bool _isOnlineGameType(int type);
-    static bool _isDraftGameType(int type);
 
     // ----- set-up (VarnGameSetup.cpp) -----
     void _setupState();
@@ -223,8 +274,9 @@ private:
     engine::Node* _getPackLid(int side) const;
     engine::Node* _getPackNode(int side) const;
     engine::Size _getPackSize(int side) const;
+    engine::ui::Widget* _getPackPanel(int side) const;
 
-    // ----- the card node (VarnGameCardNode.cpp): the only file that knows its class -----
+    // ----- the card node for the deal and its records (VarnGameCardNode.cpp) -----
     // A card node of the name for a side, with its tag, on the board; null (logged) when it cannot
     // be made.
     engine::Node* _createCardNode(const std::string& name, const std::string& cardBack, int side, int tag);
@@ -238,17 +290,53 @@ private:
     // How the results and the mission rules reach a card node's own record.
     static void _setCardRecordReaders();
 
-    // ----- steps the later phases fill (VarnGameHandover.cpp) -----
+    // ----- versus screen, ordering, modes and online hooks -----
     void _callbackStartAnimation();
     void _showVersusScreen();
     void _passArrayCardsOtherClasses();
     void _sortCardinArray();
     void updateGame(float dt);
-    void _demoUpdateGame(float dt);
+    void _startOnlineLink();
+
+    // ----- demo, bot and tutorial modes (VarnGameModes*.cpp) -----
     void _addPlayerBotButtonAnimation();
     void _demoAddWindowInfo();
+    // The bot sign grows in with its particle.
+    void _showPlayerBotSign(engine::ui::Widget* sign);
+    void _callbackBotGameControl();
+    void _disableTouchAllCardOnBotControl();
+    // The computer plans the player's side and moves the chosen cards as by hand, then follows up.
+    void _runScriptedPlacement(engine::FiniteTimeAction* followUp);
+    void _demoPlayTactics();
+    void _demoPlayAction();
+    void _demoCallbackTakeCard(engine::Node* card);
+    void _demoCallbackPutCard(engine::Node* card);
+    void _demoCallbackTouchCard(engine::Node* card);
+    void _demoCallbackTouchCardZoom();
+    void _demoCallbackBeginTouchBeginButton();
+    void _demoCallbackTouchBeginButton();
+    void _demoCallbackToucSkipButton();
+    void _demoCallbackCardsInTheHand();
+    // The scripted finger on a widget after the delay: the drawn hand comes in at the point, the
+    // button sound when asked, the hand goes, then the press; the busy flag is set meanwhile.
+    void _runScriptedTouch(engine::ui::Widget* widget, const engine::Point& point, float delay, bool sound,
+                           engine::FiniteTimeAction* press);
+    // The demo loop runs every second, or stops.
+    void _setDemoLoop(bool run);
+    // The tutorial's step in the tutorial battle, 0 in every other battle.
+    int _tutorialStep();
+    engine::ui::Widget* _getButtonOk() const;
     void _tutorialGetWindow();
-    void _startOnlineLink();
+    void _tutorialSetTouchWindow(float dt);
+    void _tutorialCallbackTouchWindow();
+    // The tutorial window on the touch layer, or null.
+    engine::Node* _getTutorialWindow() const;
+    // One line per placement and per shot, naming the cards, their areas and the target, so that two
+    // runs of one seed compare line by line.
+    void _logPlacement(engine::Node* card, int fromArea, int toArea) const;
+    void _logShot(engine::Node* actor, engine::Node* target) const;
+    // Whether the player could put any hand card on the table with the points left.
+    bool _canPlayerPlaceAnyCard() const;
     void _onTouchNextCardButton(engine::Ref* sender, engine::ui::TouchEventType event);
 
     // ----- tactics phase (VarnGameTactics.cpp) -----
@@ -260,6 +348,7 @@ private:
     void _setOpenLidButtonStart(bool open);
     bool _isOpenLidButtonStart() const;
     void _playPhaseChange(int animation);
+    bool _isPhaseChangePlaying() const;
     void _onAnimationEventChangePhase(engine::Armature* armature, engine::MovementEventType event,
                                       const std::string& name);
     void _setChangeBeginToSkipButton(bool begin);
@@ -280,9 +369,10 @@ private:
     int _getCheapestCardInHand(int side) const;
     bool _hasPlayerCardOnTable() const;
 
-    // ----- steps the tactics phase hands over to (VarnGameTacticsHandover.cpp) -----
+    // ----- indicators, stealth, abilities, modes and online hooks of the tactics phase -----
     void _setCircleTimerTime(int seconds);
-    void _updateParameterPlayers();
+    // The indicators of the card's side, of both sides for null.
+    void _updateParameterPlayers(engine::Node* card = nullptr);
     void _setHandlesCardMadeMoveNewArea(engine::Node* card);
     void _updateVisualStealthEffect();
     void _updateReplacePhaseActive(float dt);
@@ -314,7 +404,7 @@ private:
     engine::Node* _getCardActive();
     engine::Node* _getCardActivePrevious();
     bool _isCardInPlay(const engine::Node* card) const;
-    // Steps the action phase hands over to (VarnGameActionHandover.cpp).
+    // Hand panels, notices, abilities, the computer's shot, online and the round end.
     void _setHideHands(bool hide);
     void _showNoTargetInfo(engine::Node* card, int attempt);
     void _setRemoveCardsChangeGetLife();
@@ -322,18 +412,27 @@ private:
     void _startOnlineActionPhase();
     void _startRoundEnd();
 
-    engine::Array* arrayCards_ = nullptr;  // retained
+    // What the battle keeps of each side.
+    struct SideState {
+        std::vector<std::string> deck;
+        int deckIndex = 0;  // cards dealt so far
+        int victoryGoal = kDefaultVictoryGoal;
+        engine::Point packPosition;  // the pack node's home in the layout
+        int nextTag = 0;             // of the next card the side gets
+        int startCount = 0;          // a mission's start cards at the deck's front
+        int packTag = 0;             // the pack node, and its panel widget inside it
+        const char* packPanel = "";
+        int cardsLeft() const;
+    };
+    // Side 1 the player, 2 the opponent; any other number is logged and reads side 1.
+    SideState& _side(int side);
+    const SideState& _side(int side) const;
+    SideState sides_[2];
+
+    engine::RefPtr<engine::Array> arrayCards_;
     std::unique_ptr<VarnStatistics> statistics_;
     bool isLockAnimation_ = false;
     int zoomState_[3] = {0, 0, 0};
-    int nextPlayerCardTag_ = kFirstPlayerCardTag;
-    int nextOpponentCardTag_ = kFirstOpponentCardTag;
-    int deckIndex1_ = 0;
-    int deckIndex2_ = 0;
-    int victoryGoal1_ = kDefaultVictoryGoal;
-    int victoryGoal2_ = kDefaultVictoryGoal;
-    std::vector<std::string> deck1_;
-    std::vector<std::string> deck2_;
     engine::Node* cardActive_ = nullptr;
     engine::Node* cardActivePrevious_ = nullptr;
     std::unique_ptr<VarnCampaignSetting> campaignSetting_;
@@ -350,25 +449,91 @@ private:
     bool isGameOver_ = false;
     bool isIntellectMoving_ = false;
     bool isHandsMoving_ = false;
-    engine::Point packPosition1_;
-    engine::Point packPosition2_;
     std::vector<engine::Color3B> rewardColors_;
     bool isEmotionTouch_ = false;
 
     std::unique_ptr<VarnGameSetting> fallbackSetting_;
     // The panels' places in the layout, kept while they wait off-screen for their entrance.
     std::vector<engine::Point> entranceHomes_;
-    // A mission's start cards at the front of each deck, dealt straight onto the table.
-    int startCount1_ = 0;
-    int startCount2_ = 0;
     // The lid shadows of a deal under way, per side; owned by the layout root.
     engine::Node* lidShadows_[2] = {nullptr, nullptr};
     // Begin has been taken in this tactics phase; a second one (a press and the timer in one
     // frame) would place the computer's cards and open the action phase twice.
     bool isBeginTaken_ = false;
 
-    // ----- computer placement -----
+    // ----- computer opponent -----
     std::unique_ptr<VarnGameIntellect> intellect_;
+    std::unique_ptr<VarnGameIntellectFire> intellectFire_;
+    // The step the tutorial window on screen shows; 0 when none is shown.
+    int tutorialShownStep_ = 0;
+    std::unique_ptr<VarnGameTutorial> gameTutorial_;
+
+    // ----- ability engines (VarnGameAbilities.cpp) -----
+    void _createAbilityEngines();
+    // A card about to leave play (removed or replaced): every aura and gain link to it ends, so
+    // none is followed later.
+    void _setRemoveCardLeavingPlay(engine::Node* card);
+    std::unique_ptr<VarnCardAura> cardAura_;
+    std::unique_ptr<VarnCardGain> cardGain_;
+    std::unique_ptr<VarnCardInspire> cardInspire_;
+    std::unique_ptr<VarnCardTrigger> cardTrigger_;
+
+    // ----- the shot, its hits and their effects -----
+    // The active card as a card node, or null.
+    VarnCard* _getActiveCardNode();
+    // An action phase's exchange may be under way: a blast at the round end is none.
+    bool _isActionUnderWay() const;
+    engine::ParticleSystem* _getFireBallType();
+    engine::Color4F _getFractionFireColor();
+    // A ball of the active card's look at the node, on the layout root; null (logged) when none.
+    engine::ParticleSystem* _createFireBall(engine::Node* from, float startSize, int tag);
+    void _playFireSound(engine::Node* target);
+    void _playFireEffectOnAllCards(engine::Node* central);
+    // The ball is gone; whether its target is still a card in play (logged when not).
+    bool _isLandingInPlay(engine::Node* ball, engine::Node* target);
+    // As _isLandingInPlay, then the active card; null (the exchange closed, logged) without one.
+    VarnCard* _getLandingActive(engine::Node* ball, engine::Node* target);
+    // Splash or blast balls from the card to its living neighbours in its area.
+    void _fireAtLivingNeighbours(VarnCard* from, bool inExchange);
+    void _addBurst(const char* file, int value, engine::Node* at, int tag);
+    void _playExplosionEffect(engine::Node* node, engine::Node* target);
+    void _playExplosionEffectWithSpashDamage(engine::Node* node, engine::Node* neighbour);
+    // blast: the value recorded when the explosive card died.
+    void _playExplosionEffectWithSpashDamageExplosive(engine::Node* node, engine::Node* neighbour, int blast);
+    int _getAdditionalDamage(engine::Node* active, engine::Node* target);
+    int _getAdditionalDamageLogicalOr(engine::Node* active, engine::Node* target);
+    int _getAdditionalDamageLogicalAnd(engine::Node* active, engine::Node* target);
+    // amount: negative damage, positive healing.
+    void _playNumbersDamage(int amount, engine::Node* target);
+    void _playAnimateNumbersDamage(int amount, engine::Node* card);
+    void _showShakingScreen(int strength);
+    void _setChangeCardAbility(int amount, engine::Node* target);
+    // Retreat and abduction: the card's action is spent and it flies to the hand.
+    void _sendCardToHand(VarnCard& card, int hand);
+    // A new card of the identifier in the old card's place (tag, side, area); null (logged) when it
+    // cannot be made, and then the old card stays.
+    VarnCard* _getNewReplaceOldCard(const std::string& name, VarnCard* old, bool effect);
+    // The active card replaced by a new one of the identifier, which becomes the active card.
+    VarnCard* _replaceActiveCard(const std::string& name);
+    void _setChangeCardTargetTag(VarnCard* card);
+    void _setPlayFireEffectDeadCard(const engine::Point& point);
+    // Calls into the ability engines (VarnGameAbilities.cpp).
+    static constexpr int kTriggerActingCard = VarnCardTrigger::kKindCardActive;
+    static constexpr int kTriggerDamagedCard = VarnCardTrigger::kKindCardTarget;
+    void _setInspireCardMadeMove(engine::Node* source);
+    void _setChangeCardsAbilityForTrigger(engine::Node* card, int kind);
+    void _setRemoveCardDeadLinkAura(engine::Node* card);
+    void _setRemoveCardDeadLinkGain(engine::Node* card);
+    int shotsResolved_ = 0;
+
+    // ----- round-end changes, deaths and indicators (VarnGameDeaths.cpp, VarnGameRoundEndChanges.cpp,
+    // VarnGameIndicators.cpp) -----
+    void _setReduceHealthCardsEmptyPacks(bool player);
+    bool _isPackExhausted(int side) const;
+    void _playFatigueAnimation(int panelTag);
+    void _callbackMoveEnticeCardsNeedArea();
+    void _callbackToChangeZOrderCard(engine::Node* card);
+    bool isEnticeMoving_ = false;
 
     // ----- frame update (VarnGameUpdate*.cpp) and turn timer (VarnGameTimer*.cpp) -----
     // The widgets the frame update and _getWidget find by name, found once.
@@ -385,13 +550,11 @@ private:
     void _onCircleTimerExpired();
     // The radial clock on the Begin/Skip button, or null.
     engine::Node* _getCircleTimer() const;
-    // Steps the frame update and the timer hand over to (VarnGameUpdateHandover.cpp).
+    // Death checks, the shot, abilities, the zoom view, the emote panel and the modes.
     void _checkCardDeadWithAura();
-    void _checkCardDeadForGain();
+    void _checkCardDeadGain();
     void _checkCardDeadDetector();
     void _checkCardDeadExplosive();
-    bool _isPlayFireEffect() const;
-    void _playFireEffect(engine::Node* actor, engine::Node* target, bool splash);
     void _setHandlesCardMadeMoveCurrentArea(engine::Node* card);
     engine::FiniteTimeAction* getShowZoom(bool show);
     void _callbackShowZoom();
@@ -402,7 +565,6 @@ private:
     bool _isEmotionPanelShown() const;
     void _hideEmotionPanel();
     void _lockTouchWithZoom(bool lock);
-    void _setBotGameControl();
     void _demoCreateTouchBeginButton();
     void _demoCreateTouchSkipButton(int delay);
     // The phase the running turn timer was started in; it stops when that phase is over.

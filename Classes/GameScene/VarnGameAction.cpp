@@ -9,6 +9,8 @@
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
+#include "data/VarnGameSetting.h"
+#include "data/VarnSoundId.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Array.h"
@@ -21,7 +23,6 @@ using namespace varn_game;
 namespace {
 
 constexpr int kActionSeconds = 31;
-constexpr int kSoundActionPhase = 22;
 // The action phase's "PhaseChange" movement.
 constexpr int kPhaseAnimationAction = 1;
 
@@ -49,7 +50,7 @@ void VarnGame::_setGamePhaseActive() {
 
     if (engine::ui::Widget* skip = _getWidget(kTagPanelTime, "ButtonSkip")) skip->setTouchEnabled(false);
     _setRemoveCardsChangeGetLife();
-    VarnSoundPlayer::playSound(kSoundActionPhase);
+    VarnSoundPlayer::playSound(VarnSound::kActionPhase);
     statistics_->setLockTouchCard(!_isButtonTouchEnable());
     if (arrayCards_)
         for (engine::Ref* object : *arrayCards_)
@@ -99,7 +100,12 @@ void VarnGame::_setGameCardActive(engine::Node* node, bool startTimer) {
     char initiative[16];
     std::snprintf(initiative, sizeof initiative, "%d", card->getCardData()->getInitiative());
     setText(_getWidget(kTagPanelMenu, "InitiativeValue"), initiative);
-    _setButtonSkipEnable(card->getTag() < kFirstOpponentCardTag);
+    _setButtonSkipEnable(sideOfTag(card->getTag()) == 1);
+    // The phase announcement opens the lid only for an actor that is active when it ends; a player's
+    // actor found later would face a closed lid for the rest of the phase (no Skip, a frozen clock).
+    if (sideOfTag(card->getTag()) == 1 && !VarnGameSetting::traitsOf(_gameType()).online &&
+        !_isPhaseChangePlaying())
+        _setOpenLidButtonStart(true);
     _startComputerShot(card);
     isDemoBusy_ = false;
     if (startTimer) _setCircleTimerTime(kActionSeconds);
@@ -108,6 +114,12 @@ void VarnGame::_setGameCardActive(engine::Node* node, bool startTimer) {
 void VarnGame::_setPassMove() {
     if (auto* actor = dynamic_cast<VarnCard*>(_getCardActive())) actor->setCardPassMove();
     _setNextCardMove();
+}
+
+VarnCard* VarnGame::_getActiveCardNode() { return dynamic_cast<VarnCard*>(_getCardActive()); }
+
+bool VarnGame::_isActionUnderWay() const {
+    return statistics_->getGamePhase() == VarnStatistics::kPhaseAction && !isRoundEndRunning_;
 }
 
 bool VarnGame::_isCardInPlay(const engine::Node* card) const {
@@ -131,4 +143,13 @@ engine::Node* VarnGame::_getCardActive() {
 engine::Node* VarnGame::_getCardActivePrevious() {
     if (cardActivePrevious_ && !_isCardInPlay(cardActivePrevious_)) cardActivePrevious_ = nullptr;
     return cardActivePrevious_;
+}
+
+// FIXME: the hands slide out of view while the cards act, and back in when the round ends.
+void VarnGame::_setHideHands(bool) {}
+
+// The card's notice that it found no target, with the attempt's number, 1 for the first.
+void VarnGame::_showNoTargetInfo(engine::Node* node, int attempt) {
+    engine::log("VarnGame: no target, attempt %d", attempt);
+    if (auto* card = dynamic_cast<VarnCard*>(node)) card->showNoTargetInfo(attempt);
 }

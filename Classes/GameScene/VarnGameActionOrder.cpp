@@ -77,7 +77,7 @@ engine::Node* VarnGame::_getCardActiveThisRuleHonesty(engine::Node* lastNode,
 int VarnGame::_markCardTargets(engine::Node* actorNode) {
     auto* actor = dynamic_cast<VarnCard*>(actorNode);
     if (!actor || !arrayCards_) return 0;
-    const VarnGameLogic logic(arrayCards_, actor);
+    const VarnGameLogic logic(arrayCards_.get(), actor);
     int targets = 0;
     for (engine::Ref* object : *arrayCards_) {
         auto* card = dynamic_cast<VarnCard*>(object);
@@ -89,4 +89,22 @@ int VarnGame::_markCardTargets(engine::Node* actorNode) {
         ++targets;
     }
     return targets;
+}
+
+void VarnGame::_sortCardinArray() {
+    if (!arrayCards_ || arrayCards_->count() < 2) return;
+    const size_t count = arrayCards_->count();
+    for (size_t pass = 0; pass + 1 < count; ++pass) {
+        for (size_t j = 0; j + 1 < count; ++j) {
+            const VarnCardData* first =
+                _getCardRecord(static_cast<engine::Node*>(arrayCards_->objectAtIndex(j)));
+            const VarnCardData* second =
+                _getCardRecord(static_cast<engine::Node*>(arrayCards_->objectAtIndex(j + 1)));
+            if (!first || !second) continue;
+            if (first->getInitiative() < second->getInitiative() ||
+                (first->getInitiative() == second->getInitiative() &&
+                 first->getActivatePriority() < second->getActivatePriority()))
+                arrayCards_->exchangeObjectAtIndex(j, j + 1);
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameLogic.h"
 #include "Classes/GameScene/VarnGameTags.h"
+#include "data/VarnSoundId.h"
 #include "engine/base/Array.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Widget.h"
@@ -16,8 +17,6 @@ using namespace varn_game;
 
 namespace {
 
-constexpr int kSoundButtonDown = 15;
-constexpr int kSoundSwitchCard = 19;
 constexpr int kFullOpacity = 255;
 constexpr float kPressedScale = 1.05f;
 
@@ -28,7 +27,7 @@ std::vector<engine::Node*> VarnGame::_getAllyCardsOfInitiative(engine::Node* act
     auto* actor = dynamic_cast<VarnCard*>(actorNode);
     if (!actor || !arrayCards_) return cards;
     cards.push_back(actor);
-    const VarnGameLogic logic(arrayCards_, actor);
+    const VarnGameLogic logic(arrayCards_.get(), actor);
     for (engine::Ref* object : *arrayCards_) {
         auto* card = dynamic_cast<VarnCard*>(object);
         if (card && logic.compareAllyCardsOnActivity(actor, card)) cards.push_back(card);
@@ -50,7 +49,7 @@ void VarnGame::_onTouchNextCardButton(engine::Ref* sender, engine::ui::TouchEven
     switch (event) {
         case engine::ui::TOUCH_EVENT_BEGAN:
             button->setScale(button->getScale() * kPressedScale);
-            VarnSoundPlayer::playSound(kSoundButtonDown);
+            VarnSoundPlayer::playSound(VarnSound::kButton);
             return;
         case engine::ui::TOUCH_EVENT_CANCELED:
             button->setScale(button->getScale() / kPressedScale);
@@ -62,7 +61,7 @@ void VarnGame::_onTouchNextCardButton(engine::Ref* sender, engine::ui::TouchEven
             return;
     }
     engine::log("_onTouchNextCardButton");
-    VarnSoundPlayer::playSound(kSoundSwitchCard);
+    VarnSoundPlayer::playSound(VarnSound::kNextCard);
     engine::Node* actor = _getCardActive();
     if (!actor) return;
     for (engine::Ref* object : *arrayCards_)

@@ -1,5 +1,5 @@
-// The battle's card nodes: every card in play is a VarnCard that owns its record. The rest of the
-// battle layer sees plain nodes; this file alone knows their class.
+// The battle's card nodes as the deal makes them: every card in play is a VarnCard that owns its
+// record, created here for a side with its tag, and read back as a record by the ordering.
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnStatistics.h"
@@ -21,11 +21,17 @@ const VarnCardData* recordOfNode(engine::Ref* node) {
     return card ? card->getCardData() : nullptr;
 }
 
+VarnCampaignSetting::CardInPlay cardInPlay(engine::Ref* node) {
+    auto* card = dynamic_cast<VarnCard*>(node);
+    if (!card) return {};
+    return {card->getCardData(), VarnGame::sideOfTag(card->getTag()) == 2};
+}
+
 }  // namespace
 
 void VarnGame::_setCardRecordReaders() {
     VarnAchiveManager::setCardRecordReader(recordOfNode);
-    VarnCampaignSetting::setCardRecordReader(recordOfNode);
+    VarnCampaignSetting::setCardReader(cardInPlay);
 }
 
 engine::Node* VarnGame::_createCardNode(const std::string& name, const std::string& cardBack, int side,

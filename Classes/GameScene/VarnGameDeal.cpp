@@ -5,14 +5,18 @@
 
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameDeck.h"
+#include "Classes/GameScene/VarnGameIntellect.h"
+#include "Classes/GameScene/VarnGameIntellectFire.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatisticValue.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnAllCardData.h"
+#include "data/VarnCampaignSetting.h"
 #include "data/VarnCardData.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Array.h"
+#include "engine/director/Director.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
@@ -34,45 +38,46 @@ constexpr int kZCardInFlight = 50;
 constexpr float kPack1PeekPart = 0.3f;
 constexpr float kPack2PeekPart = 0.7f;
 
+// Per side, index 0 unused: the deal's stagger runs leftwards for the player, rightwards for the
+// opponent.
+constexpr int kStaggerDirection[] = {0, 1, -1};
 constexpr int kAreaHand[] = {0, 4, 5};
 constexpr int kAreaUnitRow[] = {0, 2, 3};
+constexpr int kHandSizeOfSide[] = {0, VarnStatistics::kHandSize1, VarnStatistics::kHandSize2};
 // An action card starts in the second or third row of its side, and is recorded in the second.
 constexpr int kAreaActionRows[][2] = {{0, 0}, {6, 8}, {7, 9}};
-constexpr int kActionCardType = 0;
 
 engine::Sprite* frameSprite(const char* frame) {
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
     return sprite ? sprite : engine::Sprite::create();
 }
 
-int sideOfTag(int tag) { return tag >= VarnGame::kFirstOpponentCardTag ? 2 : 1; }
-
 }  // namespace
 
 engine::Node* VarnGame::_getPackNode(int side) const {
     engine::Node* root = getChildByTag(kTagLayoutRoot);
-    return root ? root->getChildByTag(side == 1 ? kTagPack1 : kTagPack2) : nullptr;
+    return root ? root->getChildByTag(_side(side).packTag) : nullptr;
+}
+
+engine::ui::Widget* VarnGame::_getPackPanel(int side) const {
+    engine::Node* layer = _getLayerByNodeTag(_side(side).packTag);
+    return layer ? engine::ui::seekWidgetByName(layer, _side(side).packPanel) : nullptr;
 }
 
 engine::Size VarnGame::_getPackSize(int side) const {
-    engine::Node* layer = _getLayerByNodeTag(side == 1 ? kTagPack1 : kTagPack2);
-    engine::ui::Widget* panel =
-        layer ? engine::ui::seekWidgetByName(layer, side == 1 ? "Panel_PackCards1" : "Panel_PackCards2")
-              : nullptr;
+    engine::ui::Widget* panel = _getPackPanel(side);
     return panel ? panel->getSize() : engine::Size();
 }
 
 void VarnGame::_updateCardPackCount() {
     for (int side = 1; side <= 2; ++side) {
-        engine::Node* layer = _getLayerByNodeTag(side == 1 ? kTagPack1 : kTagPack2);
+        engine::Node* layer = _getLayerByNodeTag(_side(side).packTag);
         auto* label = layer
                           ? dynamic_cast<engine::ui::TextBase*>(engine::ui::seekWidgetByName(layer, "Value"))
                           : nullptr;
         if (!label) continue;
-        const std::vector<std::string>& deck = side == 1 ? deck1_ : deck2_;
-        const int index = side == 1 ? deckIndex1_ : deckIndex2_;
         char text[16];
-        std::snprintf(text, sizeof text, "%d", std::max(0, static_cast<int>(deck.size()) - index));
+        std::snprintf(text, sizeof text, "%d", _side(side).cardsLeft());
         label->setText(text);
     }
 }
@@ -91,10 +96,8 @@ void VarnGame::_addPackCardBack(int side) {
 
 void VarnGame::_removeEmptyPackCardBacks() {
     for (int side = 1; side <= 2; ++side) {
-        const size_t left = side == 1 ? deck1_.size() - std::min<size_t>(deck1_.size(), deckIndex1_)
-                                      : deck2_.size() - std::min<size_t>(deck2_.size(), deckIndex2_);
         engine::Node* pack = _getPackNode(side);
-        if (left == 0 && pack) pack->removeChildByTag(kTagPackCardBack);
+        if (_side(side).cardsLeft() == 0 && pack) pack->removeChildByTag(kTagPackCardBack);
     }
 }
 
@@ -106,10 +109,11 @@ void VarnGame::_fillCardBacks() {
 
 void VarnGame::_dealSide(int side, int count, bool toTable, std::vector<engine::Node*>& cards,
                          std::vector<engine::FiniteTimeAction*>& flights) {
-    std::vector<std::string>& deck = side == 1 ? deck1_ : deck2_;
-    int& index = side == 1 ? deckIndex1_ : deckIndex2_;
-    int& nextTag = side == 1 ? nextPlayerCardTag_ : nextOpponentCardTag_;
-    const engine::Point home = side == 1 ? packPosition1_ : packPosition2_;
+    SideState& state = _side(side);
+    const std::vector<std::string>& deck = state.deck;
+    int& index = state.deckIndex;
+    int& nextTag = state.nextTag;
+    const engine::Point home = state.packPosition;
     const engine::Size packSize = _getPackSize(side);
     for (int i = 0; i < count && index < static_cast<int>(deck.size()); ++i) {
         const std::string& name = deck[static_cast<size_t>(index++)];
@@ -120,11 +124,11 @@ void VarnGame::_dealSide(int side, int count, bool toTable, std::vector<engine::
         int area = kAreaHand[side];
         if (toTable) {
             const VarnCardData* record = _getCardRecord(card);
-            area = record && record->getCardType() == kActionCardType
+            area = record && record->getCardType() == VarnCardData::kActionCardType
                        ? kAreaActionRows[side][engine::Random::next() % 2]
                        : kAreaUnitRow[side];
         }
-        const int stagger = static_cast<int>(i) * kDealStagger * (side == 1 ? 1 : -1);
+        const int stagger = i * kDealStagger * kStaggerDirection[side];
         engine::FiniteTimeAction* front =
             engine::TargetedAction::create(card, engine::CallFunc::create([card] {
                                                if (card->getParent())
@@ -141,7 +145,6 @@ void VarnGame::_addCardsToPlay(const std::vector<engine::Node*>& cards, bool sor
     if (!arrayCards_) {
         // Created even by a deal without cards, so the later phases always find the array.
         arrayCards_ = engine::Array::create();
-        arrayCards_->retain();
         for (engine::Node* card : cards) arrayCards_->addObject(card);
         _passArrayCardsOtherClasses();
     } else {
@@ -157,7 +160,7 @@ engine::FiniteTimeAction* VarnGame::_getLidOpen(int side, bool play) {
     engine::Node* pack = _getPackNode(side);
     engine::Node* root = getChildByTag(kTagLayoutRoot);
     if (!play || !pack || !root) return nullptr;
-    const engine::Point home = side == 1 ? packPosition1_ : packPosition2_;
+    const engine::Point home = _side(side).packPosition;
     const engine::Size size = _getPackSize(side);
     engine::Sprite* shadow = frameSprite(kLidShadowImage);
     shadow->setOpacity(kLidShadowOpacity);
@@ -203,21 +206,21 @@ engine::FiniteTimeAction* VarnGame::_getLidClose(int side, bool play) {
 engine::FiniteTimeAction* VarnGame::_getPackSlideAway(int side) {
     engine::Node* pack = _getPackNode(side);
     if (!pack) return nullptr;
-    const float x = (side == 1 ? packPosition1_ : packPosition2_).x;
+    const float x = _side(side).packPosition.x;
     const float height = _getPackSize(side).height;
-    const float peekY = side == 1 ? -kPack1PeekPart * height : kDesignHeight - kPack2PeekPart * height;
-    const float goneY = side == 1 ? -height : kDesignHeight;
+    // The player's pack peeks up from the bottom edge, the opponent's down from the top.
+    const float peekY[] = {-kPack1PeekPart * height,
+                           engine::Director::kDesignHeight - kPack2PeekPart * height};
+    const float goneY[] = {-height, engine::Director::kDesignHeight};
     return engine::TargetedAction::create(
-        pack, engine::Sequence::create(engine::MoveTo::create(kPackSlideSeconds, engine::Vec2(x, peekY)),
-                                       engine::DelayTime::create(kPackStaySeconds),
-                                       engine::MoveTo::create(kPackHideSeconds, engine::Vec2(x, goneY))));
+        pack,
+        engine::Sequence::create(engine::MoveTo::create(kPackSlideSeconds, engine::Vec2(x, peekY[side - 1])),
+                                 engine::DelayTime::create(kPackStaySeconds),
+                                 engine::MoveTo::create(kPackHideSeconds, engine::Vec2(x, goneY[side - 1]))));
 }
 
 engine::Node* VarnGame::_getPackLid(int side) const {
-    engine::Node* layer = _getLayerByNodeTag(side == 1 ? kTagPack1 : kTagPack2);
-    engine::ui::Widget* panel =
-        layer ? engine::ui::seekWidgetByName(layer, side == 1 ? "Panel_PackCards1" : "Panel_PackCards2")
-              : nullptr;
+    engine::ui::Widget* panel = _getPackPanel(side);
     return panel ? panel->getChildByTag(kTagPackLid) : nullptr;
 }
 
@@ -259,17 +262,13 @@ void VarnGame::_moveCardsInTheHand() {
     VarnSortInfo* board = statistics_->getSortInfo();
     int need[3] = {0, 0, 0};
     for (int side = 1; side <= 2; ++side) {
-        const int handSize =
-            statistics_->getPlaeyrCPH(side == 1 ? VarnStatistics::kHandSize1 : VarnStatistics::kHandSize2)
-                ->getValue();
-        const std::vector<std::string>& deck = side == 1 ? deck1_ : deck2_;
-        const int index = side == 1 ? deckIndex1_ : deckIndex2_;
+        const int handSize = statistics_->getPlaeyrCPH(kHandSizeOfSide[side])->getValue();
         need[side] = VarnGameDeck::dealCount(handSize, board->getCountCardInArea(kAreaHand[side]),
-                                             static_cast<int>(deck.size()) - index);
+                                             _side(side).cardsLeft());
     }
     _fillCardBacks();
     for (int side = 1; side <= 2; ++side)
-        if (need[side] > 0 && (side == 1 ? deckIndex1_ : deckIndex2_) == 0) _addPackCardBack(side);
+        if (need[side] > 0 && _side(side).deckIndex == 0) _addPackCardBack(side);
 
     std::vector<engine::Node*> cards;
     std::vector<engine::FiniteTimeAction*> flights[3];
@@ -284,17 +283,18 @@ void VarnGame::_moveCardsInTheHand() {
         _runDeal(flights[1], flights[2], true, true, done, true);
     }
     _removeEmptyPackCardBacks();
-    achiveManager_->setCardsPackCount(std::max(0, static_cast<int>(deck1_.size()) - deckIndex1_));
+    achiveManager_->setCardsPackCount(_side(1).cardsLeft());
 }
 
 void VarnGame::_campaignMoveStartCardsOnTable() {
     if (isGameOver_) return;
     _updateCardPackCount();
     _fillCardBacks();
-    const int counts[3] = {0, std::min(startCount1_, static_cast<int>(deck1_.size()) - deckIndex1_),
-                           std::min(startCount2_, static_cast<int>(deck2_.size()) - deckIndex2_)};
-    for (int side = 1; side <= 2; ++side)
-        if (counts[side] > 0 && (side == 1 ? deckIndex1_ : deckIndex2_) == 0) _addPackCardBack(side);
+    int counts[3] = {0, 0, 0};
+    for (int side = 1; side <= 2; ++side) {
+        counts[side] = std::min(_side(side).startCount, _side(side).cardsLeft());
+        if (counts[side] > 0 && _side(side).deckIndex == 0) _addPackCardBack(side);
+    }
 
     std::vector<engine::Node*> cards;
     std::vector<engine::FiniteTimeAction*> flights[3];
@@ -317,9 +317,20 @@ void VarnGame::_campaignCallbackMoveStartCardsOnTable(engine::Node*) {
             auto* card = static_cast<engine::Node*>(object);
             const VarnCardData* record = _getCardRecord(card);
             const int side = sideOfTag(card->getTag());
-            const bool action = record && record->getCardType() == kActionCardType;
+            const bool action = record && record->getCardType() == VarnCardData::kActionCardType;
             _setCardStartOnTable(card, action ? kAreaActionRows[side][0] : kAreaUnitRow[side]);
         }
     }
     _moveCardsInTheHand();
+}
+
+void VarnGame::_passArrayCardsOtherClasses() {
+    statistics_->setArrayCards(arrayCards_.get());
+    achiveManager_->setArrayCards(arrayCards_.get());
+    if (campaignSetting_) campaignSetting_->setArrayCards(arrayCards_.get());
+    intellect_ = std::make_unique<VarnGameIntellect>(arrayCards_.get(), statistics_.get());
+    _createAbilityEngines();
+    intellectFire_ =
+        std::make_unique<VarnGameIntellectFire>(arrayCards_.get(), statistics_.get(), _gameType());
+    if (campaignSetting_) intellectFire_->setCampaignSetting(campaignSetting_.get());
 }

@@ -18,10 +18,8 @@ namespace {
 
 constexpr float kMenuButtonFadeSeconds = 0.2f;
 
-int packTagOf(int side) { return side == 1 ? kTagPack1 : kTagPack2; }
-int commandPointsOf(int side) {
-    return side == 1 ? VarnStatistics::kCommandPoints1 : VarnStatistics::kCommandPoints2;
-}
+// Index 0 unused.
+constexpr int kCommandPointsOfSide[] = {0, VarnStatistics::kCommandPoints1, VarnStatistics::kCommandPoints2};
 
 }  // namespace
 
@@ -47,13 +45,13 @@ void VarnGame::_callbackShowVersusScreen() {
 }
 
 void VarnGame::_takeDeck(int side, const VarnGameDeck& deck, bool applyFactionRule) {
-    if (VarnLampContainer* lamps = _getLapContainerByNodeTag(packTagOf(side)))
+    if (VarnLampContainer* lamps = _getLapContainerByNodeTag(_side(side).packTag))
         lamps->setLampStatus(deck.factionFlags);
     if (applyFactionRule) {
-        VarnStatisticValue* points = statistics_->getPlaeyrCPH(commandPointsOf(side));
+        VarnStatisticValue* points = statistics_->getPlaeyrCPH(kCommandPointsOfSide[side]);
         points->setValue(VarnGameDeck::commandPointsFor(points->getValue(), deck.factionCount()));
     }
-    (side == 1 ? deck1_ : deck2_) = deck.names;
+    _side(side).deck = deck.names;
     if (static_cast<int>(cardBacks_.size()) < side) cardBacks_.resize(side);
     cardBacks_[side - 1] = deck.cardBack;
 }
@@ -63,16 +61,16 @@ void VarnGame::_setShuffleDeck() {
     const int type = setting->getGameType();
     VarnWorkingDB store;
 
-    VarnGameDeck player = _isDraftGameType(type)
+    VarnGameDeck player = VarnGameSetting::traitsOf(type).draft
                               ? VarnGameDeck::loadDraftDeck(store)
                               : VarnGameDeck::loadSavedDeck(store, setting->getPlayerDeckId());
     player.shuffle();
-    _takeDeck(1, player, !_isDraftGameType(type));
+    _takeDeck(1, player, !VarnGameSetting::traitsOf(type).draft);
 
-    if (_isOnlineGameType(type)) {
+    if (VarnGameSetting::traitsOf(type).online) {
         // Side 2's deck arrives through the online link, which deals when it comes.
         _startOnlineLink();
-        if (type == VarnGameSetting::kGameTypeOnlineBot || type == VarnGameSetting::kGameTypeDraftBot) {
+        if (VarnGameSetting::traitsOf(type).bot) {
             schedule(schedule_selector(VarnGame::_demoUpdateGame), kBotDriverSeconds);
             _addPlayerBotButtonAnimation();
             _demoAddWindowInfo();
@@ -103,8 +101,8 @@ void VarnGame::_setDecksFromMission(const VarnCampaignSetting& mission, const st
     std::vector<std::string> enemyStart;
     mission.addPlayerDeckStart(playerStart);
     mission.addEnemyDeckStart(enemyStart);
-    startCount1_ = VarnGameDeck::prepend(player.names, playerStart);
-    startCount2_ = VarnGameDeck::prepend(enemy.names, enemyStart);
+    _side(1).startCount = VarnGameDeck::prepend(player.names, playerStart);
+    _side(2).startCount = VarnGameDeck::prepend(enemy.names, enemyStart);
     player.cardBack = playerCardBack;
     enemy.cardBack = mission.getEnemyCardBack();
     _takeDeck(1, player, false);
@@ -112,8 +110,8 @@ void VarnGame::_setDecksFromMission(const VarnCampaignSetting& mission, const st
 
     statistics_->getPlaeyrCPH(VarnStatistics::kCommandPoints1)->setValue(mission.getPlayerCP());
     statistics_->getPlaeyrCPH(VarnStatistics::kCommandPoints2)->setValue(mission.getEnemyCP());
-    victoryGoal1_ = mission.getPlayerVP();
-    victoryGoal2_ = mission.getEnemyVP();
+    _side(1).victoryGoal = mission.getPlayerVP();
+    _side(2).victoryGoal = mission.getEnemyVP();
 }
 
 void VarnGame::_campaignSetShuffleDeck() {
@@ -128,10 +126,16 @@ void VarnGame::_campaignSetShuffleDeck() {
 
 void VarnGame::_tutorialSetShuffleDeck() {
     VarnCampaignSetting tutorial;
-    tutorial.loadMissionInfo(VarnCampaignSetting::kTutorialDir);
+    tutorial.loadMissionInfo(VarnCampaignSetting::kTutorialDir, _gameSetting());
     _setDecksFromMission(tutorial, VarnGameDeck::kDefaultCardBack);
     // The tutorial deals through its own steps.
     _addPlayerBotButtonAnimation();
     _tutorialGetWindow();
     schedule(schedule_selector(VarnGame::updateGame));
 }
+
+void VarnGame::_callbackStartAnimation() { _showVersusScreen(); }
+
+// The versus screen introduces both players; it ends in _callbackShowVersusScreen.
+// FIXME: the versus screen's animation before its end.
+void VarnGame::_showVersusScreen() { _callbackShowVersusScreen(); }

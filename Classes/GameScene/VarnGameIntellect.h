@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/GameScene/VarnIntellectSetting.h"
+
 namespace engine {
 class Array;
 class Node;
@@ -61,13 +63,6 @@ public:
     size_t getCountCardsOnTable() const { return m_cardsOnTable.size(); }
 
 private:
-    // What a card value is weighed against; the middles are subtracted before weighting.
-    struct Middles {
-        int initiative = 50;
-        int attack = 4;
-        int health = 8;
-    };
-
     void _loadIntellectSetting(const std::string& path);
     void _setSettingValue(std::string_view key, double value);
 
@@ -89,7 +84,8 @@ private:
     std::vector<std::vector<VarnCard*>> m_combinations;
     std::vector<std::pair<VarnCard*, int>> m_cardsOnTable;
     int m_bestCombination = kNoCombination;
-    Middles m_middles;
+    // What a card value is weighed against; the middles are subtracted before weighting.
+    varn_intellect::Middles m_middles;
     std::array<float, kWeightCount> m_weights{};
     // The table list as the current run reads it.
     std::vector<std::pair<VarnCard*, int>> m_runCardsOnTable;

@@ -13,7 +13,6 @@ using namespace varn_intellect;
 
 namespace {
 
-constexpr int kActionCardType = 0;
 // The side's rows whose cards count against a card's table limit: units and first action row.
 constexpr int kFirstUnitRow = VarnCard::kAreaPlayerUnits;
 constexpr int kFirstActionRow = VarnCard::kAreaPlayerActions1;
@@ -39,7 +38,7 @@ float VarnGameIntellect::_getSumAllParameters(VarnCard* card) const {
     float sum = 0;
     for (int i = 0; i < kCardWeightCount; ++i) {
         const WeightKey& key = kWeightKeys[static_cast<size_t>(i)];
-        if (key.skipActionCard && record.getCardType() == kActionCardType) continue;
+        if (key.skipActionCard && record.getCardType() == VarnCardData::kActionCardType) continue;
         const int64_t value = static_cast<int64_t>(key.value(record)) - middles[static_cast<int>(key.middle)];
         sum += m_weights[static_cast<size_t>(i)] * static_cast<float>(value);
     }

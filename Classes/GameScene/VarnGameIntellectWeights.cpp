@@ -3,12 +3,7 @@
 #include "data/VarnCardData.h"
 
 namespace varn_intellect {
-namespace {
-
-constexpr int kUnitCardType = 1;
-constexpr int kActionCardType = 0;
-
-}  // namespace
+namespace {}  // namespace
 
 // clang-format off
 const std::array<WeightKey, VarnGameIntellect::kWeightCount> kWeightKeys = {{
@@ -17,8 +12,8 @@ const std::array<WeightKey, VarnGameIntellect::kWeightCount> kWeightKeys = {{
     {"WorthVictoryPoints", [](const VarnCardData& c) { return c.getVictoryPoints(); }, Middle::kNone, false},
     {"WorthAttack", [](const VarnCardData& c) { return c.getAttack(); }, Middle::kAttack, false},
     {"WorthHealth", [](const VarnCardData& c) { return c.getHealth(); }, Middle::kHealth, true},
-    {"WorthUnit", [](const VarnCardData& c) { return int{c.getCardType() == kUnitCardType}; }, Middle::kNone, false},
-    {"WorthAction", [](const VarnCardData& c) { return int{c.getCardType() == kActionCardType}; }, Middle::kNone, false},
+    {"WorthUnit", [](const VarnCardData& c) { return int{c.getCardType() == VarnCardData::kUnitCardType}; }, Middle::kNone, false},
+    {"WorthAction", [](const VarnCardData& c) { return int{c.getCardType() == VarnCardData::kActionCardType}; }, Middle::kNone, false},
     {"WorthLight", [](const VarnCardData& c) { return int{c.isTypeLight()}; }, Middle::kNone, false},
     {"WorthHeavy", [](const VarnCardData& c) { return int{c.isTypeHeavy()}; }, Middle::kNone, false},
     {"WorthOrganic", [](const VarnCardData& c) { return int{c.isTypeOrganic()}; }, Middle::kNone, false},

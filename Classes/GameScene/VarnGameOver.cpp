@@ -6,6 +6,7 @@
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/ActionCallFunc.h"
 #include "engine/actions/ActionComposition.h"
 #include "engine/actions/ActionEase.h"
@@ -33,8 +34,8 @@ struct Outcome {
     int statistic;     // campaign battles only
 };
 constexpr Outcome kOutcomes[] = {
-    {"PG_youLose", "images/title_defeat.png", 6, "lose", 19},
-    {"PG_youWin", "images/title_victory.png", 8, "win", 18},
+    {"PG_youLose", "images/title_defeat.png", VarnSound::kLose, "lose", 19},
+    {"PG_youWin", "images/title_victory.png", VarnSound::kWin, "win", 18},
 };
 
 constexpr float kTitleX = 640;
@@ -137,3 +138,6 @@ void VarnGame::_recordCampaignResult(bool playerWin) {
 void VarnGame::_onTouchGameOverNode(engine::Ref*, engine::ui::TouchEventType event) {
     if (event == engine::ui::TOUCH_EVENT_ENDED) _returnMenuScene();
 }
+
+// FIXME: the rewards of the battle rise after the game-over panel.
+void VarnGame::_playAnimationRewardVictory() {}

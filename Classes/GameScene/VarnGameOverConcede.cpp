@@ -6,6 +6,7 @@
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/platform/Log.h"
 #include "ui/VarnWindow.h"
 
@@ -13,7 +14,6 @@ using namespace varn_game;
 
 namespace {
 
-constexpr int kSoundButtonDown = 15;
 constexpr float kWindowScale = 1.1f;
 constexpr float kWindowWidth = 480;
 constexpr float kWindowHeight = 210;
@@ -28,13 +28,13 @@ constexpr int kDialogHidden[] = {kTagDialogHidden1, kTagDialogHidden2};
 void VarnGame::_onTouchMenuButton(engine::Ref*, engine::ui::TouchEventType event) {
     if (statistics_->isVisibleConcedeWindow() || isGameOver_) return;
     if (event == engine::ui::TOUCH_EVENT_BEGAN) {
-        VarnSoundPlayer::playSound(kSoundButtonDown);
+        VarnSoundPlayer::playSound(VarnSound::kButton);
     } else if (event == engine::ui::TOUCH_EVENT_ENDED) {
         const int type = _gameType();
-        if (type == VarnGameSetting::kGameTypeDemo || type == VarnGameSetting::kGameTypeTutorial) {
-            _returnMenuScene();
-        } else {
+        if (VarnGameSetting::traitsOf(type).mayConcede) {
             _getShowWindowConcede();
+        } else {
+            _returnMenuScene();
         }
     }
 }
@@ -76,7 +76,7 @@ void VarnGame::_callbackTouchDialogButton(engine::ui::ImageView* button) {
     if (!button || button->getTag() != VarnWindow::kTagConcede) return;
     engine::log("VarnGame: the player concedes");
     const int type = _gameType();
-    if (_isOnlineGameType(type)) {
+    if (VarnGameSetting::traitsOf(type).online) {
         if (statistics_->getGamePhase() == VarnStatistics::kPhaseTactics) _setActiveSetCardsPosition();
         _setActiveApiGameOver("concede");
     }

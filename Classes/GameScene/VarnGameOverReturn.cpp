@@ -81,3 +81,8 @@ void VarnGame::_returnMenuScene() {
     next->setUserData(setting);
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, next));
 }
+
+// FIXME: the campaign's mission list and the draft lobby, once those scenes exist; null until then.
+engine::Scene* VarnGame::_createCampaignMissionScene() { return nullptr; }
+
+engine::Scene* VarnGame::_createDraftChallengeScene() { return nullptr; }

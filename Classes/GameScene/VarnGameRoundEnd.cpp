@@ -5,6 +5,7 @@
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnStatistics.h"
+#include "data/VarnCardData.h"
 #include "data/VarnGameSetting.h"
 #include "engine/base/Array.h"
 #include "engine/platform/Log.h"
@@ -21,6 +22,7 @@ constexpr int kStepBurnDeadCards = 5;
 
 void VarnGame::_scheduleRoundEndSteps(int firstStep) {
     roundEndStep_ = firstStep;
+    isRoundEndRunning_ = true;
     schedule(schedule_selector(VarnGame::_updateSetCardsChanges), kRoundEndStepSeconds);
 }
 
@@ -32,7 +34,8 @@ void VarnGame::_updateSetCardsChanges(float) {
 }
 
 bool VarnGame::_isRoundEndBusy() const {
-    if (_getRoot()->getChildByTag(kTagSoulParticle)) return true;
+    // A blast still flying from a card that died in the steps lands before the next step.
+    if (_isPlayFireOrExplosionEffect()) return true;
     if (!arrayCards_) return false;
     for (engine::Ref* object : *arrayCards_) {
         auto* card = dynamic_cast<VarnCard*>(object);
@@ -61,7 +64,7 @@ void VarnGame::_runRoundEndStep() {
         return;
     }
     if (roundEndStep_ == kStepBurnDeadCards) {
-        _setPlayFireEffectDeadCard();
+        _burnDeadCards();
         ++roundEndStep_;
         return;
     }
@@ -72,10 +75,28 @@ void VarnGame::_runRoundEndStep() {
 void VarnGame::_finishRoundEnd() {
     unschedule(schedule_selector(VarnGame::_updateSetCardsChanges));
     roundEndStep_ = 0;
+    isRoundEndRunning_ = false;
     if (_isTutorialRoundEndStep()) {
         _tutorialRoundEndWindow();
     } else {
         _setDeleteDeadCard();
     }
     _setOpenLidButtonStart(false);
+}
+
+// No card can act any more: the round-end steps run from step 0.
+void VarnGame::_startRoundEnd() {
+    engine::log("VarnGame: no card can act, the round ends");
+    _scheduleRoundEndSteps(0);
+}
+
+// Step 5: each dead card is hidden and burns where it lay.
+void VarnGame::_burnDeadCards() {
+    if (!arrayCards_) return;
+    for (engine::Ref* object : *arrayCards_) {
+        auto* card = dynamic_cast<VarnCard*>(object);
+        if (!card || card->getCardData()->getHealth() > 0) continue;
+        card->setVisible(false);
+        _setPlayFireEffectDeadCard(card->getPosition());
+    }
 }

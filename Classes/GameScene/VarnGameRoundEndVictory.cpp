@@ -21,7 +21,7 @@ constexpr const char* kLogPlayer2 = "victory player2";
 // The hand of each side; index 0 unused.
 constexpr int kHandOfSide[] = {0, VarnCard::kAreaPlayerHand, VarnCard::kAreaOpponentHand};
 
-int sideOf(const engine::Node* card) { return card->getTag() >= VarnGame::kFirstOpponentCardTag ? 2 : 1; }
+int sideOf(const engine::Node* card) { return VarnGame::sideOfTag(card->getTag()); }
 
 }  // namespace
 
@@ -52,7 +52,8 @@ int VarnGame::_getMissionVerdict() {
     }
     VarnCampaignSetting& mission = *campaignSetting_;
     const bool win = mission.isWinRound(roundNumber_) || mission.isDeckDestroy();
-    const bool lose = mission.isLoseRound(roundNumber_) || !mission.isDeckSave(deck1_, deckIndex1_);
+    const bool lose =
+        mission.isLoseRound(roundNumber_) || !mission.isDeckSave(_side(1).deck, _side(1).deckIndex);
     if (win && !lose) {
         engine::log(kLogPlayer1);
         return kPlayerWins;
@@ -77,6 +78,7 @@ void VarnGame::_removeDeadCards() {
         if (!card || card->getCardData()->getHealth() > 0) continue;
         if (card == cardActive_) cardActive_ = nullptr;
         if (card == cardActivePrevious_) cardActivePrevious_ = nullptr;
+        _setRemoveCardLeavingPlay(card);
         board->removeCardId(card);
         card->removeFromParent();
         arrayCards_->removeObjectAtIndex(i);
@@ -103,8 +105,8 @@ void VarnGame::_setDeleteDeadCard() {
     _removeDeadCards();
     if (verdict == kUndecided) {
         const auto [points1, points2] = _getVictoryPoints();
-        const bool reached1 = _isVictoryGoalReached(points1, victoryGoal1_);
-        const bool reached2 = _isVictoryGoalReached(points2, victoryGoal2_);
+        const bool reached1 = _isVictoryGoalReached(points1, _side(1).victoryGoal);
+        const bool reached2 = _isVictoryGoalReached(points2, _side(2).victoryGoal);
         if (reached1 && !reached2) {
             engine::log(kLogPlayer1);
             verdict = kPlayerWins;

@@ -9,12 +9,15 @@
 #include "Classes/GameEffects/VarnZoomAnimate.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnGameTutorial.h"
+#include "Classes/GameScene/VarnIndicatorCP.h"
 #include "Classes/GameScene/VarnStatisticValue.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCampaignSetting.h"
 #include "data/VarnCryptoPath.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
@@ -45,7 +48,7 @@ constexpr const char* kButtonOKPressed = "demotutorial/dt_buttonOK1pressed.png";
 constexpr const char* kPhaseChangeArmature = "PhaseChange";
 constexpr const char* kTargetZoomArmature = "TargetZoom";
 constexpr engine::Point kPhaseChangePosition{120, 520};
-constexpr int kSoundBattleStart = 17;
+constexpr int kZLids[] = {kZLid1, kZLid2};
 
 // Where a panel waits before its entrance: off-screen by its own size.
 enum class Offscreen { kLeft, kRight, kTop, kBottom };
@@ -74,6 +77,11 @@ constexpr SideValues kSideValues[] = {
     {kTagPanelPlayer2, "ImageViewBuckler2", kTagPanelTop, "ImageViewTopCP", "ImageViewTopProgress"},
 };
 
+// The command-point indicators on the progress images of the hands.
+constexpr int kIndicatorMaximum = 10;
+constexpr engine::Point kIndicatorPosition{-105, 0};
+constexpr int kZIndicator = 1;
+
 struct TextKey {
     int nodeTag;
     const char* widget;
@@ -94,13 +102,6 @@ std::string number(int value) {
 
 void setLabel(engine::Node* label, const std::string& text) {
     if (auto* widget = dynamic_cast<engine::ui::TextBase*>(label)) widget->setText(text);
-}
-
-// Game types whose background was chosen by the lobby or the mission list.
-bool keepsBackgroundTag(int type) {
-    return type == VarnGameSetting::kGameTypeOnline || type == VarnGameSetting::kGameTypeOnlineBot ||
-           type == VarnGameSetting::kGameTypeDraft || type == VarnGameSetting::kGameTypeDraftBot ||
-           type == VarnGameSetting::kGameTypeCampaign;
 }
 
 int backgroundImageFor(int tag) { return tag == 2 ? 1 : tag == 3 ? 2 : 0; }
@@ -135,10 +136,14 @@ engine::ui::Widget* VarnGame::_getWidget(int nodeTag, const char* name) const {
 
 void VarnGame::_setupState() {
     statistics_ = std::make_unique<VarnStatistics>();
+    gameTutorial_ = std::make_unique<VarnGameTutorial>();
     achiveManager_ = std::make_unique<VarnAchiveManager>();
-    nextPlayerCardTag_ = kFirstPlayerCardTag;
-    nextOpponentCardTag_ = kFirstOpponentCardTag;
-    victoryGoal1_ = victoryGoal2_ = kDefaultVictoryGoal;
+    sides_[0].nextTag = kFirstPlayerCardTag;
+    sides_[0].packTag = kTagPack1;
+    sides_[0].packPanel = "Panel_PackCards1";
+    sides_[1].nextTag = kFirstOpponentCardTag;
+    sides_[1].packTag = kTagPack2;
+    sides_[1].packPanel = "Panel_PackCards2";
     engine::Random::seedFromClock();
 
     for (int index : {VarnStatistics::kCommandPoints1, VarnStatistics::kCommandPoints2})
@@ -158,14 +163,15 @@ bool VarnGame::_setupLayout() {
     addChild(root, 0, kTagLayoutRoot);
     root->addChild(engine::ui::TouchGroup::create(), kZDialogLayer, kTagDialogLayer);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    root->setScaleX(visible.width / kDesignWidth);
-    root->setScaleY(visible.height / kDesignHeight);
+    root->setScaleX(visible.width / engine::Director::kDesignWidth);
+    root->setScaleY(visible.height / engine::Director::kDesignHeight);
     return true;
 }
 
 void VarnGame::_playBattleMusic() {
     engine::Random::seedFromClock();
-    VarnSoundPlayer::playMusic(engine::Random::next() % kBattleMusicCount + 1, true);
+    VarnSoundPlayer::playMusic(engine::Random::next() % VarnSound::kBattleMusicCount + VarnSound::kBattle1,
+                               true);
 }
 
 void VarnGame::_setupEntrance() {
@@ -180,23 +186,23 @@ void VarnGame::_setupEntrance() {
                 node->setPositionX(-size.width);
                 break;
             case Offscreen::kRight:
-                node->setPositionX(kDesignWidth);
+                node->setPositionX(engine::Director::kDesignWidth);
                 break;
             case Offscreen::kTop:
-                node->setPositionY(kDesignHeight);
+                node->setPositionY(engine::Director::kDesignHeight);
                 break;
             case Offscreen::kBottom:
                 node->setPositionY(-size.height);
                 break;
         }
     }
-    if (engine::Node* pack = root->getChildByTag(kTagPack1)) {
-        packPosition1_ = pack->getPosition();
-        pack->setPositionY(-pack->getContentSize().height);
-    }
-    if (engine::Node* pack = root->getChildByTag(kTagPack2)) {
-        packPosition2_ = pack->getPosition();
-        pack->setPositionY(kDesignHeight);
+    for (int side = 1; side <= 2; ++side) {
+        engine::Node* pack = root->getChildByTag(_side(side).packTag);
+        if (!pack) continue;
+        _side(side).packPosition = pack->getPosition();
+        // Below the screen for the player, above it for the opponent.
+        const float offscreenY[] = {-pack->getContentSize().height, engine::Director::kDesignHeight};
+        pack->setPositionY(offscreenY[side - 1]);
     }
     for (int tag : {kTagPanelPlayer1, kTagPanelPlayer2})
         if (engine::ui::Widget* frame = _getWidget(tag, "ImageViewFrame")) frame->setVisible(false);
@@ -216,21 +222,26 @@ void VarnGame::_setupPlayerValues() {
             setLabel(panel->getChildByTag(kTagBuckler2), number(points[side]));
         }
     }
-    // The command-point indicators (child kTagIndicatorCP of each progress image, maximum 10, at
-    // (-105, 0)) come with the hand panels' presentation.
+    for (const SideValues& values : kSideValues) {
+        engine::ui::Widget* progress = _getWidget(values.handTag, values.progress);
+        VarnIndicatorCP* indicator = progress ? VarnIndicatorCP::create() : nullptr;
+        if (!indicator) continue;
+        indicator->setMaximumCP(kIndicatorMaximum);
+        indicator->setPosition(kIndicatorPosition);
+        progress->addNode(indicator, kZIndicator, kTagIndicatorCP);
+    }
 }
 
 void VarnGame::_setupPacks() {
     for (int side = 1; side <= 2; ++side) {
         engine::Node* pack = _getPackNode(side);
-        engine::ui::Widget* panel = _getWidget(side == 1 ? kTagPack1 : kTagPack2,
-                                               side == 1 ? "Panel_PackCards1" : "Panel_PackCards2");
+        engine::ui::Widget* panel = _getWidget(_side(side).packTag, _side(side).packPanel);
         if (panel) {
             const engine::Size size = panel->getSize();
             engine::Sprite* lid = engine::Sprite::createWithSpriteFrameName(kLidImage);
             if (!lid) lid = engine::Sprite::create();
             lid->setPosition(size.width / 2, size.height / 2);
-            panel->addNode(lid, side == 1 ? kZLid1 : kZLid2, kTagPackLid);
+            panel->addNode(lid, kZLids[side - 1], kTagPackLid);
         }
         if (pack) {
             if (VarnLampContainer* lamps = VarnLampContainer::create())
@@ -317,7 +328,7 @@ void VarnGame::_setupCampaign() {
     const std::string pattern = VarnCryptoPath::sharedCryptoPath()->getCryptoPath(kCryptoPathMissionDir);
     char path[512];
     std::snprintf(path, sizeof path, pattern.c_str(), folder.c_str(), setting->getMissionId());
-    campaignSetting_->loadMissionInfo(path);
+    campaignSetting_->loadMissionInfo(path, setting);
 }
 
 void VarnGame::_setupTutorial() {
@@ -329,12 +340,13 @@ void VarnGame::_setupTutorial() {
     ok->setVisible(true);
     ok->setEnabled(false);
     ok->setPosition(skip->getPosition());
+    ok->addTouchEventListener(this, toucheventselector(VarnGame::_onTouchButtonOk));
     skip->getParent()->addChild(ok, kZButtonOK, kTagButtonOK);
 }
 
 void VarnGame::_setupBackground() {
     VarnGameSetting* setting = _gameSetting();
-    if (!keepsBackgroundTag(setting->getGameType()))
+    if (!setting->traits().keepsBackground)
         setting->setBackgroundTag(engine::Random::next() % kBackgroundTags);
     char picture[64];
     std::snprintf(picture, sizeof picture, kBackgroundPattern,
@@ -368,8 +380,10 @@ void VarnGame::_setupOverlays() {
     if (!black) black = engine::Sprite::create();
     black->setColor(engine::Color3B::BLACK);
     const engine::Size size = black->getContentSize();
-    black->setScaleX(size.width > 0 ? kDesignWidth / size.width : kDesignWidth);
-    black->setScaleY(size.height > 0 ? kDesignHeight / size.height : kDesignHeight);
+    black->setScaleX(size.width > 0 ? engine::Director::kDesignWidth / size.width
+                                    : engine::Director::kDesignWidth);
+    black->setScaleY(size.height > 0 ? engine::Director::kDesignHeight / size.height
+                                     : engine::Director::kDesignHeight);
     black->setAnchorPoint(engine::Vec2(0, 0));
     black->setVisible(false);
     root->addChild(black, kZBlackout, kTagBlackout);
@@ -387,7 +401,7 @@ void VarnGame::_setupEmblems() {
         particle->stopSystem();
         image->addNode(particle, 1, kTagEmblemParticle);
     }
-    VarnSoundPlayer::playSound(kSoundBattleStart);
+    VarnSoundPlayer::playSound(VarnSound::kElementMove);
     // The ripple a card makes where it lands on the table.
     if (engine::Node* root = getChildByTag(kTagLayoutRoot)) {
         if (VarnForceField* field = VarnForceField::create())

@@ -10,6 +10,7 @@
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
 #include "data/VarnGameSetting.h"
+#include "data/VarnSoundId.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
@@ -25,8 +26,6 @@ using namespace varn_game;
 namespace {
 
 constexpr int kTacticsSeconds = 46;
-constexpr int kSoundButtonDown = 15;
-constexpr int kSoundTacticsPhase = 21;
 constexpr int kFullOpacity = 255;
 // "PhaseChange" movements: tactics, action, and the same pair for Russian.
 constexpr int kPhaseAnimationTactics = 0;
@@ -34,7 +33,6 @@ constexpr int kPhaseAnimationRussianShift = 2;
 // The command-point panels slide out beside the hands while points may be spent.
 constexpr float kCPPanelShownX = 167;
 constexpr float kCPPanelSeconds = 0.2f;
-constexpr int kActionCardType = 0;
 
 bool isRussian() { return engine::Device::getLanguage() == static_cast<int>(engine::LanguageType::RUSSIAN); }
 
@@ -66,13 +64,13 @@ void VarnGame::_setGamePhaseTactical() {
     isDemoBusy_ = false;
     _tutorialOnTacticsPhase();
     _showCPPointPanel(true);
-    VarnSoundPlayer::playSound(kSoundTacticsPhase);
+    VarnSoundPlayer::playSound(VarnSound::kTacticsPhase);
 }
 
 void VarnGame::_onTouchBeginSkipButton(engine::Ref*, engine::ui::TouchEventType event) {
     if (!_isButtonTouchEnable()) return;
     if (event == engine::ui::TOUCH_EVENT_BEGAN) {
-        VarnSoundPlayer::playSound(kSoundButtonDown);
+        VarnSoundPlayer::playSound(VarnSound::kButton);
     } else if (event == engine::ui::TOUCH_EVENT_ENDED) {
         engine::log("onTouchBeginButton");
         _getNextStepGame();
@@ -80,7 +78,9 @@ void VarnGame::_onTouchBeginSkipButton(engine::Ref*, engine::ui::TouchEventType 
 }
 
 void VarnGame::_getNextStepGame() {
-    if (isGameOver_ || !_hasPlayerCardOnTable()) return;
+    // Without a card on the table Begin waits, unless no hand card could be put there: a side that
+    // cannot play passes the phase rather than holding the battle for ever.
+    if (isGameOver_ || (!_hasPlayerCardOnTable() && _canPlayerPlaceAnyCard())) return;
     const int phase = statistics_->getGamePhase();
     if (phase == VarnStatistics::kPhaseTactics) {
         if (isBeginTaken_) {
@@ -98,7 +98,7 @@ void VarnGame::_getNextStepGame() {
         _passActiveCard();
     } else if (phase == VarnStatistics::kPhaseTactics) {
         _setOpenLidButtonStart(false);
-        if (_isOnlineGameType(type)) {
+        if (VarnGameSetting::traitsOf(type).online) {
             _setGamePhasePreActive();
             _setActiveSetCardsPosition();
         }
@@ -109,11 +109,12 @@ void VarnGame::_passActiveCard() {
     engine::log("_setNextCardMove()");
     auto* actor = dynamic_cast<VarnCard*>(_getCardActive());
     if (!actor) return;
-    if (_isOnlineGameType(_gameType()) && actor->getTag() < kFirstOpponentCardTag)
+    if (VarnGameSetting::traitsOf(_gameType()).online && sideOfTag(actor->getTag()) == 1)
         _setActiveApiSetCardStep(actor->getTag(), -1);
     // An action card is spent once it has made its attack.
     const VarnCardData* record = actor->getCardData();
-    if (record->getCardType() == kActionCardType && record->isCardMadeAttack()) actor->setCardDead(true);
+    if (record->getCardType() == VarnCardData::kActionCardType && record->isCardMadeAttack())
+        actor->setCardDead(true);
     _playPassAnimation(kTagPanelPlayer1);
 }
 
@@ -194,6 +195,12 @@ void VarnGame::_showCPPointPanel(bool show) {
         widget->runAction(engine::EaseBackOut::create(
             engine::MoveTo::create(kCPPanelSeconds, engine::Vec2(show ? panel.shownX : 0, 0))));
     }
+}
+
+bool VarnGame::_isPhaseChangePlaying() const {
+    engine::Node* dialog = _getRoot()->getChildByTag(kTagDialogLayer);
+    auto* phase = dialog ? dynamic_cast<engine::Armature*>(dialog->getChildByTag(kTagPhaseChange)) : nullptr;
+    return phase && phase->getAnimation()->isPlaying();
 }
 
 // Announces a phase with the phase-change armature; its end opens the lid. Without the armature

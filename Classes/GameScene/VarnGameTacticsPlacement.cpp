@@ -7,6 +7,7 @@
 
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGame.h"
+#include "Classes/GameScene/VarnGameIntellect.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnIndicatorCP.h"
 #include "Classes/GameScene/VarnSortInfo.h"
@@ -24,8 +25,6 @@ using namespace varn_game;
 namespace {
 
 constexpr int kAnyCardType = -1;
-constexpr int kUnitCardType = 1;
-constexpr int kActionCardType = 0;
 
 // What each area a card may be put into takes.
 struct PutArea {
@@ -35,9 +34,10 @@ struct PutArea {
     bool table;
 };
 constexpr PutArea kPutAreas[] = {
-    {2, 1, kUnitCardType, true},   {6, 1, kActionCardType, true}, {8, 1, kActionCardType, true},
-    {4, 1, kAnyCardType, false},   {3, 2, kUnitCardType, true},   {7, 2, kActionCardType, true},
-    {9, 2, kActionCardType, true}, {5, 2, kAnyCardType, false},
+    {2, 1, VarnCardData::kUnitCardType, true},   {6, 1, VarnCardData::kActionCardType, true},
+    {8, 1, VarnCardData::kActionCardType, true}, {4, 1, kAnyCardType, false},
+    {3, 2, VarnCardData::kUnitCardType, true},   {7, 2, VarnCardData::kActionCardType, true},
+    {9, 2, VarnCardData::kActionCardType, true}, {5, 2, kAnyCardType, false},
 };
 constexpr int kHandArea[] = {0, 4, 5};
 constexpr int kTableRows[][3] = {{0, 0, 0}, {2, 6, 8}, {3, 7, 9}};
@@ -58,8 +58,6 @@ const PutArea* putArea(int area) {
         if (rule.area == area) return &rule;
     return nullptr;
 }
-
-int sideOfTag(int tag) { return tag >= VarnGame::kFirstOpponentCardTag ? 2 : 1; }
 
 bool isSideTable(int side, int area) {
     return std::find(std::begin(kTableRows[side]), std::end(kTableRows[side]), area) !=
@@ -214,8 +212,32 @@ void VarnGame::_moveCardsTableWithIntellect() {
         if (isSideTable(2, card->getArea()) && !card->getCardData()->isCardSurvivor()) return;
     }
     const int type = _gameType();
-    if (type == VarnGameSetting::kGameTypeOnlineBot || type == VarnGameSetting::kGameTypeDraftBot) return;
+    if (VarnGameSetting::traitsOf(type).bot) return;
     _moveOpponentCardsOnTable(_getOpponentPlacement());
+}
+
+bool VarnGame::_commitCardPut(engine::Node* node, int area) {
+    if (!_isCanPutCardInArea(node, area)) return false;
+    auto* card = static_cast<VarnCard*>(node);
+    const int from = card->getArea();
+    card->setPrevArea(from);
+    card->setStartPosition(card->getPosition());
+    card->setArea(area);
+    _logPlacement(card, from, area);
+    return true;
+}
+
+engine::FiniteTimeAction* VarnGame::_getCardPutMove(engine::Node* node, const engine::Point& point,
+                                                    float seconds) {
+    auto* card = static_cast<VarnCard*>(node);
+    const int index = static_cast<int>(arrayCards_->indexOfObject(card));
+    return engine::Sequence::create(
+        card->getActionCardMoveWithShadow(seconds, point, index),
+        // A card taken out of play on the way reports no put.
+        engine::TargetedAction::create(card, engine::CallFunc::create([this, card] {
+                                           if (arrayCards_ && arrayCards_->containsObject(card))
+                                               card->_callbackMoveCollide();
+                                       })));
 }
 
 void VarnGame::_moveOpponentCardsOnTable(const std::vector<engine::Node*>& cards) {
@@ -226,7 +248,7 @@ void VarnGame::_moveOpponentCardsOnTable(const std::vector<engine::Node*>& cards
         if (!record) continue;
         int area = 0;
         float offset = 0;
-        if (record->getCardType() == kUnitCardType) {
+        if (record->getCardType() == VarnCardData::kUnitCardType) {
             area = 3;
             offset =
                 record->isAuraPresentCopy() || record->isGainPresent()
@@ -234,27 +256,17 @@ void VarnGame::_moveOpponentCardsOnTable(const std::vector<engine::Node*>& cards
                     : static_cast<float>((static_cast<int>(engine::Random::next() % kOpponentUnitPlaces) -
                                           kOpponentUnitPlaces / 2) *
                                          kOpponentUnitStep);
-        } else if (record->getCardType() == kActionCardType) {
+        } else if (record->getCardType() == VarnCardData::kActionCardType) {
             area = static_cast<int>(engine::Random::next() % 2) * 2 + 7;
         }
         // The put is decided before the move, so that each card is paid from the points the ones
         // before it left; a card of another type has no row and stays in the hand.
-        if (!_isCanPutCardInArea(card, area)) continue;
-        card->setPrevArea(card->getArea());
-        card->setStartPosition(card->getPosition());
-        card->setArea(area);
+        if (!_commitCardPut(card, area)) continue;
         const engine::Point point = _getPositionCardInToArea(card, area);
-        const int index = static_cast<int>(arrayCards_->indexOfObject(card));
         moves.push_back(engine::TargetedAction::create(
             card, engine::CallFunc::create([card] { card->setCardRaiseZOrder(); })));
-        moves.push_back(card->getActionCardMoveWithShadow(kOpponentMoveSeconds,
-                                                          engine::Point(point.x + offset, point.y), index));
-        // A card taken out of play on the way reports no put.
-        moves.push_back(engine::TargetedAction::create(card, engine::CallFunc::create([this, card] {
-                                                           if (arrayCards_ &&
-                                                               arrayCards_->containsObject(card))
-                                                               card->_callbackMoveCollide();
-                                                       })));
+        moves.push_back(
+            _getCardPutMove(card, engine::Point(point.x + offset, point.y), kOpponentMoveSeconds));
         card->setVisibleForceField(true);
     }
     engine::FiniteTimeAction* done =
@@ -268,4 +280,19 @@ void VarnGame::_moveOpponentCardsOnTable(const std::vector<engine::Node*>& cards
     moves.push_back(done);
     isIntellectMoving_ = true;
     runAction(engine::Sequence::create(moves));
+}
+
+// The computer opponent chooses which of side 2's hand cards it plays.
+std::vector<engine::Node*> VarnGame::_getOpponentPlacement() {
+    std::vector<engine::Node*> cards;
+    if (!intellect_ || !arrayCards_) {
+        engine::log("VarnGame: no computer opponent to place side 2's cards");
+        return cards;
+    }
+    intellect_->moveCardsOpponentOnTable();
+    for (engine::Ref* object : *arrayCards_) {
+        auto* card = static_cast<engine::Node*>(object);
+        if (intellect_->isCardNeedMoveTable(card)) cards.push_back(card);
+    }
+    return cards;
 }

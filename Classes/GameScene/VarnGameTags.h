@@ -44,6 +44,13 @@ constexpr int kTagSwitchNext = 2;         // "ImageViewNextCard" of node 10018
 constexpr int kTagBuckler1 = 1;           // the two number labels of a buckler and a CP panel
 constexpr int kTagBuckler2 = 2;
 constexpr int kTagSoulParticle = 11072;  // a dying card's soul, under the layout root
+// A shot's effects under the layout root, while they play.
+constexpr int kTagFireBall = 1007;     // the ball of a single attack, a splash or a blast
+constexpr int kTagFireBallAll = 1008;  // the balls of an attack on all cards
+constexpr int kTagHitBurst = 1009;     // hit explosion or healing burst
+constexpr int kTagSplashBurst = 1010;  // splash or blast explosion
+constexpr int kTagHitNumber = 1011;    // the floating number
+constexpr int kZEffect = 1000;
 constexpr int kTagFireParticle = 1003;   // a dead card burning, under the layout root
 constexpr int kTagGameOverTitle = 4;     // in "Panel_GameOverImage"
 constexpr int kTagDialogHidden1 = 1016;  // dialog-layer children hidden under the concede window
@@ -61,10 +68,6 @@ constexpr int kZLidShadow = 52;
 constexpr int kZButtonOK = 20;
 constexpr int kZConcedeWindow = 50;
 constexpr int kZGameOverTitle = 1;
-
-// The design space every position of the battle is given in.
-constexpr float kDesignWidth = 1280;
-constexpr float kDesignHeight = 768;
 
 // Entrance: the first row grows, then the panels come in one after another.
 constexpr float kEntranceScaleSeconds = 0.05f;
@@ -84,10 +87,19 @@ constexpr int kLidShadowOpacity = 130;
 constexpr int kDealStagger = 1;
 
 constexpr float kBotDriverSeconds = 1.0f;
+
+// The in-battle tutorial's steps at which the battle waits for the step's window: the deal, the
+// first placement, Begin, the action phase, choosing a target, the round end and the bot.
+constexpr int kTutorialDealStep = 1;
+constexpr int kTutorialPlacementStep = 2;
+constexpr int kTutorialBeginStep = 3;
+constexpr int kTutorialActionInfoStep = 4;
+constexpr int kTutorialTargetStep = 5;
+constexpr int kTutorialRoundEndStep = 6;
+constexpr int kTutorialBotStep = 7;
 constexpr float kBackgroundZoomSeconds = 100;
 constexpr int kBackgroundTags = 4;
 constexpr int kBackgroundDirections = 8;
-constexpr int kBattleMusicCount = 5;
 constexpr int kDimmedOpacity = 150;
 
 }  // namespace varn_game

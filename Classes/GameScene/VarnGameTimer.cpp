@@ -13,16 +13,6 @@ using namespace varn_game;
 namespace {
 
 constexpr float kFullTicks = 100;
-// The game types that play against the clock; any other only with the test switch.
-constexpr int kTimedGameTypes[] = {VarnGameSetting::kGameTypeOnline, VarnGameSetting::kGameTypeUnused,
-                                   VarnGameSetting::kGameTypeOnlineBot, VarnGameSetting::kGameTypeDraft,
-                                   VarnGameSetting::kGameTypeDraftBot};
-
-bool isTimedGameType(int type) {
-    for (int timed : kTimedGameTypes)
-        if (timed == type) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -37,7 +27,7 @@ void VarnGame::_setCircleTimerTime(int seconds) {
     auto* clock = dynamic_cast<engine::ProgressTimer*>(_getCircleTimer());
     if (clock) clock->setPercentage(kFullTicks);
     if (seconds <= 0) return;
-    if (!isTimedGameType(_gameType()) && !_gameSetting()->isAccessTestFunctions()) return;
+    if (!VarnGameSetting::traitsOf(_gameType()).timed && !_gameSetting()->isAccessTestFunctions()) return;
     circleTimerPhase_ = statistics_->getGamePhase();
     schedule(schedule_selector(VarnGame::_updateCircleTimer), seconds / kFullTicks);
 }
@@ -61,7 +51,7 @@ void VarnGame::_updateCircleTimer(float) {
         return;
     }
     circleTimerTicks_ -= 1;
-    if (phase == VarnStatistics::kPhaseAction && actor->getTag() >= kFirstOpponentCardTag)
+    if (phase == VarnStatistics::kPhaseAction && sideOfTag(actor->getTag()) == 2)
         circleTimerTicks_ = kFullTicks;
     if (clock) clock->setPercentage(circleTimerTicks_);
     if (circleTimerTicks_ <= 0) _onCircleTimerExpired();
@@ -78,7 +68,7 @@ void VarnGame::_onCircleTimerExpired() {
             return;
         }
         _demoCreateTouchBeginButton();
-        if (_isOnlineGameType(_gameType())) {
+        if (VarnGameSetting::traitsOf(_gameType()).online) {
             _setGamePhasePreActive();
             _setActiveSetCardsPosition();
         }

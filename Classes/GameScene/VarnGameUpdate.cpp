@@ -13,7 +13,7 @@ using namespace varn_game;
 
 void VarnGame::updateGame(float) {
     _checkCardDeadWithAura();
-    _checkCardDeadForGain();
+    _checkCardDeadGain();
     _checkCardDeadDetector();
     _checkCardDeadExplosive();
     _updateFireMotion();
@@ -51,7 +51,7 @@ void VarnGame::_updateFireMotion() {
                     box.getMinX(), box.getMaxX(), box.getMinY(), box.getMaxY(), release.x, release.y);
         if (!card->isTouchEndThisCardPos(release)) continue;
         engine::Node* actor = _getCardActive();
-        if (actor && !_isPlayFireEffect()) _playFireEffect(actor, card, false);
+        if (actor && !_isPlayFireOrExplosionEffect()) _playFireEffect(actor, card, false);
         return;
     }
 }
@@ -71,8 +71,11 @@ void VarnGame::_updateCardPut() {
     }
     if (put && put->isCardNewArea()) {
         engine::log("card tag = %d", put->getTag());
+        // The computer's puts are logged when it decides them; this is the player's own hand.
+        if (put->getTag() < kFirstOpponentCardTag && !isDemoBusy_)
+            _logPlacement(put, put->getPrevArea(), area);
         _setHandlesCardMadeMoveNewArea(put);
-        _updateParameterPlayers();
+        _updateParameterPlayers(put);
     } else if (put) {
         _setHandlesCardMadeMoveCurrentArea(put);
     }
@@ -80,11 +83,12 @@ void VarnGame::_updateCardPut() {
 }
 
 void VarnGame::_updateAfterAction() {
-    if (!isCardAffected_ || _isPlayFireEffect()) return;
+    if (!isCardAffected_ || _isPlayFireOrExplosionEffect()) return;
     engine::log("isCardAffected_ = false");
     if (_isAnyCardMove()) return;
     if (statistics_->getLockTouchCard()) statistics_->setLockTouchCard(false);
     isCardAffected_ = false;
+    ++shotsResolved_;
     auto* former = dynamic_cast<VarnCard*>(_getCardActive());
     if (former) former->setCardDisable(true);
     _setNextCardMove();

@@ -3,6 +3,7 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatisticValue.h"
+#include "data/VarnSoundId.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
@@ -10,8 +11,6 @@
 #include "engine/ui/Helper.h"
 
 namespace {
-
-constexpr int kZoomSound = 2;
 
 // From the running scene to the battle's dialog layer: battle layer, layout root, dialog layer.
 constexpr int kDialogLayerPath[] = {0, 0, 10030};
@@ -29,7 +28,7 @@ VarnStatistics::~VarnStatistics() { engine::log("~VarnStatistics()"); }
 
 void VarnStatistics::setZoomCardId(engine::Node* card) {
     m_zoomCardId = card;
-    if (card) VarnSoundPlayer::playSound(kZoomSound);
+    if (card) VarnSoundPlayer::playSound(VarnSound::kCardZoom);
 }
 
 VarnStatisticValue* VarnStatistics::getPlaeyrCPH(int index) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/base/Types.h"
 
@@ -82,9 +83,14 @@ public:
     void setFireMotionPos(const engine::Point& point) { m_fireMotionPos = point; }
     engine::Point getFireMotionPos() const { return m_fireMotionPos; }
 
-    void setPlayerDetectorPresent(bool present) { m_playerDetectorPresent = present; }
+    // Each stores the flag and returns whether it changed.
+    bool setPlayerDetectorPresent(bool present) {
+        return std::exchange(m_playerDetectorPresent, present) != present;
+    }
     bool isPlayerDetectorPresent() const { return m_playerDetectorPresent; }
-    void setOpponentDetectorPresent(bool present) { m_opponentDetectorPresent = present; }
+    bool setOpponentDetectorPresent(bool present) {
+        return std::exchange(m_opponentDetectorPresent, present) != present;
+    }
     bool isOpponentDetectorPresent() const { return m_opponentDetectorPresent; }
 
     // True while the concede window stands in the running battle's dialog layer.

@@ -20,6 +20,7 @@
 #include "engine/base/Ref.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -29,7 +30,6 @@ namespace fs = std::filesystem;
 // A key of the benchmark's own: it enciphers its own package, so it need not be the configured one.
 constexpr const char* kBenchKey = "28461937057381920465";
 constexpr int kGeneratedCards = 2000;
-constexpr unsigned kLoaderParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
 
 // A package with the sample card files (or 2,000 cards made from them) and the interface texts, in
 // both forms, in a directory of its own.
@@ -104,7 +104,7 @@ BENCHMARK_DEFINE_F(CatalogueFixture, RapidJsonParseAlone)(benchmark::State& stat
     for (auto _ : state) {
         for (const std::string& bytes : m_bytes) {
             rapidjson::Document document;
-            document.Parse<kLoaderParseFlags>(bytes.data(), bytes.size());
+            engine::parseJson(bytes, document);
             benchmark::DoNotOptimize(document.IsArray());
         }
     }

@@ -29,8 +29,11 @@ class TransitionScene;
 class Director {
 public:
     static constexpr double kDefaultAnimationInterval = 1.0 / 60.0;
-    static constexpr float kDefaultVisibleWidth = 1280;
-    static constexpr float kDefaultVisibleHeight = 768;
+    // The space the game's layouts and positions are given in; scenes scale it to the visible size.
+    static constexpr float kDesignWidth = 1280;
+    static constexpr float kDesignHeight = 768;
+    static constexpr float kDefaultVisibleWidth = kDesignWidth;
+    static constexpr float kDefaultVisibleHeight = kDesignHeight;
 
     static Director* getInstance();
     static void destroyInstance();

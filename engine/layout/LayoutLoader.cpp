@@ -1,7 +1,6 @@
 #include "engine/layout/LayoutLoader.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <filesystem>
 #include <memory>
@@ -9,6 +8,7 @@
 
 #include "engine/layout/LayoutTypes.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
@@ -93,11 +93,8 @@ using ParsedLayout = std::shared_ptr<const rapidjson::Document>;
 // The parsed text of a layout document whose version and shape are right; null (logged) otherwise.
 ParsedLayout parse(const std::string& text, const std::string& file) {
     auto doc = std::make_shared<rapidjson::Document>();
-    // Iterative parsing: a deeply nested file must not exhaust the stack.
-    doc->Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (doc->HasParseError()) {
-        log("LayoutLoader: \"%s\" is not valid JSON (%s at offset %zu)", file.c_str(),
-            rapidjson::GetParseError_En(doc->GetParseError()), doc->GetErrorOffset());
+    if (auto parsed = parseJson(text, *doc); !parsed) {
+        log("LayoutLoader: \"%s\" is not valid JSON (%s)", file.c_str(), parsed.error.c_str());
         return nullptr;
     }
     if (!doc->IsObject()) {

@@ -8,6 +8,7 @@
 
 #include "engine/network/CurlHandles.h"
 #include "engine/network/HttpTransfer.h"
+#include "engine/network/ServiceConfig.h"
 
 #if __has_include("engine/director/Director.h")
 #include "engine/director/Director.h"
@@ -82,7 +83,9 @@ struct HttpClient::Impl {
 
     void add(HttpRequest* request) {
         uint64_t order = nextOrder++;
-        auto transfer = std::make_unique<HttpTransfer>(request, timeouts);
+        const size_t limit = request->getMaxResponseBytes();
+        auto transfer = std::make_unique<HttpTransfer>(
+            request, HttpLimits{timeouts, limit > 0 ? limit : ServiceConfig::maxReplyBytes()});
         if (!transfer->isReady()) {
             enqueue(transfer->makeSetupFailure(), order);
             return;

@@ -3,6 +3,9 @@
 // when poll() is called, and every response is delivered to its request's target on the calling
 // (main) thread — never from inside send(). No thread is started.
 //
+// A reply body longer than the request's limit (or the configured one) aborts the transfer, and the
+// request fails with nothing of the body.
+//
 // A target is retained by its request until its callback has run. An owner that goes away while
 // its requests are in flight cancels them with cancelRequestsForTarget(); destroyInstance() drops
 // everything without calling anyone back.

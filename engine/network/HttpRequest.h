@@ -5,6 +5,7 @@
 // it is in flight; callers release their own reference right after send().
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,8 @@ public:
     // A body taken as it is (already encoded by the caller).
     void setRequestData(std::string_view bytes);
     // Appends name=value to the form body, the value form-encoded, fields joined by '&'. A hidden
-    // field's value is left out of getRequestDataForLog(), for keys and signatures.
+    // field's value is left out of getRequestDataForLog(), for keys and signatures; the values of
+    // "postkey" and "developerkey" always are, in a raw body too.
     void addFormField(std::string_view name, std::string_view value, bool hiddenInLog = false);
     const std::string& getRequestData() const { return data_; }
     // The body as it may be logged.
@@ -60,6 +62,11 @@ public:
     // Whole header lines, "Name: value".
     void setHeaders(std::vector<std::string> headers) { headers_ = std::move(headers); }
     const std::vector<std::string>& getHeaders() const { return headers_; }
+
+    // The longest reply body this request takes; a longer one is aborted and the request fails.
+    // 0, the default, takes the configured limit of every reply (ServiceConfig::maxReplyBytes).
+    void setMaxResponseBytes(size_t bytes) { maxResponseBytes_ = bytes; }
+    size_t getMaxResponseBytes() const { return maxResponseBytes_; }
 
     void setTag(std::string tag) { tag_ = std::move(tag); }
     const std::string& getTag() const { return tag_; }
@@ -78,6 +85,7 @@ private:
     std::vector<MultipartPart> parts_;
     std::vector<std::string> headers_;
     std::string tag_;
+    size_t maxResponseBytes_ = 0;
     Ref* target_ = nullptr;
     SEL_HttpResponse selector_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "engine/network/HttpTransfer.h"
 
+#include <algorithm>
 #include <mutex>
 #include <string_view>
 
@@ -34,18 +35,20 @@ bool isContentTypeHeader(std::string_view line) {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(HttpRequest* request, const HttpTimeouts& timeouts) : request_(request) {
+HttpTransfer::HttpTransfer(HttpRequest* request, const HttpLimits& limits)
+    : request_(request), maxBodyBytes_(limits.maxBodyBytes) {
     curl::ensureGlobalInit();
     easy_.reset(curl_easy_init());
     if (!easy_) {
         setupError_ = "cannot create a transfer";
         return;
     }
-    ready_ = setUp(timeouts);
+    ready_ = setUp(limits);
 }
 
-bool HttpTransfer::setUp(const HttpTimeouts& timeouts) {
+bool HttpTransfer::setUp(const HttpLimits& limits) {
     CURL* h = easy_.get();
+    const HttpTimeouts& timeouts = limits.timeouts;
     bool ok = curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer_.data()) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_URL, request_->getUrl().c_str()) == CURLE_OK;
     // Only web addresses: a request never reads a file or talks another protocol.
@@ -53,6 +56,10 @@ bool HttpTransfer::setUp(const HttpTimeouts& timeouts) {
     ok = ok && curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, timeouts.connectSeconds) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_TIMEOUT, timeouts.readSeconds) == CURLE_OK;
+    // A reply that announces more than the limit is refused before its body; one that does not say
+    // is cut off in onBodyBytes.
+    ok = ok &&
+         curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_)) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &HttpTransfer::onBodyBytes) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_WRITEDATA, this) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_PRIVATE, this) == CURLE_OK;
@@ -101,8 +108,13 @@ bool HttpTransfer::setUpHeaders() {
 
 size_t HttpTransfer::onBodyBytes(char* data, size_t size, size_t count, void* self) {
     auto* transfer = static_cast<HttpTransfer*>(self);
-    transfer->received_.append(data, size * count);
-    return size * count;
+    const size_t bytes = size * count;
+    if (bytes > transfer->maxBodyBytes_ - std::min(transfer->maxBodyBytes_, transfer->received_.size())) {
+        transfer->tooLarge_ = true;
+        return 0;  // fewer bytes taken than given: the transport aborts the transfer
+    }
+    transfer->received_.append(data, bytes);
+    return bytes;
 }
 
 HttpResponse* HttpTransfer::makeResponse(CURLcode result) {
@@ -110,6 +122,11 @@ HttpResponse* HttpTransfer::makeResponse(CURLcode result) {
     long code = 0;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &code);
     response->setResponseCode(code);
+    if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+        // Nothing of a reply past the limit is handed on.
+        response->setErrorBuffer("reply longer than " + std::to_string(maxBodyBytes_) + " bytes");
+        return response;
+    }
     response->setResponseData(std::move(received_));
     if (result != CURLE_OK) {
         response->setErrorBuffer(errorBuffer_[0] ? errorBuffer_.data() : curl_easy_strerror(result));

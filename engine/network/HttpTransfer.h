@@ -19,9 +19,15 @@ struct HttpTimeouts {
     long readSeconds;
 };
 
+// What one transfer may take: its time-outs and the longest reply body.
+struct HttpLimits {
+    HttpTimeouts timeouts;
+    size_t maxBodyBytes;
+};
+
 class HttpTransfer {
 public:
-    HttpTransfer(HttpRequest* request, const HttpTimeouts& timeouts);
+    HttpTransfer(HttpRequest* request, const HttpLimits& limits);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
@@ -37,7 +43,7 @@ public:
     HttpResponse* makeSetupFailure() const;
 
 private:
-    bool setUp(const HttpTimeouts& timeouts);
+    bool setUp(const HttpLimits& limits);
     bool setUpBody();
     bool setUpHeaders();
     static size_t onBodyBytes(char* data, size_t size, size_t count, void* self);
@@ -48,6 +54,8 @@ private:
     curl::Slist headers_;
     std::string body_;
     std::string received_;
+    size_t maxBodyBytes_ = 0;
+    bool tooLarge_ = false;
     std::array<char, CURL_ERROR_SIZE> errorBuffer_{};
     std::string setupError_;
     bool ready_ = false;

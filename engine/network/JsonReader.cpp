@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/platform/JsonText.h"
+
 namespace engine {
 
 namespace {
@@ -35,8 +37,8 @@ const std::string* JsonObject::findString(std::string_view name) const {
 
 std::optional<std::vector<JsonObject>> JsonReader::parse(std::string_view text) {
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
-    if (doc.HasParseError()) return std::nullopt;
+    // A reply's texts reach their readers as the bytes the service sent.
+    if (!parseJson(text, doc, JsonEncoding::kBytesAsGiven)) return std::nullopt;
     std::vector<JsonObject> objects;
     if (doc.IsArray()) {
         for (const auto& element : doc.GetArray()) {

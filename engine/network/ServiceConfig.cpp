@@ -17,6 +17,11 @@ constexpr HostKey kHostKeys[] = {
     {ServiceHost::kCodes, "services.codesHost"},
 };
 
+size_t byteLimit(const char* path, size_t fallback) {
+    const int configured = Config::shared().getInt(path, 0);
+    return configured > 0 ? static_cast<size_t>(configured) : fallback;
+}
+
 }  // namespace
 
 std::string ServiceConfig::host(ServiceHost service) {
@@ -29,5 +34,13 @@ std::string ServiceConfig::host(ServiceHost service) {
 std::string ServiceConfig::postKey() { return Config::shared().getString("services.postKey"); }
 
 std::string ServiceConfig::backupKey() { return Config::shared().getString("services.backupKey"); }
+
+std::string ServiceConfig::codesKey() { return Config::shared().getString("services.codesKey"); }
+
+size_t ServiceConfig::maxReplyBytes() { return byteLimit("services.maxReplyBytes", kDefaultMaxReplyBytes); }
+
+size_t ServiceConfig::maxBackupBytes() {
+    return byteLimit("services.maxBackupBytes", kDefaultMaxBackupBytes);
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // ("services.*"). Hosts fall back to the local services server; keys have no built-in value.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,15 @@ public:
     static std::string postKey();
     // The backup service's developer key.
     static std::string backupKey();
+    // The codes service's developer key.
+    static std::string codesKey();
+
+    // The longest reply body of any request ("services.maxReplyBytes"), and of a backup download
+    // ("services.maxBackupBytes"); a missing or non-positive setting takes the default.
+    static constexpr size_t kDefaultMaxReplyBytes = 1 << 20;
+    static constexpr size_t kDefaultMaxBackupBytes = 8 << 20;
+    static size_t maxReplyBytes();
+    static size_t maxBackupBytes();
 };
 
 }  // namespace engine

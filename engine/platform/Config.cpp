@@ -1,13 +1,13 @@
 #include "engine/platform/Config.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -88,10 +88,8 @@ bool Config::loadFile(const std::string& path) {
 
 bool Config::loadText(std::string_view json, const std::string& directory) {
     auto fresh = std::make_unique<Document>();
-    fresh->json.Parse(json.data(), json.size());
-    if (fresh->json.HasParseError()) {
-        log("config: parse error at offset %zu: %s", fresh->json.GetErrorOffset(),
-            rapidjson::GetParseError_En(fresh->json.GetParseError()));
+    if (auto parsed = parseJson(json, fresh->json); !parsed) {
+        log("config: %s", parsed.error.c_str());
         return false;
     }
     if (!fresh->json.IsObject()) {

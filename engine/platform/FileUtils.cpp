@@ -1,5 +1,9 @@
 #include "engine/platform/FileUtils.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +25,17 @@ std::string withSlash(std::string dir) {
 bool exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(path, ec);
+}
+
+bool syncDirectoryOf(const std::string& path) {
+    std::string dir = fs::path(path).parent_path().string();
+    if (dir.empty()) dir = ".";
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // A file system that cannot sync a directory (EINVAL) keeps its renames its own way.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
 }
 
 }  // namespace
@@ -101,25 +116,36 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
-    std::string temporary = fullPath + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            log("cannot write file %s", fullPath.c_str());
-            return false;
-        }
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        out.flush();
-        if (!out) {
-            log("cannot write file %s", fullPath.c_str());
-            out.close();
-            std::remove(temporary.c_str());
-            return false;
-        }
+    const std::string temporary = fullPath + ".tmp";
+    // Whatever is at the temporary name (a file left by a crash, or a link planted there) goes, and
+    // the new file is created exclusively without following links, so no write lands elsewhere.
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+        log("cannot write file %s: %s is in the way", fullPath.c_str(), temporary.c_str());
+        return false;
     }
-    if (std::rename(temporary.c_str(), fullPath.c_str()) != 0) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
         log("cannot write file %s", fullPath.c_str());
-        std::remove(temporary.c_str());
+        return false;
+    }
+    bool written = true;
+    for (size_t done = 0; written && done < data.size();) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += static_cast<size_t>(n);
+    }
+    // On disk before the rename, so the name never points at bytes a power cut could lose.
+    written = written && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written || std::rename(temporary.c_str(), fullPath.c_str()) != 0) {
+        log("cannot write file %s", fullPath.c_str());
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The rename itself lasts only once the directory is on disk too.
+    if (!syncDirectoryOf(fullPath)) {
+        log("cannot sync the directory of %s", fullPath.c_str());
         return false;
     }
     return true;

@@ -38,7 +38,9 @@ public:
     // Same, but empty when missing (for callers that treat both alike).
     std::string getStringFromFile(const std::string& name) const;
 
-    // Writes through a temporary file renamed into place, so a failed write never leaves half a file.
+    // Writes through a temporary file beside it ("<path>.tmp", created anew, never through a link),
+    // flushed to disk and renamed into place, then the directory synced: a failed write never leaves
+    // half a file, and a finished one survives a power cut.
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
     bool removeFile(const std::string& fullPath) const;
     bool renameFile(const std::string& from, const std::string& to) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 namespace engine {
 namespace {
@@ -21,9 +22,17 @@ LogState& state() {
     return s;
 }
 
-}  // namespace
+// The line's first kMaxLogLineBytes at most, backed off to the start of a UTF-8 character, and the
+// note of the whole length.
+std::string cutLine(std::string_view line, size_t wholeLength) {
+    size_t cut = std::min(line.size(), kMaxLogLineBytes);
+    while (cut > 0 && cut < line.size() && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    std::string out(line.substr(0, cut));
+    out += "... (cut, " + std::to_string(wholeLength) + " bytes in all)";
+    return out;
+}
 
-void logLine(std::string_view line) {
+void writeLine(std::string_view line) {
     LogState& s = state();
     if (s.toStderr) {
         fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
@@ -43,6 +52,20 @@ void logLine(std::string_view line) {
     }
 }
 
+// A line whose whole text is wholeLength bytes long, of which line holds at least the first
+// kMaxLogLineBytes + 1 when it is longer than that.
+void emit(std::string_view line, size_t wholeLength) {
+    if (wholeLength <= kMaxLogLineBytes) {
+        writeLine(line);
+    } else {
+        writeLine(cutLine(line, wholeLength));
+    }
+}
+
+}  // namespace
+
+void logLine(std::string_view line) { emit(line, line.size()); }
+
 void log(const char* format, ...) {
     char stackBuffer[1024];
     va_list args;
@@ -61,11 +84,13 @@ void log(const char* format, ...) {
         logLine(std::string_view(stackBuffer, static_cast<size_t>(needed)));
         return;
     }
-    std::string big(static_cast<size_t>(needed) + 1, '\0');
+    // Only as much as a line may hold is formatted: a huge value never takes its size in memory here.
+    const size_t kept = std::min(static_cast<size_t>(needed), kMaxLogLineBytes + 1);
+    std::string big(kept + 1, '\0');
     vsnprintf(big.data(), big.size(), format, copy);
     va_end(copy);
-    big.resize(static_cast<size_t>(needed));
-    logLine(big);
+    big.resize(kept);
+    emit(big, static_cast<size_t>(needed));
 }
 
 void LogSink::setStderrEnabled(bool enabled) { state().toStderr = enabled; }

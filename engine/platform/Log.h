@@ -1,5 +1,7 @@
 // The engine's log: every line goes to stderr (unless muted), to an optional log file, and to the
 // capture that tests and the runner read. Lines are whole messages without the trailing newline.
+// A line longer than kMaxLogLineBytes is cut there (never inside a UTF-8 character) and ends with
+// a note of its whole length, so no value can flood the log or its file.
 #pragma once
 
 #include <string>
@@ -7,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+
+constexpr size_t kMaxLogLineBytes = 8192;
 
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logLine(std::string_view line);

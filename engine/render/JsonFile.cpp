@@ -1,18 +1,15 @@
 #include "engine/render/JsonFile.h"
 
-#include <rapidjson/error/en.h>
-
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 
 namespace engine::media {
 
 bool parseJsonText(const std::string& text, const std::string& file, const char* what,
                    rapidjson::Document& doc) {
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError()) {
-        log("%s: \"%s\" is not valid JSON (%s at offset %zu)", what, file.c_str(),
-            rapidjson::GetParseError_En(doc.GetParseError()), doc.GetErrorOffset());
+    if (auto parsed = parseJson(text, doc); !parsed) {
+        log("%s: \"%s\" is not valid JSON (%s)", what, file.c_str(), parsed.error.c_str());
         return false;
     }
     if (!doc.IsObject()) {

@@ -38,6 +38,9 @@ bool ParticleSystem::initWithFile(const std::string& file) {
     if (duration_ < 0) duration_ = kDurationInfinity;
     life_ = reader.number(doc, "life");
     if (life_ < 0) life_ = 0;
+    lifeVar_ = reader.number(doc, "lifeVar");
+    startSize_ = reader.number(doc, "startSize");
+    endSize_ = reader.number(doc, "endSize");
     totalParticles_ = reader.integer(doc, "maxParticles");
     startColor_ = readColor(doc, "startColor", reader);
     endColor_ = readColor(doc, "endColor", reader);
@@ -111,6 +114,25 @@ void ParticleSystem::update(float dt) {
         autorelease();
         removeFromParentAndCleanup(true);
     }
+}
+
+namespace {
+
+// The sun's look before a caller changes it.
+constexpr float kSunLife = 1;
+constexpr float kSunSize = 30;
+
+}  // namespace
+
+ParticleSun* ParticleSun::create() {
+    return finishCreate(new (std::nothrow) ParticleSun(), [](ParticleSun* sun) {
+        sun->setLife(kSunLife);
+        sun->setStartSize(kSunSize);
+        sun->setEndSize(kSunSize);
+        sun->setStartColor({0.76f, 0.25f, 0.12f, 1});
+        sun->resetSystem();
+        return true;
+    });
 }
 
 }  // namespace engine

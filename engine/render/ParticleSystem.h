@@ -29,9 +29,17 @@ public:
     float getDuration() const { return duration_; }
     void setDuration(float duration) { duration_ = duration; }
     float getLife() const { return life_; }
+    void setLife(float life) { life_ = life < 0 ? 0 : life; }
+    float getLifeVar() const { return lifeVar_; }
+    void setLifeVar(float variance) { lifeVar_ = variance; }
+    float getStartSize() const { return startSize_; }
+    void setStartSize(float size) { startSize_ = size; }
+    float getEndSize() const { return endSize_; }
+    void setEndSize(float size) { endSize_ = size; }
     int getTotalParticles() const { return totalParticles_; }
     const std::string& getFile() const { return file_; }
     const std::string& getTextureFile() const { return texture_; }
+    void setTextureFile(const std::string& texture) { texture_ = texture; }
     void setStartColor(const Color4F& color) { startColor_ = color; }
     const Color4F& getStartColor() const { return startColor_; }
     void setEndColor(const Color4F& color) { endColor_ = color; }
@@ -53,6 +61,9 @@ private:
     std::string texture_;
     float duration_ = kDurationInfinity;
     float life_ = 0;
+    float lifeVar_ = 0;
+    float startSize_ = 0;
+    float endSize_ = 0;
     int totalParticles_ = 0;
     Color4F startColor_;
     Color4F endColor_;
@@ -76,5 +87,14 @@ private:
 };
 
 using ParticleSystemQuad = ParticleSystem;
+
+// The built-in sun: a glowing ball that emits until stopped, made without a particle file.
+class ParticleSun : public ParticleSystem {
+public:
+    static ParticleSun* create();
+
+protected:
+    ParticleSun() = default;
+};
 
 }  // namespace engine

@@ -89,7 +89,7 @@ std::vector<engine::Node*> BattleTest::cardsOfSide(int side) const {
     if (!array) return cards;
     for (engine::Ref* object : *array) {
         auto* card = static_cast<engine::Node*>(object);
-        if ((card->getTag() >= VarnGame::kFirstOpponentCardTag ? 2 : 1) == side) cards.push_back(card);
+        if (VarnGame::sideOfTag(card->getTag()) == side) cards.push_back(card);
     }
     return cards;
 }

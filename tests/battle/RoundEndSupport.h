@@ -15,7 +15,8 @@ namespace varn::test {
 
 inline constexpr const char* kPhaseAtRest = "VarnGame: placement at rest, the action phase opens";
 inline constexpr const char* kGameOver = "VarnGame: game over";
-inline constexpr double kRoundEndSeconds = 2.0;
+// The steps, with the fatigue of an empty pack and the two seconds a dead card burns.
+inline constexpr double kRoundEndSeconds = 6.0;
 // Played by the round end beside the fixture's own armatures.
 inline constexpr const char* kRoundEndArmatures[] = {"animations/Lighting.ExportJson",
                                                      "animations/SkipTurn.ExportJson"};
@@ -25,8 +26,7 @@ enum class Outcome { kGoesOn, kWin, kLose };
 inline void killSide(VarnGame* game, int side) {
     for (engine::Ref* object : *game->getArrayCards()) {
         auto* card = static_cast<VarnCard*>(object);
-        if ((card->getTag() >= VarnGame::kFirstOpponentCardTag ? 2 : 1) == side)
-            card->getCardData()->setHealth(0);
+        if (VarnGame::sideOfTag(card->getTag()) == side) card->getCardData()->setHealth(0);
     }
 }
 

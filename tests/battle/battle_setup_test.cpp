@@ -7,6 +7,7 @@
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnGameTutorial.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatisticValue.h"
 #include "Classes/GameScene/VarnStatistics.h"
@@ -65,10 +66,14 @@ TEST_F(BattleSetupTest, DuelDealsFiveShuffledCardsToEachSide) {
         tags1.insert(player[i]->getTag());
         tags2.insert(opponent[i]->getTag());
     }
-    EXPECT_EQ(tags1, (std::set<int>{20000, 20001, 20002, 20003, 20004}));
-    EXPECT_EQ(tags2, (std::set<int>{30000, 30001, 30002, 30003, 30004}));
+    EXPECT_EQ(tags1, (std::set<int>{VarnGame::kFirstPlayerCardTag, VarnGame::kFirstPlayerCardTag + 1,
+                                    VarnGame::kFirstPlayerCardTag + 2, VarnGame::kFirstPlayerCardTag + 3,
+                                    VarnGame::kFirstPlayerCardTag + 4}));
+    EXPECT_EQ(tags2, (std::set<int>{VarnGame::kFirstOpponentCardTag, VarnGame::kFirstOpponentCardTag + 1,
+                                    VarnGame::kFirstOpponentCardTag + 2, VarnGame::kFirstOpponentCardTag + 3,
+                                    VarnGame::kFirstOpponentCardTag + 4}));
     for (engine::Node* card : player) {
-        const int i = card->getTag() - 20000;
+        const int i = card->getTag() - VarnGame::kFirstPlayerCardTag;
         ASSERT_NE(recordOf(card), nullptr);
         EXPECT_STREQ(recordOf(card)->getName(), game->getDeck(1)[static_cast<size_t>(i)].c_str());
         EXPECT_NEAR(card->getPositionX(), hand1.x - i, 0.01);
@@ -77,7 +82,7 @@ TEST_F(BattleSetupTest, DuelDealsFiveShuffledCardsToEachSide) {
         EXPECT_TRUE(card->getChildByTag(VarnCard::kTagShadow)->isVisible());
     }
     for (engine::Node* card : opponent)
-        EXPECT_NEAR(card->getPositionX(), hand2.x + (card->getTag() - 30000), 0.01);
+        EXPECT_NEAR(card->getPositionX(), hand2.x + (card->getTag() - VarnGame::kFirstOpponentCardTag), 0.01);
     EXPECT_TRUE(logContains("VarnGame: cards in the hand"));
 }
 
@@ -202,7 +207,7 @@ TEST_F(BattleSetupTest, ACampaignDealsItsStartCardsOntoTheTableFirst) {
     ASSERT_EQ(player.size(), 6u);
     engine::Node* start = nullptr;
     for (engine::Node* card : player)
-        if (card->getTag() == 20000) start = card;
+        if (card->getTag() == VarnGame::kFirstPlayerCardTag) start = card;
     ASSERT_NE(start, nullptr);
     ASSERT_NE(recordOf(start), nullptr);
     EXPECT_STREQ(recordOf(start)->getName(), "uef_gunship");
@@ -242,7 +247,9 @@ TEST_F(BattleSetupTest, TheTutorialTakesItsMissionAndDealsThroughItsSteps) {
     ASSERT_NE(panel, nullptr);
     auto* ok = dynamic_cast<engine::ui::Widget*>(panel->getChildByTag(kTagButtonOK));
     ASSERT_NE(ok, nullptr);
-    EXPECT_FALSE(ok->isEnabled());
+    // The deal waits for the first window, which OK dismisses.
+    EXPECT_EQ(game->getGameTutorial()->getCurrentStepTutorial(), 1);
+    EXPECT_TRUE(ok->isEnabled());
 }
 
 TEST_F(BattleSetupTest, AnUnknownGameTypeIsLoggedAndPlayedAsADuel) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
@@ -37,7 +38,7 @@ TEST_F(CardAreasTest, CommandPointsFollowTheMovesBetweenRowsAndTheRest) {
         {"the opponent's action rows 7 and 9 are one", "uef_barrage", false, {5, 7, 9}, 10, 8},
         {"a player's row costs the opponent nothing", "uef_rifleman", false, {5, 2}, 10, 11},
     };
-    int tag = 20000;
+    int tag = VarnGame::kFirstPlayerCardTag;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         statistics()->setCommandPoints1Limit(kPool);
@@ -59,7 +60,7 @@ TEST_F(CardAreasTest, FaceShowsExactlyInTheFaceAreas) {
     };
     const Case kCases[] = {{0, false}, {2, true}, {3, true}, {4, true},  {5, false}, {6, true},
                            {7, true},  {8, true}, {9, true}, {10, true}, {11, false}};
-    VarnCard* card = addCard("kht_spitter", false, 30000);
+    VarnCard* card = addCard("kht_spitter", false, VarnGame::kFirstOpponentCardTag);
     ASSERT_NE(card, nullptr);
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.area);
@@ -92,7 +93,7 @@ TEST_F(CardAreasTest, BadgesPerAreaAndCardKind) {
         {"action card on its row", "uef_barrage", false, 8, true, false, false, false},
         {"worthless unit", "uef_rifleman", true, 2, true, false, false, true},
     };
-    int tag = 20000;
+    int tag = VarnGame::kFirstPlayerCardTag;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         VarnCard* card = addCard(c.card, true, tag++);
@@ -109,7 +110,7 @@ TEST_F(CardAreasTest, BadgesPerAreaAndCardKind) {
 
 TEST_F(CardAreasTest, AnAreaOutsideTheTableIsRefused) {
     statistics()->setCommandPoints1Limit(kPool);
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     card->setArea(4);
     for (int area : {-1, 1, 12, 99}) {
@@ -135,7 +136,7 @@ TEST_F(CardAreasTest, UnlinkedCardStillTakesItsAreaAndLogs) {
 }
 
 TEST_F(CardAreasTest, PrevAreaTellsANewArea) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     card->setArea(4);
     card->setPrevArea(4);
     EXPECT_FALSE(card->isCardNewArea());

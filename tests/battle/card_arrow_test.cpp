@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/battle/PresentationTest.h"
 
@@ -15,7 +16,7 @@ using CardArrowTest = PresentationTest;
 constexpr int kTagArrow = 11071;
 
 TEST_F(CardArrowTest, TheArrowPointsFromTheCardToTheTouch) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     card->setPosition(400, 300);
     card->_addArrowImage();
@@ -64,7 +65,7 @@ TEST_F(CardArrowTest, TheArrowPointsFromTheCardToTheTouch) {
 }
 
 TEST_F(CardArrowTest, LightsOffTakeTheArrowAway) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     card->setCardGreenLightEnable();
     card->_addArrowImage();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnAllCardData.h"
@@ -125,7 +126,7 @@ TEST_F(CardCreationTest, UnknownCardIsLoggedAndStillMakesANode) {
 }
 
 TEST_F(CardCreationTest, LinkRegistersOnTheBoardAndNullIsRefused) {
-    VarnCard* first = addCard("uef_rifleman", true, 20000);
+    VarnCard* first = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     VarnCard* second = VarnCard::create("uef_sniper", "Cardback_UEF");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(statistics()->getSortInfo()->getCountCard(), 1);
@@ -141,7 +142,7 @@ TEST_F(CardCreationTest, LinkRegistersOnTheBoardAndNullIsRefused) {
 TEST_F(CardCreationTest, TouchHandlerLivesWhileTheCardIsInTheScene) {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     const size_t before = dispatcher->getListenerCount();
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(dispatcher->getListenerCount(), before + 1);
     card->retain();

@@ -10,6 +10,7 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameEffects/VarnSoundTable.h"
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
@@ -69,7 +70,7 @@ protected:
 
     // A card of the side the tag names, resting in the area at the point.
     VarnCard* place(const char* name, int tag, int area, const engine::Point& at) {
-        VarnCard* card = addCard(name, tag < 30000, tag);
+        VarnCard* card = addCard(name, tag < VarnGame::kFirstOpponentCardTag, tag);
         if (!card) return nullptr;
         cards_->addObject(card);
         card->setArea(area);
@@ -137,7 +138,7 @@ TEST_F(CardDragTest, ADropPutsTheCardWhereTheRulesAllowAndOtherwiseSendsItHome) 
          kOnActionRow2, 8, 0},
         {"survivor back into the hand", kUnit, 2, row2, true, 10, {kHandX, 60}, 2, 10},
     };
-    int tag = 20000;
+    int tag = VarnGame::kFirstPlayerCardTag;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         VarnCard* card = place(c.card, ++tag, c.fromArea, c.from);
@@ -164,7 +165,7 @@ TEST_F(CardDragTest, ADropPutsTheCardWhereTheRulesAllowAndOtherwiseSendsItHome) 
 }
 
 TEST_F(CardDragTest, AHandCardThatCannotBePlayedKeepsItsSlot) {
-    VarnCard* card = place(kUnit, 20001, 4, {kHandX, kHandY});
+    VarnCard* card = place(kUnit, VarnGame::kFirstPlayerCardTag + 1, 4, {kHandX, kHandY});
     ASSERT_NE(card, nullptr);
     statistics()->setCommandPoints1Limit(0);
     holdAndDrag({kHandX, kHandY}, kOnUnitRow);
@@ -174,7 +175,7 @@ TEST_F(CardDragTest, AHandCardThatCannotBePlayedKeepsItsSlot) {
 }
 
 TEST_F(CardDragTest, AQuickTapAsksForTheZoomWithoutAPut) {
-    VarnCard* card = place(kUnit, 20001, 4, {kHandX, kHandY});
+    VarnCard* card = place(kUnit, VarnGame::kFirstPlayerCardTag + 1, 4, {kHandX, kHandY});
     ASSERT_NE(card, nullptr);
     tap(engine::Vec2(kHandX, kHandY));
     EXPECT_EQ(statistics()->getZoomCardId(), card);
@@ -187,7 +188,7 @@ TEST_F(CardDragTest, AQuickTapAsksForTheZoomWithoutAPut) {
 }
 
 TEST_F(CardDragTest, InTheActionPhaseAnActiveCardAimsAndNeverMoves) {
-    VarnCard* card = place(kUnit, 20001, 2, {640, 319});
+    VarnCard* card = place(kUnit, VarnGame::kFirstPlayerCardTag + 1, 2, {640, 319});
     ASSERT_NE(card, nullptr);
     // Its resting place in the row: the bottom of the row's lower half plus half its height.
     const float restY = 154 + card->getContentSize().height / 2;
@@ -209,7 +210,7 @@ TEST_F(CardDragTest, InTheActionPhaseAnActiveCardAimsAndNeverMoves) {
 
 TEST_F(CardDragTest, ThePlayerNeitherLiftsNorCarriesTheOpponentsCard) {
     const engine::Point home{kHandX, 618 + 95};
-    VarnCard* card = place(kUnit, 30001, 5, home);
+    VarnCard* card = place(kUnit, VarnGame::kFirstOpponentCardTag + 1, 5, home);
     ASSERT_NE(card, nullptr);
     touches()->dispatchTouchBegan(home);
     step(0.2);
@@ -224,8 +225,8 @@ TEST_F(CardDragTest, ThePlayerNeitherLiftsNorCarriesTheOpponentsCard) {
 }
 
 TEST_F(CardDragTest, ASecondFingerTakesNoSecondCard) {
-    VarnCard* first = place(kUnit, 20001, 4, {400, kHandY});
-    VarnCard* second = place(kUnit, 20002, 4, {800, kHandY});
+    VarnCard* first = place(kUnit, VarnGame::kFirstPlayerCardTag + 1, 4, {400, kHandY});
+    VarnCard* second = place(kUnit, VarnGame::kFirstPlayerCardTag + 2, 4, {800, kHandY});
     ASSERT_TRUE(first && second);
     touches()->dispatchTouchBegan({400, kHandY}, 0);
     step(0.2);
@@ -247,7 +248,7 @@ TEST_F(CardDragTest, ACancelledDragSendsTheCardHomeAndTheReleaseDropsNothing) {
         bool byBattle;
     };
     const Case kCases[] = {{"the battle cancels", true}, {"the platform cancels", false}};
-    int tag = 20000;
+    int tag = VarnGame::kFirstPlayerCardTag;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         VarnCard* card = place(kUnit, ++tag, 4, {kHandX, kHandY});
@@ -277,7 +278,7 @@ TEST_F(CardDragTest, ACancelledDragSendsTheCardHomeAndTheReleaseDropsNothing) {
 }
 
 TEST_F(CardDragTest, ACardTakenOffTheTableMidDragLeavesNothingBehind) {
-    VarnCard* card = place(kUnit, 20001, 2, {640, 319});
+    VarnCard* card = place(kUnit, VarnGame::kFirstPlayerCardTag + 1, 2, {640, 319});
     ASSERT_NE(card, nullptr);
     card->setCardGreenLightEnable();
     touches()->dispatchTouchBegan({640, 319});
@@ -305,7 +306,7 @@ TEST_F(CardDragTest, TheZonesShowWhereAHeldHandCardMayBePlayed) {
         {"beyond the pool", kAction, 2, {}},
     };
     const int kAllZones[] = {kTagZoneUnits, kTagZoneActions1, kTagZoneActions2};
-    int tag = 20000;
+    int tag = VarnGame::kFirstPlayerCardTag;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         VarnCard* card = place(c.card, ++tag, 4, {kHandX, kHandY});
@@ -325,8 +326,8 @@ TEST_F(CardDragTest, TheZonesShowWhereAHeldHandCardMayBePlayed) {
 }
 
 TEST_F(CardDragTest, TheSameCardLimitKeepsASecondCopyOffTheTableAndWithoutItsPlayArrow) {
-    VarnCard* onTable = place(kUnique, 20001, 2, {640, 319});
-    VarnCard* inHand = place(kUnique, 20002, 4, {kHandX, kHandY});
+    VarnCard* onTable = place(kUnique, VarnGame::kFirstPlayerCardTag + 1, 2, {640, 319});
+    VarnCard* inHand = place(kUnique, VarnGame::kFirstPlayerCardTag + 2, 4, {kHandX, kHandY});
     ASSERT_TRUE(onTable && inHand);
     EXPECT_TRUE(inHand->_isLimitMaxOnTable());
     EXPECT_FALSE(onTable->_isLimitMaxOnTable());
@@ -375,7 +376,7 @@ TEST_F(CardDragTest, TheRowLayoutSpreadsTheCardsOfAnArea) {
         {"three hand cards", kUnit, 4, 3, 1.0f / 6, 5.0f / 6, false},
         {"seven hand cards close up", kUnit, 4, 7, 0, 1, true},
     };
-    int tag = 20000;
+    int tag = VarnGame::kFirstPlayerCardTag;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         std::vector<VarnCard*> row;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
 #include "engine/base/Array.h"
@@ -34,7 +35,7 @@ VarnCard* placed(VarnCard* card, int health) {
 
 TEST_F(CardHealthTest, AHitCountsTheHealthDownOnePointAStep) {
     statistics()->setGamePhase(VarnStatistics::kPhaseAction);
-    VarnCard* card = placed(addCard("uef_rifleman", true, 20000), 5);
+    VarnCard* card = placed(addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag), 5);
     card->setCardDamage(3);
     EXPECT_EQ(card->getDamage(), 2);
     EXPECT_FALSE(card->isCardAffectedEnd());
@@ -54,9 +55,24 @@ TEST_F(CardHealthTest, AHitCountsTheHealthDownOnePointAStep) {
     EXPECT_TRUE(card->isCardAffectedEnd());
 }
 
+// What a hit still has to take off the health is pending only until its count-down ends: a later
+// hit is weighed (a gunslinger's kill) by its own points alone.
+TEST_F(CardHealthTest, TheDamageOfAHitIsPendingOnlyUntilItsCountDownEnds) {
+    statistics()->setGamePhase(VarnStatistics::kPhaseAction);
+    VarnCard* card = placed(addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag), 8);
+    for (int hit = 0; hit < 2; ++hit) {
+        SCOPED_TRACE(hit);
+        card->setCardDamage(3);
+        EXPECT_EQ(card->getCardData()->getCardDamageHeal(), 3);
+        ASSERT_TRUE(runUntil([&] { return card->getCardChanges() == 0; }, 1.0));
+        EXPECT_EQ(card->getCardData()->getCardDamageHeal(), 0);
+    }
+    EXPECT_EQ(card->getCardData()->getHealth(), 2);
+}
+
 TEST_F(CardHealthTest, SurvivabilityHoldsOneHitAtOneHealthAndTheNextKills) {
     statistics()->setGamePhase(VarnStatistics::kPhaseAction);
-    VarnCard* card = placed(addCard("uef_rifleman", true, 20000), 2);
+    VarnCard* card = placed(addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag), 2);
     VarnCardData* record = card->getCardData();
     record->setTypeSurvivability(1);
     card->setCardDamage(10);
@@ -74,7 +90,7 @@ TEST_F(CardHealthTest, SurvivabilityHoldsOneHitAtOneHealthAndTheNextKills) {
 }
 
 TEST_F(CardHealthTest, AForceShieldTakesWholeHitsUntilItIsGone) {
-    VarnCard* card = placed(addCard(kShieldCard, true, 20000), 5);
+    VarnCard* card = placed(addCard(kShieldCard, true, VarnGame::kFirstPlayerCardTag), 5);
     engine::Node* icon = card->getChildByTag(VarnCard::kTagAbilityIcon);
     ASSERT_NE(icon->getChildByTag(VarnCard::kTagForceShieldCount), nullptr);
     ASSERT_NE(card->getChildByTag(VarnCard::kTagForceShieldHolder), nullptr);
@@ -121,7 +137,7 @@ TEST_F(CardHealthTest, HealingStaysWithinTheStartHealthAndTheTacticsPhaseOnlySho
         {"tactics phase gathers the change", VarnStatistics::kPhaseTactics, 3, 4, false, 2, 3, "5", 2},
         {"tactics phase shows no less than 0", VarnStatistics::kPhaseTactics, 3, 4, false, -9, 3, "0", -9},
     };
-    int tag = 20000;
+    int tag = VarnGame::kFirstPlayerCardTag;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         statistics()->setGamePhase(c.phase);
@@ -143,7 +159,7 @@ TEST_F(CardHealthTest, HealingStaysWithinTheStartHealthAndTheTacticsPhaseOnlySho
 
 TEST_F(CardHealthTest, TheTacticsChangeIsAppliedWhenTheActionPhaseOpens) {
     statistics()->setGamePhase(VarnStatistics::kPhaseTactics);
-    VarnCard* card = placed(addCard("uef_rifleman", true, 20000), 4);
+    VarnCard* card = placed(addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag), 4);
     card->setCardChangeHealth(-5);
     step(0.5);
     card->setChangeHealthOnTacticalPhase();
@@ -155,8 +171,8 @@ TEST_F(CardHealthTest, TheTacticsChangeIsAppliedWhenTheActionPhaseOpens) {
 
 TEST_F(CardHealthTest, DeathTellsTheBattleAndRevivalBringsTheCardBack) {
     statistics()->setGamePhase(VarnStatistics::kPhaseAction);
-    VarnCard* dying = placed(addCard(kFixedAttackCard, false, 30000), 6);
-    VarnCard* duelist = placed(addCard("uef_rifleman", true, 20000), 4);
+    VarnCard* dying = placed(addCard(kFixedAttackCard, false, VarnGame::kFirstOpponentCardTag), 6);
+    VarnCard* duelist = placed(addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag), 4);
     duelist->getCardData()->setTargetDuelist(dying);
     engine::Array* cards = engine::Array::create();
     cards->retain();

@@ -7,6 +7,7 @@
 
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnCardHint.h"
+#include "Classes/GameScene/VarnGame.h"
 #include "data/VarnCardData.h"
 #include "data/VarnLocalized.h"
 #include "engine/base/Array.h"
@@ -54,7 +55,8 @@ protected:
             cards_->retain();
             statistics()->setArrayCards(cards_);
         }
-        VarnCard* card = addCard(name, true, 20000 + static_cast<int>(cards_->count()));
+        VarnCard* card =
+            addCard(name, true, VarnGame::kFirstPlayerCardTag + static_cast<int>(cards_->count()));
         if (card) cards_->addObject(card);
         return card;
     }

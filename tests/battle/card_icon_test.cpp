@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
@@ -21,7 +22,7 @@ engine::Sprite* iconOf(VarnCard* card) {
 }
 
 TEST_F(CardIconTest, CyclesThroughTheAbilitiesWithTheShieldCountOnItsFrame) {
-    VarnCard* card = addCard(kShieldCard, true, 20000);
+    VarnCard* card = addCard(kShieldCard, true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     engine::Sprite* icon = iconOf(card);
     ASSERT_NE(icon, nullptr);
@@ -52,7 +53,7 @@ TEST_F(CardIconTest, CyclesThroughTheAbilitiesWithTheShieldCountOnItsFrame) {
 }
 
 TEST_F(CardIconTest, NoAbilityShowsTheEmptyIconOnly) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     engine::Sprite* icon = iconOf(card);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->getChildByTag(VarnCard::kTagForceShieldCount), nullptr);
@@ -63,8 +64,8 @@ TEST_F(CardIconTest, NoAbilityShowsTheEmptyIconOnly) {
 }
 
 TEST_F(CardIconTest, InitiativeSetsTheBlinkAndZeroStandsStill) {
-    VarnCard* still = addCard(kNoInitiativeCard, true, 20000);
-    VarnCard* blinking = addCard("uef_rifleman", true, 20001);
+    VarnCard* still = addCard(kNoInitiativeCard, true, VarnGame::kFirstPlayerCardTag);
+    VarnCard* blinking = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag + 1);
     ASSERT_NE(still, nullptr);
     ASSERT_NE(blinking, nullptr);
     EXPECT_TRUE(std::isinf(VarnCard::_periodFromInitiative(0, 1.7f)));
@@ -89,7 +90,7 @@ TEST_F(CardIconTest, CrowdedAreaPlacesTheIconLower) {
         bool lower;
     };
     const Case kCases[] = {{"seven in the row", 6, false}, {"eight in the row", 7, true}};
-    int tag = 20000;
+    int tag = VarnGame::kFirstPlayerCardTag;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const int area = c.lower ? VarnCard::kAreaPlayerUnits : VarnCard::kAreaOpponentUnits;
@@ -110,13 +111,13 @@ TEST_F(CardIconTest, CrowdedAreaPlacesTheIconLower) {
 }
 
 TEST_F(CardIconTest, RebuildFollowsTheRecordAndKeepsActionCardsWithoutAttack) {
-    VarnCard* unit = addCard(kShieldCard, true, 20000);
+    VarnCard* unit = addCard(kShieldCard, true, VarnGame::kFirstPlayerCardTag);
     unit->setArea(2);
     unit->getCardData()->setTypeForceShield(0);
     unit->reAddAnimationsIcon();
     EXPECT_EQ(iconOf(unit)->getChildByTag(VarnCard::kTagForceShieldCount), nullptr);
 
-    VarnCard* action = addCard("uef_barrage", true, 20001);
+    VarnCard* action = addCard("uef_barrage", true, VarnGame::kFirstPlayerCardTag + 1);
     action->setArea(6);
     action->reAddAnimationsIcon();
     EXPECT_FALSE(action->getChildByTag(VarnCard::kTagAttack)->isVisible());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
 #include "tests/battle/PresentationTest.h"
@@ -12,7 +13,7 @@ namespace {
 using CardLightsTest = PresentationTest;
 
 TEST_F(CardLightsTest, TargetLightingTellsItsKindUntilTheLightsGoOff) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getCardTargetAnimateType(), 0);
     EXPECT_FALSE(card->isCardTarget());
@@ -31,7 +32,7 @@ TEST_F(CardLightsTest, TargetLightingTellsItsKindUntilTheLightsGoOff) {
 }
 
 TEST_F(CardLightsTest, GreenLightRaisesTheCardAndLightsOffBringItBack) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     card->setRestZOrder(13);
     card->setCardUpdateZOrder();
@@ -62,7 +63,7 @@ TEST_F(CardLightsTest, GreenLightRaisesTheCardAndLightsOffBringItBack) {
 }
 
 TEST_F(CardLightsTest, DisablingSpendsAMultiAttackFirst) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     card->setArea(2);
     VarnCardData* record = card->getCardData();
@@ -86,7 +87,7 @@ TEST_F(CardLightsTest, DisablingSpendsAMultiAttackFirst) {
 }
 
 TEST_F(CardLightsTest, SplashDamageLeavesAMultiAttackerAlone) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     card->getCardData()->setTypeMultiAttack(2);
     card->setCardDisableWithSpashDamage(true);
     EXPECT_EQ(card->getCardData()->getTypeMultiAttack(), 2);
@@ -94,7 +95,7 @@ TEST_F(CardLightsTest, SplashDamageLeavesAMultiAttackerAlone) {
 }
 
 TEST_F(CardLightsTest, ReEnablingAMovedCardInTheActionPhaseIsLogged) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     card->setCardGlobalDisable(true);
     statistics()->setGamePhase(VarnStatistics::kPhaseAction);
     card->setCardGlobalDisable(false);
@@ -103,7 +104,7 @@ TEST_F(CardLightsTest, ReEnablingAMovedCardInTheActionPhaseIsLogged) {
 }
 
 TEST_F(CardLightsTest, NoTargetDisablesOnlyACardThatHasAttacked) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     card->setCardNoTarget(true);
     EXPECT_TRUE(card->getCardData()->isCardNotTarget());
     EXPECT_FALSE(card->getCardData()->isCardMadeMove());
@@ -126,7 +127,7 @@ TEST_F(CardLightsTest, PassMoveWaitsWithLowerInitiativeOrEndsTheTurn) {
         {"an initiative no higher than the wait ends the turn", 6, 6, 6, false, true},
         {"no wait ends the turn", 0, 6, 6, false, true},
     };
-    int tag = 20000;
+    int tag = VarnGame::kFirstPlayerCardTag;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         VarnCard* card = addCard("uef_rifleman", true, tag++);
@@ -144,7 +145,7 @@ TEST_F(CardLightsTest, PassMoveWaitsWithLowerInitiativeOrEndsTheTurn) {
 }
 
 TEST_F(CardLightsTest, HandMoveEndsTheCardsTurn) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     card->setCardGreenLightEnable();
     card->getCardData()->setCardSurvivor(true);
     card->setCardDisableMoveHand();
@@ -172,7 +173,7 @@ TEST_F(CardLightsTest, ForcedAuraStateReportsTheCardAsJustPut) {
 }
 
 TEST_F(CardLightsTest, TemporaryMarksOnlyWhenPresent) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     card->setAuraTempPresent(true);  // no such child: nothing happens
     EXPECT_EQ(card->getChildByTag(VarnCard::kTagAuraMark), nullptr);
     engine::Node* mark = engine::Node::create();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
 #include "engine/actions/Actions.h"
 #include "tests/battle/PresentationTest.h"
 
@@ -11,7 +12,7 @@ namespace {
 using CardMovesTest = PresentationTest;
 
 TEST_F(CardMovesTest, MoveWithShadowLiftsTheCardAndLandsItBelowTheTarget) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     card->setArea(VarnCard::kAreaPlayerHand);  // face up: a mirrored horizontal scale
     ASSERT_LT(card->getScaleX(), 0);
@@ -53,7 +54,7 @@ TEST_F(CardMovesTest, AMoveWithoutTimeLandsAtOnce) {
         bool logged;
     };
     const Case kCases[] = {{"zero", 0.0f, false}, {"negative", -0.5f, true}};
-    int tag = 20000;
+    int tag = VarnGame::kFirstPlayerCardTag;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         VarnCard* card = addCard("uef_rifleman", true, tag++);
@@ -81,7 +82,7 @@ TEST_F(CardMovesTest, AStrongerHitShakesInMoreSteps) {
 }
 
 TEST_F(CardMovesTest, ABounceLocksTheCardAndComesBackToRest) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     card->setPosition(300, 200);
     engine::Node* shadow = card->getChildByTag(VarnCard::kTagShadow);

@@ -9,6 +9,7 @@
 #include "Classes/GameEffects/VarnForceField.h"
 #include "Classes/GameEffects/VarnZoneAminate.h"
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
@@ -27,8 +28,8 @@ constexpr const char* kBothAuras = "neu_the_broker";     // raises and lowers: b
 constexpr const char* kAuraCover = "isd_oracle";         // an aura with cover
 constexpr const char* kGainCover = "dna_progenitor";     // a record with gain cover
 constexpr const char* kStealthy = "uef_commando";
-constexpr int kPlayerTag = 20000;
-constexpr int kOpponentTag = 30000;
+constexpr int kPlayerTag = VarnGame::kFirstPlayerCardTag;
+constexpr int kOpponentTag = VarnGame::kFirstOpponentCardTag;
 constexpr uint8_t kTranslucent = 130;
 constexpr uint8_t kOpaque = 255;
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
 #include "data/VarnCardData.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
@@ -29,7 +30,7 @@ TEST_F(CardStatusTest, StatusArmaturesComeAndGoWithTheirCondition) {
         {"invincible", VarnCard::kTagInvincible, [](VarnCardData& d, bool on) { d.setTypeInvincible(on); }},
         {"flying", VarnCard::kTagFlying, [](VarnCardData& d, bool on) { d.setTypeFlying(on); }},
     };
-    int tag = 20000;
+    int tag = VarnGame::kFirstPlayerCardTag;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         VarnCard* card = addCard("uef_rifleman", true, tag++);
@@ -54,7 +55,7 @@ TEST_F(CardStatusTest, StatusArmaturesComeAndGoWithTheirCondition) {
 }
 
 TEST_F(CardStatusTest, InvincibleAndFlyingFollowTheFace) {
-    VarnCard* card = addCard("uef_rifleman", false, 30000);
+    VarnCard* card = addCard("uef_rifleman", false, VarnGame::kFirstOpponentCardTag);
     ASSERT_NE(card, nullptr);
     card->getCardData()->setTypeInvincible(true);
     card->getCardData()->setTypeFlying(true);
@@ -69,7 +70,7 @@ TEST_F(CardStatusTest, InvincibleAndFlyingFollowTheFace) {
 }
 
 TEST_F(CardStatusTest, TheForceShieldSitsInAHolderTheSizeOfTheCard) {
-    VarnCard* card = addCard(kShieldCard, true, 20000);
+    VarnCard* card = addCard(kShieldCard, true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     engine::Node* holder = card->getChildByTag(VarnCard::kTagForceShieldHolder);
     ASSERT_NE(holder, nullptr);
@@ -80,7 +81,7 @@ TEST_F(CardStatusTest, TheForceShieldSitsInAHolderTheSizeOfTheCard) {
 }
 
 TEST_F(CardStatusTest, CrossingSidesTogglesTheChangeOfSideMarkAndDeathRemovesIt) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     card->setArea(VarnCard::kAreaPlayerUnits);
     card->reAddAnimationsIcon();
@@ -100,7 +101,7 @@ TEST_F(CardStatusTest, CrossingSidesTogglesTheChangeOfSideMarkAndDeathRemovesIt)
 }
 
 TEST_F(CardStatusTest, TheDemonstrationHandComesAndGoesAsTheCallerRunsIt) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     engine::FiniteTimeAction* show = card->addCardDemoHand();
     engine::Node* hand = card->getChildByTag(VarnCard::kTagDemoHand);

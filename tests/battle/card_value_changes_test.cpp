@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
 #include "data/VarnCardData.h"
 #include "engine/render/Label.h"
 #include "tests/battle/PresentationTest.h"
@@ -24,7 +25,7 @@ bool sameColor(const engine::Color3B& a, const engine::Color3B& b) {
 }
 
 TEST_F(CardValueChangesTest, TheRecordTakesTheValueAtTheMidpointAndTheCountReturnsToZero) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     VarnCardData* record = card->getCardData();
     const int before = record->getInitiative();
@@ -75,7 +76,7 @@ TEST_F(CardValueChangesTest, ValuesAreHeldInBoundsAndColouredAgainstThePrintedOn
         {"attack below 0 shows 0", kAttack, -7, true, 0, red},
         {"the printed attack is white", kAttack, 0, false, 0, white},
     };
-    int tag = 20000;
+    int tag = VarnGame::kFirstPlayerCardTag;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         VarnCard* card = addCard("uef_rifleman", true, tag++);
@@ -106,7 +107,7 @@ TEST_F(CardValueChangesTest, ValuesAreHeldInBoundsAndColouredAgainstThePrintedOn
 }
 
 TEST_F(CardValueChangesTest, AFixedAttackDoesNotChange) {
-    VarnCard* card = addCard(kFixedAttackCard, true, 20000);
+    VarnCard* card = addCard(kFixedAttackCard, true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(card->getCardData()->isTypeFixedAttack());
     const int attack = card->getCardData()->getAttack();
@@ -123,7 +124,7 @@ TEST_F(CardValueChangesTest, ACardOffTheStageStoresAtOnceAndARemovedOneStopsCoun
     EXPECT_EQ(loose->getCardData()->getInitiative(), 9);
     EXPECT_EQ(loose->getCardChanges(), 0);
 
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     card->retain();
     card->setCardAttack(5);
@@ -139,7 +140,7 @@ TEST_F(CardValueChangesTest, ACardOffTheStageStoresAtOnceAndARemovedOneStopsCoun
 }
 
 TEST_F(CardValueChangesTest, ResetsReShowTheRestoredValues) {
-    VarnCard* card = addCard("uef_rifleman", true, 20000);
+    VarnCard* card = addCard("uef_rifleman", true, VarnGame::kFirstPlayerCardTag);
     ASSERT_NE(card, nullptr);
     VarnCardData* record = card->getCardData();
     const int start = record->getAttackStart();

@@ -196,9 +196,16 @@ TEST_F(FrameUpdateTest, TheClockStaysFullWhileTheOpponentsCardActs) {
     VarnGame* game = openAction(kDuel, true, 5, 6);
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->getCardActive(), opponent_);
-    step(40);
-    EXPECT_EQ(clock(), 100);
-    EXPECT_EQ(game->getCardActive(), opponent_);
+    // Until the computer's shot has played out, frame after frame.
+    bool full = true;
+    EXPECT_TRUE(runUntil(
+        [&] {
+            if (game->getCardActive() != opponent_) return true;
+            full = full && clock() == 100;
+            return false;
+        },
+        40));
+    EXPECT_TRUE(full);
 }
 
 TEST_F(FrameUpdateTest, ATimerStopsWhenThePhaseItTimedIsOver) {

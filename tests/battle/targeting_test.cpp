@@ -15,13 +15,10 @@
 #include "engine/base/Ref.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
-#include "tests/battle/BattleTest.h"
+#include "tests/battle/CardTableTest.h"
 
 namespace varn::test {
 namespace {
-
-constexpr int kPlayer = 1;
-constexpr int kOpponent = 2;
 
 constexpr int kNotPlaced = VarnCard::kAreaNone;
 constexpr int kPlayerUnits = VarnCard::kAreaPlayerUnits;
@@ -61,68 +58,8 @@ void oneAttackSpent(VarnCard* card) {
     card->getCardData()->setTypeMultiAttack(card->getCardData()->getTypeMultiAttackStart() - 1);
 }
 
-// A card of the sample catalogue on one side, in one area. keys: members added to the node's own
-// record as a card file would give them, for filters no sample card carries; prepare: a state of play.
-struct CardSpec {
-    const char* id;
-    int side;
-    int area;
-    const char* keys = nullptr;
-    void (*prepare)(VarnCard*) = nullptr;
-};
-
-class TargetingTest : public BattleTest {
+class TargetingTest : public CardTableTest {
 protected:
-    void SetUp() override {
-        BattleTest::SetUp();
-        statistics_ = std::make_unique<VarnStatistics>();
-        cards_ = engine::Array::create();
-    }
-
-    void TearDown() override {
-        clearCards();
-        cards_.reset();
-        BattleTest::TearDown();
-        statistics_.reset();
-    }
-
-    // The card node, on the running scene, registered on the board and in the card array.
-    VarnCard* place(const CardSpec& placed) {
-        VarnCard* card = VarnCard::create(placed.id, "Cardback_UEF");
-        if (!card) {
-            ADD_FAILURE() << "no card node for " << placed.id;
-            return nullptr;
-        }
-        VarnCardData* data = card->getCardData();
-        data->setTypeAllyStart(placed.side == kPlayer);
-        data->setTypeEnemyStart(placed.side == kOpponent);
-        card->setTag(placed.side == kPlayer ? nextPlayerTag_++ : nextOpponentTag_++);
-        if (placed.keys) {
-            const std::string file = std::string("[{") + placed.keys + "}]";
-            data->_loadCardDataFromJson(file.data(), file.size());
-            EXPECT_FALSE(data->isErrorKey()) << placed.keys;
-        }
-        runningScene()->addChild(card);
-        card->setLinkStatistics(statistics_.get());
-        card->setArea(placed.area);
-        if (placed.prepare) placed.prepare(card);
-        cards_->addObject(card);
-        return card;
-    }
-
-    engine::Array* cards() const { return cards_.get(); }
-
-    // Takes the cards of one case off the board and the scene, so the next case starts clean.
-    void clearCards() {
-        if (!cards_) return;
-        for (engine::Ref* object : *cards_) {
-            auto* card = static_cast<engine::Node*>(object);
-            statistics_->getSortInfo()->removeCardId(card);
-            card->removeFromParent();
-        }
-        cards_->removeAllObjects();
-    }
-
     struct TargetCase {
         const char* name;
         CardSpec actor;
@@ -147,12 +84,6 @@ protected:
             clearCards();
         }
     }
-
-private:
-    std::unique_ptr<VarnStatistics> statistics_;
-    engine::RefPtr<engine::Array> cards_;
-    int nextPlayerTag_ = 20000;
-    int nextOpponentTag_ = 30000;
 };
 
 const CardSpec kRifleman = {"uef_rifleman", kPlayer, kPlayerUnits};

@@ -1,4 +1,4 @@
-// Mission rules: the rules file of the running scene's difficulty, its deck files, and the goal
+// Mission rules: the rules file of the settings record's difficulty, its deck files, and the goal
 // predicates the battle asks at each round's end.
 #include <map>
 #include <string>
@@ -25,31 +25,29 @@ protected:
         // A new settings record applies the developer switch of the package; these tests start plain.
         setting_ = std::make_unique<VarnGameSetting>();
         VarnCryptoPath::sharedCryptoPath()->setDesableCrypto(true);
-        engine::Scene* scene = engine::Scene::create();
-        scene->setUserData(setting_.get());
-        engine::Director::getInstance()->runWithScene(scene);
+        engine::Director::getInstance()->runWithScene(engine::Scene::create());
         engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
-        VarnCampaignSetting::setCardRecordReader([this](engine::Ref* node) -> const VarnCardData* {
+        VarnCampaignSetting::setCardReader([this](engine::Ref* node) -> VarnCampaignSetting::CardInPlay {
             auto found = records_.find(node);
-            return found == records_.end() ? nullptr : found->second.get();
+            if (found == records_.end()) return {};
+            return {found->second.record.get(), found->second.opponent};
         });
     }
 
     void TearDown() override {
-        VarnCampaignSetting::setCardRecordReader(nullptr);
+        VarnCampaignSetting::setCardReader(nullptr);
         engine::Director::destroyInstance();
         records_.clear();
         CardTest::TearDown();
     }
 
-    // A card node of the battle with its own record: tags from 30000 up are the opponent's.
-    engine::Node* addCard(engine::Array* cards, const std::string& id, int tag, int health) {
+    // A card node of the battle with its own record, played by the player or the opponent.
+    engine::Node* addCard(engine::Array* cards, const std::string& id, bool opponent, int health) {
         engine::Node* node = engine::Node::create();
-        node->setTag(tag);
         auto record = std::make_unique<VarnCardData>();
         record->setName(id);
         record->setHealth(health);
-        records_[node] = std::move(record);
+        records_[node] = {std::move(record), opponent};
         cards->addObject(node);
         return node;
     }
@@ -57,7 +55,11 @@ protected:
     static void useRoot(const TempDir& dir) { engine::FileUtils::getInstance()->setResourcesRoot(dir.str()); }
 
     std::unique_ptr<VarnGameSetting> setting_;
-    std::map<engine::Ref*, std::unique_ptr<VarnCardData>> records_;
+    struct CardNode {
+        std::unique_ptr<VarnCardData> record;
+        bool opponent = false;
+    };
+    std::map<engine::Ref*, CardNode> records_;
 };
 
 TEST_F(CampaignSettingTest, UnreadableRulesLeaveTheDefaults) {
@@ -68,7 +70,7 @@ TEST_F(CampaignSettingTest, UnreadableRulesLeaveTheDefaults) {
     for (const char* mission : {"campaign/c/mission1/", "campaign/c/mission2/", "campaign/c/mission9/"}) {
         SCOPED_TRACE(mission);
         VarnCampaignSetting rules;
-        rules.loadMissionInfo(mission);
+        rules.loadMissionInfo(mission, setting_.get());
         EXPECT_EQ(rules.getPlayerCP(), 10);
         EXPECT_EQ(rules.getEnemyCP(), 0);
         EXPECT_EQ(rules.getPlayerVP(), 10);
@@ -84,7 +86,7 @@ TEST_F(CampaignSettingTest, UnreadableRulesLeaveTheDefaults) {
     EXPECT_TRUE(engine::LogCapture::contains("~VarnCampaignSetting()"));
 }
 
-TEST_F(CampaignSettingTest, RulesOfTheRunningDifficultyAndTheirDeckFiles) {
+TEST_F(CampaignSettingTest, RulesOfTheRecordsDifficultyAndTheirDeckFiles) {
     TempDir dir;
     const std::string mission = "campaign/c/mission2/";
     dir.write(mission + "setting0.json", R"([{"PlayerCP": 1}])");
@@ -105,7 +107,7 @@ TEST_F(CampaignSettingTest, RulesOfTheRunningDifficultyAndTheirDeckFiles) {
     setting_->setDifficultTag(1);
 
     VarnCampaignSetting rules;
-    rules.loadMissionInfo(mission.c_str());
+    rules.loadMissionInfo(mission.c_str(), setting_.get());
     EXPECT_EQ(rules.getPlayerCP(), 7);
     EXPECT_EQ(rules.getEnemyCP(), -2);
     EXPECT_EQ(rules.getPlayerVP(), 12);
@@ -143,7 +145,7 @@ TEST_F(CampaignSettingTest, ObjectOfObjectsAndOnTableKeys) {
     useRoot(dir);
 
     VarnCampaignSetting rules;
-    rules.loadMissionInfo(mission.c_str());
+    rules.loadMissionInfo(mission.c_str(), setting_.get());
     Ids front;
     rules.addEnemyDeckStart(front);
     EXPECT_EQ(front, (Ids{"k2", "k1"}));
@@ -159,7 +161,7 @@ TEST_F(CampaignSettingTest, RoundLimits) {
               R"([{"WinRound": 3, "LoseRound": 0}, {"PlayerCP": 1e300, "EnemyCP": -1e300}])");
     useRoot(dir);
     VarnCampaignSetting rules;
-    rules.loadMissionInfo("campaign/c/mission1/");
+    rules.loadMissionInfo("campaign/c/mission1/", setting_.get());
     EXPECT_EQ(rules.getPlayerCP(), 2147483647);
     EXPECT_EQ(rules.getEnemyCP(), -2147483647 - 1);
     const std::pair<int, bool> kWin[] = {{0, false}, {2, false}, {3, true}, {4, true}};
@@ -178,24 +180,24 @@ TEST_F(CampaignSettingTest, DestroyAndSaveGoalsFollowTheCardsOnTheTable) {
     dir.write(mission + "hero.varn", "h\nh\n");
     useRoot(dir);
     VarnCampaignSetting rules;
-    rules.loadMissionInfo(mission.c_str());
+    rules.loadMissionInfo(mission.c_str(), setting_.get());
 
     engine::Array* cards = engine::Array::create();
     rules.setArrayCards(cards);
-    addCard(cards, "k", 30001, 5);
-    addCard(cards, "k", 29999, 0);  // the player's own dead copy does not count
+    addCard(cards, "k", true, 5);
+    addCard(cards, "k", false, 0);  // the player's own dead copy does not count
     EXPECT_FALSE(rules.isDeckDestroy());
-    records_[cards->objectAtIndex(0)]->setHealth(0);
+    records_[cards->objectAtIndex(0)].record->setHealth(0);
     EXPECT_FALSE(rules.isDeckDestroy());  // one of two struck off
     cards->removeAllObjects();            // the battle takes dead cards off the table
-    addCard(cards, "k", 30002, 0);
+    addCard(cards, "k", true, 0);
     EXPECT_TRUE(rules.isDeckDestroy());
 
     // Each identifier to save needs its own living card or deck entry.
     cards->removeAllObjects();
-    addCard(cards, "h", 100, 3);
-    addCard(cards, "h", 101, 0);
-    addCard(cards, "h", 30005, 3);
+    addCard(cards, "h", false, 3);
+    addCard(cards, "h", false, 0);
+    addCard(cards, "h", true, 3);
     EXPECT_FALSE(rules.isDeckSave({}, 0));
     EXPECT_FALSE(rules.isDeckSave({"h", "x"}, 1));
     EXPECT_TRUE(rules.isDeckSave({"h", "x"}, 0));
@@ -208,9 +210,9 @@ TEST_F(CampaignSettingTest, NoDestroyKeyNeverWins) {
     dir.write("campaign/c/mission1/enemy.varn", "e\n");
     useRoot(dir);
     VarnCampaignSetting rules;
-    rules.loadMissionInfo("campaign/c/mission1/");
+    rules.loadMissionInfo("campaign/c/mission1/", setting_.get());
     engine::Array* cards = engine::Array::create();
-    addCard(cards, "e", 30000, 0);
+    addCard(cards, "e", true, 0);
     rules.setArrayCards(cards);
     EXPECT_FALSE(rules.isDeckDestroy());
 }
@@ -230,7 +232,7 @@ TEST_F(CampaignSettingTest, PackagedMissionsPlainAndEnciphered) {
                     std::string dir = std::string(plain ? "" : "crypto") + "campaign/" + campaign +
                                       "/mission" + std::to_string(mission) + "/";
                     VarnCampaignSetting rules;
-                    rules.loadMissionInfo(dir.c_str());
+                    rules.loadMissionInfo(dir.c_str(), setting_.get());
                     EXPECT_GE(rules.getPlayerDeck().size(), 30u);
                     EXPECT_GE(rules.getEnemyDeck().size(), 30u);
                     EXPECT_GT(rules.getEnemyCP(), 0);
@@ -249,7 +251,7 @@ TEST_F(CampaignSettingTest, PackagedMissionsPlainAndEnciphered) {
 TEST_F(CampaignSettingTest, TutorialReadsPlainFilesWhileCryptoIsOn) {
     VarnCryptoPath::sharedCryptoPath()->setDesableCrypto(false);
     VarnCampaignSetting rules;
-    rules.loadMissionInfo(VarnCampaignSetting::kTutorialDir);
+    rules.loadMissionInfo(VarnCampaignSetting::kTutorialDir, setting_.get());
     EXPECT_FALSE(rules.getPlayerDeck().empty());
     EXPECT_FALSE(rules.getEnemyDeck().empty());
     EXPECT_GT(rules.getPlayerDeckStartCount(), 0);

@@ -254,7 +254,7 @@ TEST_F(CardChangesTest, ChangesToACloneNeverTouchTheCatalogue) {
     VarnCardData* record = VarnAllCardData::sharedAllCardData()->getCardData("neu_u_probe");
     ASSERT_NE(record, nullptr);
 
-    std::unique_ptr<VarnCardData> inPlay(record->clone());
+    std::unique_ptr<VarnCardData> inPlay = record->clone();
     inPlay->setAttackStartChange(5);
     inPlay->setWithAuraInitiativeChange(-10);
     inPlay->setHealth(1);

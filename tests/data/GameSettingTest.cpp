@@ -79,6 +79,24 @@ TEST_F(GameSettingTest, FileShapes) {
     }
 }
 
+// Nesting that once overflowed the stack: the file is refused whole, every switch stays off.
+TEST_F(GameSettingTest, DeeplyNestedFileLeavesEverySwitchOff) {
+    const std::string kTexts[] = {
+        std::string(1'000'000, '['),
+        R"([{"TestFunctions": 1, "deep": )" + std::string(1'000'000, '[') + "}]",
+    };
+    for (const auto& text : kTexts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        engine::LogCapture::clear();
+        varn::test::TempDir package;
+        package.write("setting.json", text);
+        engine::FileUtils::getInstance()->setResourcesRoot(package.str());
+        VarnGameSetting setting;
+        EXPECT_FALSE(setting.isAccessTestFunctions());
+        EXPECT_EQ(engine::LogCapture::count("setting.json"), 1u);
+    }
+}
+
 TEST_F(GameSettingTest, EverySwitchComesFromTheFile) {
     usePackageWithSettings(
         R"([{"TestFunctions": 1, "DisableProtection": 1, "FullMenu": 1, "CreateCryptoFiles": 1, "MultiplayerBot": 1}])");

@@ -8,6 +8,7 @@
 #include "data/VarnCamLocalized.h"
 #include "data/VarnCryptoPath.h"
 #include "data/VarnLocalized.h"
+#include "engine/platform/JsonText.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -17,9 +18,8 @@ using varn::test::DataTest;
 std::vector<std::string> keysOf(const std::string& path) {
     rapidjson::Document doc;
     const std::string text = varn::test::readFile(path);
-    doc.Parse(text.c_str());
     std::vector<std::string> keys;
-    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("strings")) return keys;
+    if (!engine::parseJson(text, doc) || !doc.IsObject() || !doc.HasMember("strings")) return keys;
     for (const auto& member : doc["strings"].GetObject()) keys.emplace_back(member.name.GetString());
     return keys;
 }
@@ -73,16 +73,19 @@ TEST_F(LocalizedTest, LookupRules) {
 }
 
 TEST_F(LocalizedTest, BadFilesGiveAnEmptyTable) {
-    const char* kFiles[] = {
+    const std::string kFiles[] = {
         "not json at all",
         "{\"strings\": {\"MGWB_concede\": \"Concede\"",
         "{\"texts\": {\"MGWB_concede\": \"Concede\"}}",
         "{\"strings\": [\"MGWB_concede\"]}",
         "[\"strings\"]",
         "",
+        // Nesting that once overflowed the stack while the table was filled.
+        std::string(1'000'000, '['),
+        "{\"strings\": {\"MGWB_concede\": \"Concede\", \"deep\": " + std::string(1'000'000, '[') + "}}",
     };
-    for (const char* file : kFiles) {
-        SCOPED_TRACE(file);
+    for (const std::string& file : kFiles) {
+        SCOPED_TRACE(file.substr(0, 60));
         VarnLocalized::purge();
         varn::test::TempDir package;
         package.write("languagedata/Localized_en", file);

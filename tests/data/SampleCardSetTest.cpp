@@ -80,6 +80,20 @@ TEST_F(SampleCardSetTest, EveryAbilityHasACard) {
         {"trigger on a hit",
          [](C c) { return c.isTriggerCardTarget() && c.getTriggerChangeAttackForever() != 0; }},
         {"trigger on a death", [](C c) { return c.isTriggerDeath(); }},
+        {"trigger on acting", [](C c) { return c.isTriggerCardActive(); }},
+        // Every ability in each of the three condition modes: 0 Or, 1 Mix, 2 And.
+        {"aura in Or", [](C c) { return c.isAuraPresent() && c.getAuraActLogical() == 0; }},
+        {"aura in Mix", [](C c) { return c.isAuraPresent() && c.getAuraActLogical() == 1; }},
+        {"aura in And", [](C c) { return c.isAuraPresent() && c.getAuraActLogical() == 2; }},
+        {"gain in Or", [](C c) { return c.isGainPresent() && c.getGainLogical() == 0; }},
+        {"gain in Mix", [](C c) { return c.isGainPresent() && c.getGainLogical() == 1; }},
+        {"gain in And", [](C c) { return c.isGainPresent() && c.getGainLogical() == 2; }},
+        {"inspire in Or", [](C c) { return c.isInspirePresent() && c.getInspireLogical() == 0; }},
+        {"inspire in Mix", [](C c) { return c.isInspirePresent() && c.getInspireLogical() == 1; }},
+        {"inspire in And", [](C c) { return c.isInspirePresent() && c.getInspireLogical() == 2; }},
+        {"trigger in Or", [](C c) { return c.isTriggerCardActive() && c.getTriggerLogical() == 0; }},
+        {"trigger in Mix", [](C c) { return c.isTriggerCardTarget() && c.getTriggerLogical() == 1; }},
+        {"trigger in And", [](C c) { return c.isTriggerCardTarget() && c.getTriggerLogical() == 2; }},
         {"end-of-round changes",
          [](C c) { return c.getChangeAttackER() != 0 || c.getChangeHealthER() != 0; }},
         {"death card", [](C c) { return c.isChangeDeathCardER(); }},
@@ -198,13 +212,13 @@ TEST_F(SampleCardSetTest, MissionDecksNameDeckableCards) {
         for (int mission = 1; mission <= 5; ++mission) {
             SCOPED_TRACE(folder + std::to_string(mission));
             VarnCampaignSetting rules;
-            rules.loadMissionInfo((folder + "mission" + std::to_string(mission) + "/").c_str());
+            rules.loadMissionInfo((folder + "mission" + std::to_string(mission) + "/").c_str(), nullptr);
             check(rules.getPlayerDeck());
             check(rules.getEnemyDeck());
         }
     }
     VarnCampaignSetting tutorial;
-    tutorial.loadMissionInfo(VarnCampaignSetting::kTutorialDir);
+    tutorial.loadMissionInfo(VarnCampaignSetting::kTutorialDir, nullptr);
     check(tutorial.getPlayerDeck());
     check(tutorial.getEnemyDeck());
 }

@@ -80,4 +80,28 @@ foreach(text IN LISTS ${TARGET}_TEXTS)
     file(WRITE ${OUT}/${name} "${text}")
     math(EXPR count "${count} + 1")
 endforeach()
+
+# Every JSON reader also gets text nested far deeper than any stack holds (unclosed, so the parser
+# is that deep when the text ends), and text just at and just past the nesting the parser accepts.
+# Written here rather than listed above: an unclosed "[" would join a list's later elements.
+set(json_targets card_file_fuzz game_setting_fuzz localized_fuzz layout_fuzz sheet_fuzz armature_fuzz
+    json_reply_fuzz mission_rules_fuzz)
+list(FIND json_targets ${TARGET} json_target)
+if(json_target GREATER -1)
+    set(nesting_cap 512)
+    math(EXPR past_cap "${nesting_cap} + 1")
+    string(REPEAT "[" 200000 deep_1)
+    string(REPEAT "{\"\":" 200000 deep_2)
+    string(REPEAT "[{\"\":" 100000 deep_3)
+    set(deep_4 "{\"strings\": ${deep_2}")
+    string(REPEAT "[" ${nesting_cap} open)
+    string(REPEAT "]" ${nesting_cap} close)
+    set(deep_5 "${open}${close}")
+    set(deep_6 "[${open}${close}]")
+    foreach(seed_text deep_1 deep_2 deep_3 deep_4 deep_5 deep_6)
+        string(SHA1 name "${${seed_text}}")
+        file(WRITE ${OUT}/${name} "${${seed_text}}")
+        math(EXPR count "${count} + 1")
+    endforeach()
+endif()
 message(STATUS "${TARGET}: ${count} seeds in ${OUT}")

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     environment.write(std::string(kMissionDir) + "setting0.json", data, size);
     {
         VarnCampaignSetting rules;
-        rules.loadMissionInfo(kMissionDir);
+        rules.loadMissionInfo(kMissionDir, nullptr);
         std::vector<std::string> deck = rules.getPlayerDeck();
         rules.addPlayerDeckStart(deck);
         rules.isDeckDestroy();

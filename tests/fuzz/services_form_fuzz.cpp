@@ -8,6 +8,8 @@ using varn::fuzz::ServicesFuzzServer;
 const varn::fuzz::ServicesRoute kRoutes[] = {
     {"/backup/api.php", ServicesFuzzServer::kFormType},
     {"/launch/api.php", ServicesFuzzServer::kFormType},
+    {"/codes/api.php", ServicesFuzzServer::kFormType},
+    {"/multv2/api.php", ServicesFuzzServer::kFormType},
 };
 
 }  // namespace

@@ -20,8 +20,11 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 constexpr int kLanguage = 0;
 constexpr char kBackupRoute = 0;
 constexpr char kLaunchRoute = 1;
+constexpr char kCodesRoute = 2;
+constexpr char kLobbyRoute = 3;
 constexpr char kUploadRoute = 0;
 constexpr const char* kUserHash = "0123456789abcdef0123456789abcdef01234567";
+constexpr const char* kGameHash = "89abcdef0123456789abcdef0123456789abcdef";
 constexpr const char* kBoundary = "varnfuzzboundary";
 
 std::string encode(const Form& form) { return signing::encodeForm(form); }
@@ -119,6 +122,50 @@ int main(int argc, char** argv) {
                       {"md5", signing::statisticsMd5(settings->postKey, kLanguage, ids)},
                       {"postkey", settings->postKey},
                       {"userhash", kUserHash}}));
+
+    const std::string codesDigest = signing::sha1(settings->codesKey);
+    writeSeed(formDir, "getrewards", kCodesRoute,
+              encode({{"action", "getrewards"},
+                      {"gameid", gameId},
+                      {"postkey", signing::codePostKey(codesDigest, "VARNCREDITS50", kUserHash)},
+                      {"developerkey", codesDigest},
+                      {"code", "VARNCREDITS50"},
+                      {"userhash", kUserHash},
+                      {"gameversion", std::to_string(signing::kGameVersion)},
+                      {"platformid", platformId}}));
+    const std::string lobbyKey = signing::sha1(settings->postKey);
+    writeSeed(formDir, "creategame", kLobbyRoute,
+              encode({{"action", "creategame"},
+                      {"postkey", lobbyKey},
+                      {"username", "player"},
+                      {"avatarname", "a_default"},
+                      {"rank", "1200"},
+                      {"backgroundtag", "1"},
+                      {"userhash", kUserHash},
+                      {"languagetag", "0"},
+                      {"ostag", "2"}}));
+    writeSeed(
+        formDir, "getlistgames", kLobbyRoute,
+        encode(
+            {{"action", "getlistgames"}, {"postkey", lobbyKey}, {"gameid", "0"}, {"userhash", kUserHash}}));
+    // The battle messages: fields and lists as the link sends them.
+    const Form game = {{"gameid", "12345"}, {"gamehash", kGameHash}};
+    const std::vector<std::pair<const char*, Form>> battle = {
+        {"setcardspack",
+         {{"cardname", "uef_a:bae_b"}, {"cardback", "Cardback_UEF"}, {"fractionfilter", "110000"}}},
+        {"setcardsposition",
+         {{"gameround", "1"}, {"cardtag", "20001:20002"}, {"areatag", "2:6"}, {"cardtaginarea", "1:1"}}},
+        {"setcardstep", {{"cardactive", "30001:30001"}, {"cardtarget", "0:20004"}, {"gamestep", "0:1"}}},
+        {"getcardstep", {{"gamestep", "2"}}},
+        {"setemotion", {{"emotionname", "emote_uef_1"}}},
+    };
+    for (const auto& [action, fields] : battle) {
+        Form form = {{"action", action}};
+        form.insert(form.end(), game.begin(), game.end());
+        form.insert(form.end(), fields.begin(), fields.end());
+        form.emplace_back("usertag", "0");
+        writeSeed(formDir, action, kLobbyRoute, encode(form));
+    }
 
     const std::filesystem::path multipartDir = argv[2];
     const Form uploadParts = {

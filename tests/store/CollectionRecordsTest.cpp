@@ -101,6 +101,74 @@ TEST_F(CollectionRecordsTest, BoostersReadSetAndCount) {
     EXPECT_TRUE(reports().empty());
 }
 
+TEST_F(CollectionRecordsTest, OpeningAPackTakesThePackAndGivesItsCardsTogether) {
+    int left = -1;
+    EXPECT_TRUE(store.openBooster("pack_a", {{"c1", 2}, {"c2", 1}}, left));
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(collection(), "c1:5,c0:0,c2:1");
+    EXPECT_EQ(number("select BoosterCount from ShopBoosters where BoosterName = 'pack_a'"), 1);
+
+    // The last pack of a kind opens; then none is left, and nothing more is given.
+    EXPECT_TRUE(store.openBooster("pack_b", {{"c0", 1}}, left));
+    EXPECT_EQ(left, 0);
+    EXPECT_FALSE(store.openBooster("pack_b", {{"c0", 1}}, left));
+    EXPECT_FALSE(store.openBooster("pack_x", {{"c0", 1}}, left));
+    EXPECT_EQ(collection(), "c1:5,c0:1,c2:1");
+    EXPECT_TRUE(sealMatches(2));
+    EXPECT_TRUE(sealMatches(3));
+    EXPECT_TRUE(reports().empty());
+}
+
+TEST_F(CollectionRecordsTest, APackIsNotOpenedForABadListOrHandEditedPacks) {
+    int left = -1;
+    const struct {
+        const char* name;
+        std::string pack;
+        CardList cards;
+    } kCases[] = {
+        {"no card", "pack_a", {}},
+        {"negative count", "pack_a", {{"c2", 1}, {"c1", -5}}},
+        {"empty card name", "pack_a", {{"", 1}}},
+        {"empty pack name", "", {{"c2", 1}}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(store.openBooster(c.pack, c.cards, left));
+        EXPECT_EQ(collection(), "c1:3,c0:0");
+        EXPECT_EQ(number("select BoosterCount from ShopBoosters where BoosterName = 'pack_a'"), 2);
+    }
+    EXPECT_EQ(left, -1);
+
+    // Packs edited behind the seal are reset, and the reset opens nothing.
+    exec("UPDATE ShopBoosters SET BoosterCount = 50 where BoosterName = 'pack_a'");
+    EXPECT_FALSE(store.openBooster("pack_a", {{"c2", 1}}, left));
+    EXPECT_EQ(number("select sum(BoosterCount) from ShopBoosters"), 0);
+    EXPECT_EQ(collection(), "c1:3,c0:0");
+    EXPECT_TRUE(sealMatches(2));
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_EQ(reports()[0].first, 2);
+}
+
+TEST_F(CollectionRecordsTest, SellingCutsTheCardsAndPaysInOneStep) {
+    writeSealed(1, "UPDATE PlayerSetting SET Credits = 10 where Id = 1");
+    EXPECT_TRUE(store.sellCardsFromReserv({{"c1", 1}}, 12));
+    EXPECT_EQ(collection(), "c1:1,c0:0");
+    EXPECT_EQ(number("select Credits from PlayerSetting where Id = 1"), 22);
+    EXPECT_TRUE(sealMatches(1));
+    EXPECT_TRUE(sealMatches(3));
+
+    // Hand-edited cards sell nothing: the collection is reset and no credit is paid.
+    exec("UPDATE ReservCards SET CardCount = 99 where CardName = 'c1'");
+    EXPECT_FALSE(store.sellCardsFromReserv({{"c1", 1}}, 12));
+    EXPECT_EQ(collection(), "");
+    EXPECT_EQ(number("select Credits from PlayerSetting where Id = 1"), 22);
+    EXPECT_FALSE(store.sellCardsFromReserv({{"c1", 1}}, -1));
+    EXPECT_TRUE(sealMatches(1));
+    EXPECT_TRUE(sealMatches(3));
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_EQ(reports()[0].first, 3);
+}
+
 TEST_F(CollectionRecordsTest, ReserveBesideADeckComesFromTheCheckedCollection) {
     exec("INSERT OR IGNORE INTO PlayerDecks (Id, DeckName) VALUES (1, 'deck')");
     CardList cards = {{"kept", 1}};

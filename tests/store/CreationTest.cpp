@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,8 +111,8 @@ TEST_F(CreationTest, EveryOldVersionUpgradesTo370WithItsDataKept) {
         int firstStep;  // index into kSteps; kStepCount: none
     };
     const Case kCases[] = {
-        {280, 0}, {299, 0},  {300, 1},  {309, 1},          {310, 5},          {319, 5},          {320, 6},
-        {349, 6}, {350, 10}, {359, 10}, {360, kStepCount}, {369, kStepCount}, {371, kStepCount},
+        {280, 0}, {299, 0}, {300, 1},  {309, 1},  {310, 5},          {319, 5},
+        {320, 6}, {349, 6}, {350, 10}, {359, 10}, {360, kStepCount}, {369, kStepCount},
     };
     const auto packagedObjects = objectsOf(packagedPath());
     for (const auto& c : kCases) {
@@ -220,6 +221,84 @@ TEST_F(CreationTest, UnreadablePlayerFileIsLeftAsItWas) {
     }
 }
 
+// What the start finds at the data base's place, before it relies on it: a file it can use (the
+// chain's to upgrade or replace), one it must set aside, or nothing.
+TEST_F(CreationTest, TheFileIsJudgedBeforeTheStartReliesOnIt) {
+    using FileState = VarnWorkingDB::FileState;
+    const std::string sound = readFile(packagedPath());
+    std::string flipped = sound;
+    flipped[0] = static_cast<char>(~flipped[0]);
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        FileState state;
+        const char* why;
+    };
+    const Case kCases[] = {
+        {"missing", [] {}, FileState::kMissing, ""},
+        {"sound", [&] { installPackaged(); }, FileState::kUsable, ""},
+        {"older version", [&] { ASSERT_TRUE(buildOldVersionFile(dbPath(), 300)); }, FileState::kUsable, ""},
+        {"no version table",
+         [&] {
+             writable().write("Varn.db3", "");
+             sql("CREATE TABLE [Other] ([Id] INTEGER)");
+         },
+         FileState::kUsable, ""},
+        {"truncated", [&] { writable().write("Varn.db3", sound.substr(0, sound.size() / 3)); },
+         FileState::kUnusable, "it is damaged"},
+        {"flipped header", [&] { writable().write("Varn.db3", flipped); }, FileState::kUnusable,
+         "it is not a data base"},
+        {"text file", [&] { writable().write("Varn.db3", std::string(8192, 'x')); }, FileState::kUnusable,
+         "it is not a data base"},
+        {"directory", [&] { fs::create_directory(dbPath()); }, FileState::kUnusable, "it is a directory"},
+        {"newer version",
+         [&] {
+             installPackaged();
+             sql("UPDATE GameVersion SET VersionInfo = 999 WHERE Id = 1");
+         },
+         FileState::kUnusable, "its version 999 is newer than 370"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dbPath());
+        c.make();
+        std::string why;
+        EXPECT_EQ(VarnWorkingDB::_checkDataBaseFile(why), c.state);
+        EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
+    }
+}
+
+// An unusable file goes aside under a name of its own, with its journal, bytes and all; nothing set
+// aside before is ever overwritten.
+TEST_F(CreationTest, AnUnusableFileIsSetAsideNeverDeleted) {
+    const std::string aside = dbPath() + ".unusable-";
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const std::string bytes = "not a data base " + std::to_string(n);
+        writable().write("Varn.db3", bytes);
+        writable().write("Varn.db3-journal", "journal " + std::to_string(n));
+
+        EXPECT_EQ(VarnWorkingDB::_setDataBaseAside("it is not a data base"), aside + std::to_string(n));
+
+        EXPECT_FALSE(fs::exists(dbPath()));
+        EXPECT_FALSE(fs::exists(dbPath() + "-journal"));
+        EXPECT_EQ(readFile(aside + std::to_string(n)), bytes);
+        EXPECT_EQ(readFile(aside + std::to_string(n) + "-journal"), "journal " + std::to_string(n));
+        EXPECT_TRUE(logContains("set aside as " + aside + std::to_string(n) + ": it is not a data base"));
+    }
+    EXPECT_EQ(readFile(aside + "1"), "not a data base 1");
+}
+
+TEST_F(CreationTest, ALockedFileIsLeftAloneForThisStart) {
+    installPackaged();
+    VarnDBConnection other;
+    ASSERT_TRUE(other.open(dbPath()));
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    std::string why;
+    EXPECT_EQ(VarnWorkingDB::_checkDataBaseFile(why), VarnWorkingDB::FileState::kLocked);
+    EXPECT_EQ(why, "it is locked");
+}
+
 TEST_F(CreationTest, LockedFileIsUpgradedOnceTheLockIsGone) {
     ASSERT_TRUE(buildOldVersionFile(dbPath(), 350));
     {
@@ -252,14 +331,23 @@ TEST_F(CreationTest, ReadOnlyFileIsNotUpgradedNorReplaced) {
     if (stillWritable) GTEST_SKIP() << "file modes do not bind this user";
 }
 
-TEST_F(CreationTest, NewerVersionKeepsItsDataAndIsLogged) {
-    ASSERT_TRUE(buildOldVersionFile(dbPath(), 380));
-    EXPECT_EQ(start(), CopyResult::kUpgraded);
-    EXPECT_TRUE(logContains("data base version 380 is newer than 370"));
-    EXPECT_TRUE(stepsRun().empty());
-    VarnWorkingDB store;
-    EXPECT_EQ(store._getVersionGame(), VarnWorkingDB::kCurrentVersion);
-    expectPlayerDataKept(380);
+// A newer game's file holds what this one cannot know: neither the start nor the chain lowers its
+// version or writes to it.
+TEST_F(CreationTest, NewerVersionIsLeftAsTheNewerGameWroteIt) {
+    for (int version : {371, 380, 999}) {
+        SCOPED_TRACE(version);
+        fs::remove(dbPath());
+        ASSERT_TRUE(buildOldVersionFile(dbPath(), version));
+        const std::string before = readFile(dbPath());
+
+        EXPECT_EQ(start(), CopyResult::kFailed);
+        EXPECT_FALSE(VarnWorkingDB()._updateDatabaseParametrs());
+
+        EXPECT_TRUE(logContains("data base version " + std::to_string(version) + " is newer than 370"));
+        EXPECT_TRUE(stepsRun().empty());
+        EXPECT_EQ(readFile(dbPath()), before);
+        EXPECT_EQ(VarnWorkingDB()._getVersionGame(), version);
+    }
 }
 
 TEST_F(CreationTest, MissingPackagedCopyCreatesNothing) {

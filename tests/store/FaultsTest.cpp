@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/store/FaultVfs.h"
 #include "tests/store/OldVersionFile.h"
 #include "tests/store/StoreTestEnvironment.h"
-#include "tests/store/FaultVfs.h"
 
 namespace varn::test {
 namespace {
@@ -209,6 +209,18 @@ TEST_F(FaultsTest, SealedChangesSurviveEveryFault) {
         {"cards from a booster", [this](const std::string& path) { installCurrent(path); },
          [] {
              VarnWorkingDB().addCardToReservFromBooster({{"bae_drone", 1}, {"dna_larva", 2}});
+         },
+         false},
+        // The pack and its cards: an app killed after the pack is taken still has the cards.
+        {"a booster opened", [this](const std::string& path) { installCurrent(path); },
+         [] {
+             int left = 0;
+             VarnWorkingDB().openBooster("item_booster5", {{"bae_drone", 1}, {"uef_dreadnought", 2}}, left);
+         },
+         false},
+        {"surplus sold", [this](const std::string& path) { installCurrent(path); },
+         [] {
+             VarnWorkingDB().sellCardsFromReserv({{"bae_drone", 1}, {"uef_rifleman", 0}}, 12);
          },
          false},
     };

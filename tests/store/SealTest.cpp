@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,14 +47,20 @@ TEST_F(SealTest, EverySealMovesTheChainOnAndStillMatches) {
     EXPECT_TRUE(reports_.empty());
 }
 
-// Stored files were sealed this way, so the texts and digests must not drift.
+// Stored files are sealed this way, so the texts and digests must not drift: the keyed digest of the
+// set's number, its link and its values, each after its length; the next link keyed too.
 TEST_F(SealTest, SealIsTheKeyedDigestOfTheSetsText) {
     const std::string start = link("CryptoNext", 1);
     ASSERT_TRUE(change(1, "UPDATE PlayerSetting SET Credits = -5, Raiting = 3 WHERE Id = 1").ok);
-    const std::string param = SHA1::getString(start + "-53" + start);
+    const std::string param = SHA1::hmac(key(),
+                                         "set1"
+                                         "40:" +
+                                             start +
+                                             "2:-5"
+                                             "1:3");
     EXPECT_EQ(link("CryptoParam", 1), param);
     EXPECT_EQ(link("CryptoCurrent", 1), start);
-    EXPECT_EQ(link("CryptoNext", 1), SHA1::getString(param + key() + param + key()));
+    EXPECT_EQ(link("CryptoNext", 1), SHA1::hmac(key(), "next" + param));
 
     const std::string boosters = link("CryptoNext", 2);
     ASSERT_TRUE(
@@ -61,7 +68,14 @@ TEST_F(SealTest, SealIsTheKeyedDigestOfTheSetsText) {
             2,
             "DELETE FROM ShopBoosters; INSERT INTO ShopBoosters VALUES (2, 'pack_b', 0), (1, 'pack_a', 12)")
             .ok);
-    EXPECT_EQ(link("CryptoParam", 2), SHA1::getString(boosters + "pack_a12pack_b0" + boosters));
+    EXPECT_EQ(link("CryptoParam", 2), SHA1::hmac(key(),
+                                                 "set2"
+                                                 "40:" +
+                                                     boosters +
+                                                     "6:pack_a"
+                                                     "2:12"
+                                                     "6:pack_b"
+                                                     "1:0"));
 }
 
 TEST_F(SealTest, CollectionIsSealedInNameOrderAndDraftInTableOrder) {
@@ -125,6 +139,94 @@ TEST_F(SealTest, EditedSetIsResetResealedAndReportedOnce) {
             EXPECT_TRUE(store_._isCryptoParamTag(other)) << other;
         }
     }
+}
+
+// What someone with the sqlite3 tool and without the key can do to a sealed set: recompute the seal
+// over an edit (the first way, unkeyed, from what the file holds), move digits between the values so
+// that the joined text stays the same, or seal with a key of their own. Each breaks the seal.
+TEST_F(SealTest, AnEditSealedWithoutTheKeyIsCaught) {
+    const std::string edited = "UPDATE PlayerSetting SET Credits = 999999, Raiting = 0 WHERE Id = 1";
+    struct Case {
+        const char* name;
+        std::function<void()> tamper;
+    };
+    const Case kCases[] = {
+        {"the first way's digest recomputed over an edit",
+         [&] {
+             sql(edited);
+             const std::string current = link("CryptoCurrent", 1);
+             sql("UPDATE GameCrypto SET CryptoParam = '" + SHA1::getString(current + "9999990" + current) +
+                 "' WHERE Id = 1");
+         }},
+        {"500 and 1200 become 500120 and 0",
+         [&] { sql("UPDATE PlayerSetting SET Credits = 500120, Raiting = 0 WHERE Id = 1"); }},
+        {"sealed with another key",
+         [&] {
+             sql(edited);
+             const std::string current = link("CryptoCurrent", 1);
+             sql("UPDATE GameCrypto SET CryptoParam = '" +
+                 SHA1::hmac(std::string(30, 'k'),
+                            "set1"
+                            "40:" +
+                                current +
+                                "6:999999"
+                                "1:0") +
+                 "' WHERE Id = 1");
+         }},
+        {"the first way's whole row forged over an edit",
+         [&] {
+             sql(edited);
+             const std::string current = link("CryptoCurrent", 1);
+             const std::string param = SHA1::getString(current + "9999990" + current);
+             const std::string guess = std::string(30, 'k');
+             sql("UPDATE GameCrypto SET CryptoParam = '" + param + "', CryptoNext = '" +
+                 SHA1::getString(param + guess + param + guess) + "' WHERE Id = 1");
+         }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(store_._cleanParamTag(1));  // sound again after the case before
+        ASSERT_TRUE(change(1, "UPDATE PlayerSetting SET Credits = 500, Raiting = 1200 WHERE Id = 1").ok);
+        reports_.clear();
+        c.tamper();
+        EXPECT_FALSE(store_._isCryptoParamTag(1));
+        EXPECT_EQ(reports_.size(), 1u);
+    }
+}
+
+// The same set sealed under another configured key does not pass: the check needs the key too.
+TEST_F(SealTest, TheCheckDependsOnTheConfiguredKey) {
+    ASSERT_TRUE(change(1, "UPDATE PlayerSetting SET Credits = 500, Raiting = 1200 WHERE Id = 1").ok);
+    engine::Config::shared().setString("seal.key", std::string(30, 'k'));
+    EXPECT_FALSE(store_._isCryptoParamTag(1));
+}
+
+// A data base sealed before the seal was keyed: each row is checked the first way once and, when it
+// matches, sealed again the keyed way, so the next check (and every later one) is keyed.
+TEST_F(SealTest, ARowSealedTheFirstWayIsCheckedThatWayOnceAndResealed) {
+    sql("UPDATE PlayerSetting SET Credits = 500, Raiting = 1200 WHERE Id = 1");
+    const std::string current = std::string(40, 'a');
+    const std::string param = SHA1::getString(current + "5001200" + current);
+    const std::string next = SHA1::getString(param + key() + param + key());
+    sql("UPDATE GameCrypto SET CryptoParam = '" + param + "', CryptoCurrent = '" + current +
+        "', CryptoNext = '" + next + "' WHERE Id = 1");
+
+    EXPECT_TRUE(store_._isCryptoParamTag(1));
+
+    EXPECT_EQ(link("CryptoCurrent", 1), next);
+    EXPECT_EQ(link("CryptoParam", 1), SHA1::hmac(key(),
+                                                 "set1"
+                                                 "40:" +
+                                                     next +
+                                                     "3:500"
+                                                     "4:1200"));
+    EXPECT_TRUE(store_._isCryptoParamTag(1));
+    EXPECT_TRUE(reports_.empty());
+    int credits = 0;
+    int raiting = 0;
+    EXPECT_EQ(store_.loadPlayerSetting(credits, raiting), 1);
+    EXPECT_EQ(credits, 500);
+    EXPECT_EQ(raiting, 1200);
 }
 
 TEST_F(SealTest, EditedSealIsBrokenToo) {

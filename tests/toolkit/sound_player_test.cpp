@@ -105,9 +105,8 @@ TEST_F(SoundPlayerTest, PauseAndResumeOnlyWithMusicOn) {
 TEST_F(SoundPlayerTest, PreloadReportsEachFileOncePerFrameEndingInOneHundred) {
     ProgressReceiver receiver;
     VarnSoundPlayer::load();
-    VarnSoundPlayer::__sharedInstance->m_progressTarget = &receiver;
-    VarnSoundPlayer::__sharedInstance->m_progressCallback =
-        static_cast<VarnSoundPlayer::SEL_MediaProgress>(&ProgressReceiver::onProgress);
+    VarnSoundPlayer::setProgress(
+        &receiver, static_cast<VarnSoundPlayer::SEL_MediaProgress>(&ProgressReceiver::onProgress));
 
     VarnSoundPlayer::preloadMedia();
     ASSERT_EQ(receiver.reports.size(), 1u);
@@ -141,9 +140,9 @@ TEST_F(SoundPlayerTest, PurgeStopsEverythingAndTheNextUseStartsAfresh) {
     VarnSoundPlayer::purge();
     EXPECT_TRUE(logContains("~VarnSoundPlayer()"));
     EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
-    EXPECT_EQ(VarnSoundPlayer::__sharedInstance, nullptr);
+    EXPECT_FALSE(VarnSoundPlayer::isLoaded());
     EXPECT_FALSE(VarnSoundPlayer::getPlayMusic());
-    EXPECT_NE(VarnSoundPlayer::__sharedInstance, nullptr);
+    EXPECT_TRUE(VarnSoundPlayer::isLoaded());
 }
 
 }  // namespace

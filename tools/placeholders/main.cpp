@@ -7,7 +7,6 @@
 //
 // Usage: varn-placeholders --package <dir>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +23,8 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
+
+#include "engine/platform/JsonText.h"
 
 namespace fs = std::filesystem;
 
@@ -96,10 +97,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
-        std::fprintf(stderr, "varn-placeholders: %s is not a JSON object (%s at offset %zu)\n", kManifest,
-                     rapidjson::GetParseError_En(doc.GetParseError()), doc.GetErrorOffset());
+    if (auto parsed = engine::parseJson(text, doc); !parsed || !doc.IsObject()) {
+        std::fprintf(stderr, "varn-placeholders: %s is not a JSON object (%s)\n", kManifest,
+                     parsed.error.c_str());
         return 1;
     }
     int failures = 0;

@@ -1,8 +1,6 @@
 #include "tools/services/BackupCode.h"
 
-#include <openssl/rand.h>
-
-#include <array>
+#include "tools/services/RandomText.h"
 
 namespace services {
 
@@ -17,12 +15,12 @@ constexpr unsigned kSymbolMask = 31;
 }  // namespace
 
 std::optional<std::string> makeBackupCode() {
-    std::array<unsigned char, kGroups * kGroupLength> random{};
-    if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) return std::nullopt;
+    auto random = randomBytes(kGroups * kGroupLength);
+    if (!random) return std::nullopt;
     std::string code = kBackupCodePrefix;
-    for (size_t i = 0; i < random.size(); ++i) {
+    for (size_t i = 0; i < random->size(); ++i) {
         if (i > 0 && i % kGroupLength == 0) code += '-';
-        code += kAlphabet[random[i] & kSymbolMask];
+        code += kAlphabet[(*random)[i] & kSymbolMask];
     }
     return code;
 }

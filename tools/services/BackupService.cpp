@@ -2,27 +2,34 @@
 
 #include <httplib.h>
 
-#include "engine/platform/Log.h"
 #include "engine/platform/WallClock.h"
 #include "tools/services/BackupCode.h"
+#include "tools/services/RandomText.h"
+#include "tools/services/ServicesLog.h"
 #include "tools/services/Signatures.h"
 
 namespace services {
 
 namespace {
 
+// A code's snapshot is the file its upload stored; a redeem keeps the backup it replaces as an
+// older copy, listed in ReplacedBackups.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS BackupFiles (UserHash TEXT PRIMARY KEY, Size INTEGER NOT NULL,"
     " Mode INTEGER NOT NULL, UploadTime INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS BackupCodes (Code TEXT PRIMARY KEY, UserHash TEXT NOT NULL,"
-    " CreateTime INTEGER NOT NULL, RedeemedBy TEXT);";
+    " CreateTime INTEGER NOT NULL, RedeemedBy TEXT, Snapshot TEXT);"
+    "CREATE TABLE IF NOT EXISTS ReplacedBackups (UserHash TEXT NOT NULL, Copy TEXT NOT NULL,"
+    " ReplaceTime INTEGER NOT NULL, Code TEXT NOT NULL);";
 
 constexpr const char* kUserFileField = "userfile";
 constexpr int kCodeAttempts = 4;
+constexpr size_t kCopyNameBytes = 16;
 
 // Error words of the code replies, read by the game under "Error".
 constexpr const char* kWordUnknownCode = "errorcode";
 constexpr const char* kWordUsedCode = "receivedcode";
+constexpr const char* kWordExpiredCode = "erroractivedate";
 constexpr const char* kWordServerError = "servererror";
 constexpr const char* kRewardBackup = "gamebackup";
 
@@ -39,10 +46,13 @@ const ServiceAction<BackupService> BackupService::kActions[] = {
     {"changebackup", &BackupService::_changeBackup},
 };
 
-BackupService::BackupService(SqliteDatabase& db, BackupStore store, std::string developerKey)
-    : db_(db), store_(std::move(store)), developerKey_(std::move(developerKey)) {}
+BackupService::BackupService(SqliteDatabase& db, BackupStore store, std::string developerKey, int codeSeconds)
+    : db_(db), store_(std::move(store)), developerKey_(std::move(developerKey)), codeSeconds_(codeSeconds) {}
 
-bool BackupService::createSchema() { return store_.prepare() && db_.exec(kSchema); }
+bool BackupService::createSchema() {
+    // Data bases from before codes had snapshots: their codes have none and are refused.
+    return store_.prepare() && db_.exec(kSchema) && db_.addColumnIfMissing("BackupCodes", "Snapshot", "TEXT");
+}
 
 bool BackupService::handles(std::string_view action) const { return findAction(kActions, action) != nullptr; }
 
@@ -58,7 +68,7 @@ std::optional<ServiceReply> BackupService::_checkSigned(const char* action, cons
         return rejected;
     }
     if (!isUserHash(userHash)) {
-        engine::log("backup: %s rejected: not a user hash", action);
+        log("backup: %s rejected: not a user hash", action);
         return ServiceReply::rejection(ServiceReply::kBadRequest, "baduserhash");
     }
     std::string developerKey = form.fieldOr("developerkey");
@@ -66,7 +76,7 @@ std::optional<ServiceReply> BackupService::_checkSigned(const char* action, cons
                                          form.fieldOr("languageid"), developerKey, userHash);
     if (!isBackupDeveloperKey(developerKey, developerKey_) ||
         !sameSecret(form.fieldOr("postkey"), expected)) {
-        engine::log("backup: %s rejected: bad signature", action);
+        log("backup: %s rejected: bad signature", action);
         return ServiceReply::rejection(ServiceReply::kForbidden, "badsignature");
     }
     return std::nullopt;
@@ -76,7 +86,7 @@ ServiceReply BackupService::_existsFile(const ServiceForm& form) {
     std::string userHash = form.fieldOr("userhash");
     if (auto rejected = _checkSigned("existsfile", form, userHash)) return *rejected;
     bool found = store_.exists(userHash);
-    engine::log("backup: existsfile for %s: %s", userHash.c_str(), found ? "found" : "none");
+    log("backup: existsfile for %s: %s", userHash.c_str(), found ? "found" : "none");
     return backupFound(found);
 }
 
@@ -85,17 +95,17 @@ ServiceReply BackupService::_downloadFile(const ServiceForm& form) {
     if (auto rejected = _checkSigned("downloadfile", form, userHash)) return *rejected;
     auto bytes = store_.read(userHash);
     if (!bytes) {
-        engine::log("backup: downloadfile for %s: none", userHash.c_str());
+        log("backup: downloadfile for %s: none", userHash.c_str());
         return ServiceReply::rejection(ServiceReply::kNotFound, "1");
     }
-    engine::log("backup: downloadfile for %s: %zu bytes", userHash.c_str(), bytes->size());
+    log("backup: downloadfile for %s: %zu bytes", userHash.c_str(), bytes->size());
     return ServiceReply::bytes(std::move(*bytes));
 }
 
 ServiceReply BackupService::_uploadFile(const ServiceForm& form) {
     auto file = form.file(kUserFileField);
     if (!file) {
-        engine::log("backup: uploadfile rejected: no field %s", kUserFileField);
+        log("backup: uploadfile rejected: no field %s", kUserFileField);
         return ServiceReply::rejection(ServiceReply::kBadRequest, "missingfield");
     }
     // The upload names its user by the file name.
@@ -103,16 +113,16 @@ ServiceReply BackupService::_uploadFile(const ServiceForm& form) {
     if (auto rejected = _checkSigned("uploadfile", form, userHash)) return *rejected;
     std::string mode = form.fieldOr("type", "0");
     if (!isInteger(mode)) {
-        engine::log("backup: uploadfile rejected: field type is not a number");
+        log("backup: uploadfile rejected: field type is not a number");
         return ServiceReply::rejection(ServiceReply::kBadRequest, "badfield");
     }
     // An unreadable data base arrives empty; it must not replace a good backup.
     if (file->content.empty()) {
-        engine::log("backup: uploadfile rejected: empty file for %s", userHash.c_str());
+        log("backup: uploadfile rejected: empty file for %s", userHash.c_str());
         return ServiceReply::rejection(ServiceReply::kBadRequest, "emptyfile");
     }
     if (!store_.write(userHash, file->content)) {
-        engine::log("backup: uploadfile failed: cannot store the file for %s", userHash.c_str());
+        log("backup: uploadfile failed: cannot store the file for %s", userHash.c_str());
         return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
     }
     SqliteStatement record(
@@ -124,73 +134,109 @@ ServiceReply BackupService::_uploadFile(const ServiceForm& form) {
     if (!record.run()) return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
     auto code = _storeCode(userHash);
     if (!code) return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
-    engine::log("backup: uploadfile stored %zu bytes for %s", file->content.size(), userHash.c_str());
+    log("backup: uploadfile stored %zu bytes for %s", file->content.size(), userHash.c_str());
     return ServiceReply::json({{{"error", "0"}, {"code", *code}}});
 }
 
 std::optional<std::string> BackupService::_storeCode(const std::string& userHash) {
-    for (int attempt = 0; attempt < kCodeAttempts; ++attempt) {
-        auto code = makeBackupCode();
-        if (!code) break;
-        SqliteStatement insert(
-            db_, "INSERT OR IGNORE INTO BackupCodes (Code, UserHash, CreateTime) VALUES (?, ?, ?)");
-        insert.bind(1, *code).bind(2, userHash).bind(3, static_cast<int64_t>(engine::WallClock::now()));
-        if (!insert.run()) break;
-        if (insert.changes() == 1) return code;
+    time_t now = engine::WallClock::now();
+    _dropExpiredSnapshots(now);
+    // The code gives the backup as it is now, whatever the user uploads later.
+    auto snapshot = randomHex(kCopyNameBytes);
+    if (snapshot && store_.keepSnapshot(userHash, *snapshot)) {
+        for (int attempt = 0; attempt < kCodeAttempts; ++attempt) {
+            auto code = makeBackupCode();
+            if (!code) break;
+            SqliteStatement insert(db_,
+                                   "INSERT OR IGNORE INTO BackupCodes (Code, UserHash, CreateTime, Snapshot)"
+                                   " VALUES (?, ?, ?, ?)");
+            insert.bind(1, *code).bind(2, userHash).bind(3, static_cast<int64_t>(now)).bind(4, *snapshot);
+            if (!insert.run()) break;
+            if (insert.changes() == 1) return code;
+        }
+        store_.removeSnapshot(*snapshot);
     }
-    engine::log("backup: cannot make a backup code for %s", userHash.c_str());
+    log("backup: cannot make a backup code for %s", userHash.c_str());
     return std::nullopt;
 }
 
-ServiceReply BackupService::_changeBackup(const ServiceForm& form) {
-    std::string missing = form.firstMissing(
-        {"gameid", "postkey", "developerkey", "code", "userhash", "gameversion", "platformid"});
-    if (!missing.empty()) {
-        engine::log("backup: changebackup rejected: no field %s", missing.c_str());
-        return ServiceReply::rejection(ServiceReply::kBadRequest, "missingfield");
-    }
-    std::string userHash = form.fieldOr("userhash");
-    if (!isUserHash(userHash)) {
-        engine::log("backup: changebackup rejected: not a user hash");
-        return ServiceReply::rejection(ServiceReply::kBadRequest, "baduserhash");
-    }
-    std::string keyDigest = form.fieldOr("developerkey");
-    std::string code = form.fieldOr("code");
-    std::string expected = codePostKey(keyDigest, form.fieldOr("gameid"), code, userHash);
-    if (developerKey_.empty() || !sameSecret(keyDigest, sha1Hex(developerKey_)) ||
-        !sameSecret(form.fieldOr("postkey"), expected)) {
-        engine::log("backup: changebackup rejected: bad signature");
-        return ServiceReply::rejection(ServiceReply::kForbidden, "badsignature");
-    }
+void BackupService::_dropExpiredSnapshots(time_t now) {
+    // The rows stay, so that an expired code is told as such.
+    const int64_t oldest = static_cast<int64_t>(now - codeSeconds_);
+    SqliteStatement expired(
+        db_, "SELECT Snapshot FROM BackupCodes WHERE Snapshot IS NOT NULL AND CreateTime <= ?");
+    expired.bind(1, oldest);
+    while (expired.stepRow()) store_.removeSnapshot(expired.columnText(0));
+    SqliteStatement clear(
+        db_, "UPDATE BackupCodes SET Snapshot = NULL WHERE Snapshot IS NOT NULL AND CreateTime <= ?");
+    clear.bind(1, oldest).run();
+}
 
+ServiceReply BackupService::_changeBackup(const ServiceForm& form) {
+    if (auto rejected = checkCodeRequest(name(), "changebackup", form, developerKey_)) return *rejected;
+    const std::string code = form.fieldOr("code");
+    const std::string userHash = form.fieldOr("userhash");
+    return _redeemCode(code, userHash);
+}
+
+ServiceReply BackupService::_redeemCode(const std::string& code, const std::string& userHash) {
+    time_t now = engine::WallClock::now();
     SqliteTransaction transaction(db_);
-    SqliteStatement find(db_, "SELECT UserHash, RedeemedBy FROM BackupCodes WHERE Code = ?");
+    SqliteStatement find(db_,
+                         "SELECT UserHash, RedeemedBy, CreateTime, IFNULL(Snapshot, '') FROM BackupCodes"
+                         " WHERE Code = ?");
     find.bind(1, code);
     if (!transaction.isOpen() || !find.stepRow()) {
-        engine::log("backup: changebackup: unknown code");
+        log("backup: changebackup: unknown code");
         return codeError(kWordUnknownCode);
     }
     std::string owner = find.columnText(0);
     bool used = !find.columnIsNull(1);
+    bool expired = find.columnInt(2) <= static_cast<int64_t>(now - codeSeconds_);
+    std::string snapshot = find.columnText(3);
     find.reset();
     if (used) {
-        engine::log("backup: changebackup: code already used");
+        log("backup: changebackup: code already used");
         return codeError(kWordUsedCode);
     }
-    auto bytes = store_.read(owner);
+    if (expired) {
+        log("backup: changebackup: code expired");
+        return codeError(kWordExpiredCode);
+    }
+    auto bytes = store_.readSnapshot(snapshot);
     if (!bytes) {
-        engine::log("backup: changebackup: no backup behind the code");
+        log("backup: changebackup: no backup behind the code");
         return codeError(kWordUnknownCode);
     }
-    SqliteStatement redeem(db_,
-                           "UPDATE BackupCodes SET RedeemedBy = ? WHERE Code = ? AND RedeemedBy IS NULL");
-    redeem.bind(1, userHash).bind(2, code);
-    if (!redeem.run() || redeem.changes() != 1 || !store_.write(userHash, *bytes) || !transaction.commit()) {
-        engine::log("backup: changebackup failed for %s", userHash.c_str());
+    // The backup this one replaces is kept, not lost.
+    if (store_.exists(userHash) && !_keepReplaced(userHash, code, now)) {
+        log("backup: changebackup failed for %s: cannot keep the backup it replaces", userHash.c_str());
         return codeError(kWordServerError);
     }
-    engine::log("backup: changebackup moved the backup of %s to %s", owner.c_str(), userHash.c_str());
+    SqliteStatement redeem(db_,
+                           "UPDATE BackupCodes SET RedeemedBy = ?, Snapshot = NULL WHERE Code = ?"
+                           " AND RedeemedBy IS NULL");
+    redeem.bind(1, userHash).bind(2, code);
+    SqliteStatement record(
+        db_, "INSERT OR REPLACE INTO BackupFiles (UserHash, Size, Mode, UploadTime) VALUES (?, ?, 0, ?)");
+    record.bind(1, userHash).bind(2, static_cast<int64_t>(bytes->size())).bind(3, static_cast<int64_t>(now));
+    if (!redeem.run() || redeem.changes() != 1 || !record.run() || !store_.write(userHash, *bytes) ||
+        !transaction.commit()) {
+        log("backup: changebackup failed for %s", userHash.c_str());
+        return codeError(kWordServerError);
+    }
+    store_.removeSnapshot(snapshot);
+    log("backup: changebackup gave the backup of %s to %s", owner.c_str(), userHash.c_str());
     return ServiceReply::json({{{"Reward", kRewardBackup}}});
+}
+
+bool BackupService::_keepReplaced(const std::string& userHash, const std::string& code, time_t now) {
+    auto copy = randomHex(kCopyNameBytes);
+    if (!copy || !store_.keepOlderCopy(userHash, *copy)) return false;
+    SqliteStatement note(
+        db_, "INSERT INTO ReplacedBackups (UserHash, Copy, ReplaceTime, Code) VALUES (?, ?, ?, ?)");
+    note.bind(1, userHash).bind(2, *copy).bind(3, static_cast<int64_t>(now)).bind(4, code);
+    return note.run();
 }
 
 }  // namespace services

@@ -1,8 +1,11 @@
 // "/backup/api.php": whether a user has a backup, its download, the multipart upload that stores
-// one (and hands out a backup code), and changebackup, which moves the backup behind a code to the
-// asking user. Every request is signed with the backup service's developer key.
+// one (and hands out a backup code), and changebackup, which gives the backup behind a code to the
+// asking user. A code gives the snapshot it was issued for, once, until it expires; the backup it
+// replaces is kept as an older copy. Every request is signed with the backup service's developer
+// key.
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -14,7 +17,7 @@ namespace services {
 
 class BackupService : public Service {
 public:
-    BackupService(SqliteDatabase& db, BackupStore store, std::string developerKey);
+    BackupService(SqliteDatabase& db, BackupStore store, std::string developerKey, int codeSeconds);
 
     bool createSchema();
 
@@ -33,12 +36,17 @@ private:
     std::optional<ServiceReply> _checkSigned(const char* action, const ServiceForm& form,
                                              const std::string& userHash);
     std::optional<std::string> _storeCode(const std::string& userHash);
+    ServiceReply _redeemCode(const std::string& code, const std::string& userHash);
+    // The user's backup kept and listed before a redeem replaces it.
+    bool _keepReplaced(const std::string& userHash, const std::string& code, time_t now);
+    void _dropExpiredSnapshots(time_t now);
 
     static const ServiceAction<BackupService> kActions[];
 
     SqliteDatabase& db_;
     BackupStore store_;
     std::string developerKey_;
+    int codeSeconds_;
 };
 
 }  // namespace services

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/platform/FileUtils.h"
+#include "tools/services/DurableFile.h"
 #include "tools/services/ServiceForm.h"
 
 namespace services {
@@ -10,39 +10,85 @@ namespace services {
 namespace {
 
 constexpr const char* kBackupSuffix = ".db3";
+constexpr const char* kBackupsDir = "backups";
+constexpr const char* kSnapshotsDir = "backupcodes";
+constexpr const char* kOlderDir = "replacedbackups";
+constexpr size_t kMaxCopyNameLength = 64;
+
+bool isCopyName(const std::string& name) {
+    if (name.empty() || name.size() > kMaxCopyNameLength) return false;
+    for (char c : name) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+std::string inside(const std::string& directory, const std::string& name) {
+    return (std::filesystem::path(directory) / (name + kBackupSuffix)).string();
+}
 
 }  // namespace
 
-BackupStore::BackupStore(std::string directory) : directory_(std::move(directory)) {}
+BackupStore::BackupStore(const std::string& dataDir)
+    : backups_((std::filesystem::path(dataDir) / kBackupsDir).string()),
+      snapshots_((std::filesystem::path(dataDir) / kSnapshotsDir).string()),
+      older_((std::filesystem::path(dataDir) / kOlderDir).string()) {}
 
 bool BackupStore::prepare() const {
-    std::error_code error;
-    std::filesystem::create_directories(directory_, error);
-    return std::filesystem::is_directory(directory_, error);
+    for (const auto* directory : {&backups_, &snapshots_, &older_}) {
+        std::error_code error;
+        std::filesystem::create_directories(*directory, error);
+        if (!std::filesystem::is_directory(*directory, error)) return false;
+    }
+    return true;
 }
 
-std::string BackupStore::pathFor(const std::string& userHash) const {
-    if (!isUserHash(userHash)) return {};
-    std::string path = (std::filesystem::path(directory_) / (userHash + kBackupSuffix)).string();
-    if (!engine::FileUtils::isInsideDirectory(directory_, path)) return {};
-    return path;
+std::string BackupStore::_pathFor(const std::string& userHash) const {
+    return isUserHash(userHash) ? inside(backups_, userHash) : std::string();
+}
+
+std::string BackupStore::_copyPath(const std::string& directory, const std::string& name) const {
+    return isCopyName(name) ? inside(directory, name) : std::string();
 }
 
 bool BackupStore::write(const std::string& userHash, const std::string& bytes) const {
-    std::string path = pathFor(userHash);
-    return !path.empty() && engine::FileUtils::getInstance()->writeStringToFile(bytes, path);
+    std::string path = _pathFor(userHash);
+    return !path.empty() && writeFileDurably(path, bytes);
 }
 
 std::optional<std::string> BackupStore::read(const std::string& userHash) const {
-    std::string path = pathFor(userHash);
+    std::string path = _pathFor(userHash);
     if (path.empty()) return std::nullopt;
-    return engine::FileUtils::getInstance()->readFile(path);
+    return readFileNoFollow(path);
 }
 
 bool BackupStore::exists(const std::string& userHash) const {
-    std::string path = pathFor(userHash);
+    std::string path = _pathFor(userHash);
     std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
+    return !path.empty() && std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error));
+}
+
+bool BackupStore::keepSnapshot(const std::string& userHash, const std::string& name) const {
+    std::string from = _pathFor(userHash);
+    std::string to = _copyPath(snapshots_, name);
+    return !from.empty() && !to.empty() && linkFileDurably(from, to);
+}
+
+std::optional<std::string> BackupStore::readSnapshot(const std::string& name) const {
+    std::string path = _copyPath(snapshots_, name);
+    if (path.empty()) return std::nullopt;
+    return readFileNoFollow(path);
+}
+
+void BackupStore::removeSnapshot(const std::string& name) const {
+    std::string path = _copyPath(snapshots_, name);
+    if (!path.empty()) removeFile(path);
+}
+
+bool BackupStore::keepOlderCopy(const std::string& userHash, const std::string& name) const {
+    std::string from = _pathFor(userHash);
+    std::string to = _copyPath(older_, name);
+    return !from.empty() && !to.empty() && linkFileDurably(from, to);
 }
 
 }  // namespace services

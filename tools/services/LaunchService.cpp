@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/platform/Log.h"
 #include "engine/platform/WallClock.h"
+#include "tools/services/ServicesLog.h"
 #include "tools/services/Signatures.h"
 
 namespace services {
@@ -25,18 +25,6 @@ constexpr const char* kBattleFields[] = {"id",           "gametime",   "iswin", 
                                          "gametype",     "startcards", "endcards", "playrounds",
                                          "playerdeckid", "fractiontag"};
 constexpr size_t kBattleFieldCount = std::size(kBattleFields);
-
-std::vector<std::string> splitList(const std::string& text) {
-    std::vector<std::string> items;
-    size_t start = 0;
-    for (;;) {
-        size_t colon = text.find(':', start);
-        items.push_back(text.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
-        if (colon == std::string::npos) break;
-        start = colon + 1;
-    }
-    return items;
-}
 
 ServiceReply accepted() { return ServiceReply::json({{{"error", "0"}}}); }
 
@@ -70,7 +58,7 @@ std::optional<ServiceReply> LaunchService::_checkSigned(const char* action, cons
     std::string expected = statisticsSignature(postKey, form.fieldOr("platformid"), form.fieldOr("gameid"),
                                                form.fieldOr("languageid"), form.fieldOr(subjectField));
     if (postKey_.empty() || !sameSecret(postKey, postKey_) || !sameSecret(form.fieldOr("md5"), expected)) {
-        engine::log("launch: %s rejected: bad signature", action);
+        log("launch: %s rejected: bad signature", action);
         return ServiceReply::rejection(ServiceReply::kForbidden, "badsignature");
     }
     return std::nullopt;
@@ -80,7 +68,7 @@ ServiceReply LaunchService::_setLaunch(const ServiceForm& form) {
     if (auto rejected = _checkSigned("setlaunch", "actionid", form)) return *rejected;
     std::string bad = form.firstNotInteger({"actionid", "value1", "value2"});
     if (!bad.empty()) {
-        engine::log("launch: setlaunch rejected: field %s is not a number", bad.c_str());
+        log("launch: setlaunch rejected: field %s is not a number", bad.c_str());
         return ServiceReply::rejection(ServiceReply::kBadRequest, "badfield");
     }
     SqliteStatement insert(
@@ -93,14 +81,14 @@ ServiceReply LaunchService::_setLaunch(const ServiceForm& form) {
         insert.bind(index++, static_cast<int64_t>(std::stoll(form.fieldOr(field))));
     insert.bind(index, static_cast<int64_t>(engine::WallClock::now()));
     if (!insert.run()) return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
-    engine::log("launch: setlaunch action %s", form.fieldOr("actionid").c_str());
+    log("launch: setlaunch action %s", form.fieldOr("actionid").c_str());
     return accepted();
 }
 
 ServiceReply LaunchService::_setBreak(const ServiceForm& form) {
     if (auto rejected = _checkSigned("setbreak", "breakid", form)) return *rejected;
     if (!isInteger(form.fieldOr("breakid"))) {
-        engine::log("launch: setbreak rejected: field breakid is not a number");
+        log("launch: setbreak rejected: field breakid is not a number");
         return ServiceReply::rejection(ServiceReply::kBadRequest, "badfield");
     }
     SqliteStatement insert(db_,
@@ -113,7 +101,7 @@ ServiceReply LaunchService::_setBreak(const ServiceForm& form) {
     insert.bind(index++, form.fieldOr("value"));
     insert.bind(index, static_cast<int64_t>(engine::WallClock::now()));
     if (!insert.run()) return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
-    engine::log("launch: setbreak %s", form.fieldOr("breakid").c_str());
+    log("launch: setbreak %s", form.fieldOr("breakid").c_str());
     return accepted();
 }
 
@@ -121,7 +109,7 @@ ServiceReply LaunchService::_setBattle(const ServiceForm& form) {
     if (auto rejected = _checkSigned("setbattle", "id", form)) return *rejected;
     std::string userHash = form.fieldOr("userhash");
     if (!isUserHash(userHash)) {
-        engine::log("launch: setbattle rejected: not a user hash");
+        log("launch: setbattle rejected: not a user hash");
         return ServiceReply::rejection(ServiceReply::kBadRequest, "baduserhash");
     }
     // Ten parallel ':'-joined lists, one row per position, every value an integer.
@@ -129,14 +117,14 @@ ServiceReply LaunchService::_setBattle(const ServiceForm& form) {
     for (const char* field : kBattleFields) {
         auto value = form.field(field);
         if (!value) {
-            engine::log("launch: setbattle rejected: no field %s", field);
+            log("launch: setbattle rejected: no field %s", field);
             return ServiceReply::rejection(ServiceReply::kBadRequest, "missingfield");
         }
         columns.push_back(splitList(*value));
     }
     size_t rows = columns[0].size();
     if (rows > maxBattleRows_) {
-        engine::log("launch: setbattle rejected: %zu rows", rows);
+        log("launch: setbattle rejected: %zu rows", rows);
         return ServiceReply::rejection(ServiceReply::kBadRequest, "toomanyrows");
     }
     for (size_t c = 0; c < kBattleFieldCount; ++c) {
@@ -144,8 +132,7 @@ ServiceReply LaunchService::_setBattle(const ServiceForm& form) {
         bool allIntegers = true;
         for (const auto& item : columns[c]) allIntegers = allIntegers && isInteger(item);
         if (!sameLength || !allIntegers) {
-            engine::log("launch: setbattle rejected: field %s is not a list of %zu numbers", kBattleFields[c],
-                        rows);
+            log("launch: setbattle rejected: field %s is not a list of %zu numbers", kBattleFields[c], rows);
             return ServiceReply::rejection(ServiceReply::kBadRequest, "badfield");
         }
     }
@@ -170,10 +157,10 @@ ServiceReply LaunchService::_setBattle(const ServiceForm& form) {
         reply.push_back({{"error", "0"}, {"id", columns[0][r]}});
     }
     if (!ok || !transaction.commit()) {
-        engine::log("launch: setbattle failed for %s", userHash.c_str());
+        log("launch: setbattle failed for %s", userHash.c_str());
         return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
     }
-    engine::log("launch: setbattle stored %zu rows for %s", rows, userHash.c_str());
+    log("launch: setbattle stored %zu rows for %s", rows, userHash.c_str());
     return ServiceReply::json(reply);
 }
 

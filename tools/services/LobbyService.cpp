@@ -1,10 +1,9 @@
 #include "tools/services/LobbyService.h"
 
-#include <charconv>
 #include <cinttypes>
 
-#include "engine/platform/Log.h"
 #include "engine/platform/WallClock.h"
+#include "tools/services/ServicesLog.h"
 #include "tools/services/Signatures.h"
 
 namespace services {
@@ -28,7 +27,9 @@ constexpr Field kCreateFields[] = {
     {"languagetag", Kind::kInteger},
     {"ostag", Kind::kInteger},
 };
-constexpr Field kDeleteFields[] = {{"postkey", Kind::kPostKey}, {"gameid", Kind::kInteger}};
+// The host's user hash goes last: only the host may withdraw its game.
+constexpr Field kDeleteFields[] = {
+    {"postkey", Kind::kPostKey}, {"gameid", Kind::kInteger}, {"userhash", Kind::kUserHash}};
 constexpr Field kJoinFields[] = {
     {"postkey", Kind::kPostKey}, {"username", Kind::kText},     {"avatarname", Kind::kText},
     {"rank", Kind::kInteger},    {"userhash", Kind::kUserHash}, {"languagetag", Kind::kInteger},
@@ -41,21 +42,36 @@ constexpr Field kWaitFields[] = {
 
 // The battle backgrounds a host may pick.
 constexpr int64_t kBackgroundTags = 3;
+// A faction filter: one '0' or '1' per faction.
+constexpr size_t kFactions = 6;
+// More than a deck holds (60 cards) or than a battle leaves unconfirmed.
+constexpr size_t kMaxListItems = 100;
+
+// A pack's names: none at all, or each a plain name.
+bool isNameList(const std::string& text) {
+    if (text.empty()) return true;
+    auto items = splitList(text);
+    if (items.size() > kMaxListItems) return false;
+    for (const auto& item : items) {
+        if (!isPlainName(item)) return false;
+    }
+    return true;
+}
+
+bool isIntegerList(const std::string& text) {
+    auto items = splitList(text);
+    if (items.size() > kMaxListItems) return false;
+    for (const auto& item : items) {
+        if (!parseInt32(item)) return false;
+    }
+    return true;
+}
 constexpr const char* kWordError = "error";
 constexpr const char* kWordDeleted = "deletegame";
 constexpr const char* kWordOldVersion = "oldversion";
 
-// The game keeps its integers in 32 bits.
-std::optional<int64_t> toInteger(const std::string& text) {
-    int32_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
-    return value;
-}
-
 int64_t integerField(const ServiceForm& form, const char* name) {
-    return toInteger(form.fieldOr(name)).value_or(0);
+    return parseInt32(form.fieldOr(name)).value_or(0);
 }
 
 LobbyPlayer playerFrom(const ServiceForm& form) {
@@ -108,9 +124,20 @@ const char* joinFailure(LobbyStore::JoinResult result) {
 }  // namespace
 
 const ServiceAction<LobbyService> LobbyService::kActions[] = {
-    {"creategame", &LobbyService::_createGame},     {"deletegame", &LobbyService::_deleteGame},
-    {"joingame", &LobbyService::_joinGame},         {"getlistgames", &LobbyService::_getListGames},
+    {"creategame", &LobbyService::_createGame},
+    {"deletegame", &LobbyService::_deleteGame},
+    {"joingame", &LobbyService::_joinGame},
+    {"getlistgames", &LobbyService::_getListGames},
     {"getwaitgames", &LobbyService::_getWaitGames},
+    {"setcardspack", &LobbyService::_setCardsPack},
+    {"getcardspack", &LobbyService::_getCardsPack},
+    {"updateconnection", &LobbyService::_updateConnection},
+    {"setcardsposition", &LobbyService::_setCardsPosition},
+    {"getcardsposition", &LobbyService::_getCardsPosition},
+    {"setcardstep", &LobbyService::_setCardStep},
+    {"getcardstep", &LobbyService::_getCardStep},
+    {"setemotion", &LobbyService::_setEmotion},
+    {"setgameover", &LobbyService::_setGameOver},
 };
 
 std::vector<std::unique_ptr<LobbyService>> LobbyService::forHosts(SqliteDatabase& db,
@@ -133,9 +160,10 @@ LobbyService::LobbyService(SqliteDatabase& db, std::string pathPrefix, std::stri
       name_(std::move(name)),
       postKeyDigest_(postKey.empty() ? std::string() : sha1Hex(postKey)),
       settings_(settings),
-      store_(db, name_, settings.gameSeconds, settings.onlineSeconds) {}
+      store_(db, name_, settings.gameSeconds, settings.onlineSeconds),
+      battles_(db) {}
 
-bool LobbyService::createSchema() { return store_.createSchema(); }
+bool LobbyService::createSchema() { return store_.createSchema() && battles_.createSchema(); }
 
 bool LobbyService::handles(std::string_view action) const { return findAction(kActions, action) != nullptr; }
 
@@ -143,20 +171,25 @@ ServiceReply LobbyService::handle(std::string_view action, const ServiceForm& fo
     return dispatchAction(*this, kActions, action, form);
 }
 
-template <size_t N>
 std::optional<ServiceReply> LobbyService::_checkRequest(const char* action, const ServiceForm& form,
-                                                        const Field (&fields)[N]) {
+                                                        std::span<const Field> fields) {
     for (const auto& field : fields) {
         if (!form.field(field.name)) {
-            engine::log("%s: %s rejected: no field %s", name(), action, field.name);
+            log("%s: %s rejected: no field %s", name(), action, field.name);
             return ServiceReply::rejection(ServiceReply::kBadRequest, "missingfield");
         }
     }
     for (const auto& field : fields) {
         if (auto rejected = _checkValue(action, field, form.fieldOr(field.name))) return rejected;
     }
-    store_.expire(engine::WallClock::now());
+    _expire(engine::WallClock::now());
     return std::nullopt;
+}
+
+void LobbyService::_expire(time_t now) {
+    store_.expire(now);
+    for (int64_t game : battles_.finishedGames(now - settings_.finishedSeconds)) store_.removeGame(game);
+    battles_.dropOrphans();
 }
 
 std::optional<ServiceReply> LobbyService::_checkValue(const char* action, const Field& field,
@@ -171,13 +204,18 @@ std::optional<ServiceReply> LobbyService::_checkValue(const char* action, const 
             }
             break;
         case Kind::kText:
-            if (value.size() > settings_.maxTextBytes) word = "toolong";
+            // Shown to other players as sent: no broken characters, no control bytes.
+            if (value.size() > settings_.maxTextBytes) {
+                word = "toolong";
+            } else if (!isPrintableUtf8(value)) {
+                word = "badtext";
+            }
             break;
         case Kind::kInteger:
-            if (!toInteger(value)) word = "badfield";
+            if (!parseInt32(value)) word = "badfield";
             break;
         case Kind::kBackgroundTag: {
-            auto tag = toInteger(value);
+            auto tag = parseInt32(value);
             if (!tag || *tag < 0 || *tag >= kBackgroundTags) word = "badfield";
             break;
         }
@@ -187,9 +225,32 @@ std::optional<ServiceReply> LobbyService::_checkValue(const char* action, const 
         case Kind::kUserHashOrEmpty:
             if (!value.empty() && !isUserHash(value)) word = "baduserhash";
             break;
+        case Kind::kGameHash:
+            // The same form as a user hash: 40 lowercase hexadecimal digits.
+            if (!isUserHash(value)) word = "badgamehash";
+            break;
+        case Kind::kUserTag:
+            if (value != "0" && value != "1") word = "badfield";
+            break;
+        case Kind::kName:
+            if (!isPlainName(value)) word = "badname";
+            break;
+        case Kind::kNameList:
+            if (!isNameList(value)) word = "badname";
+            break;
+        case Kind::kFractionFilter:
+            if (value.size() != kFactions || value.find_first_not_of("01") != std::string::npos)
+                word = "badfield";
+            break;
+        case Kind::kIntegerList:
+            if (!isIntegerList(value)) word = "badfield";
+            break;
+        case Kind::kWinStatus:
+            if (value != "win" && value != "lose" && value != "concede") word = "badfield";
+            break;
     }
     if (!word) return std::nullopt;
-    engine::log("%s: %s rejected: field %s: %s", name(), action, field.name, word);
+    log("%s: %s rejected: field %s: %s", name(), action, field.name, word);
     return ServiceReply::rejection(status, word);
 }
 
@@ -198,23 +259,37 @@ ServiceReply LobbyService::_createGame(const ServiceForm& form) {
     time_t now = engine::WallClock::now();
     LobbyPlayer host = playerFrom(form);
     store_.notePlayer(host.userHash, now);
-    auto id = store_.createGame(host, integerField(form, "backgroundtag"), now);
+    auto id = store_.createGame(host, integerField(form, "backgroundtag"), form.remoteAddress(), now);
     if (!id) return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
-    engine::log("%s: creategame %" PRId64 " by %s", name(), *id, host.userHash.c_str());
+    log("%s: creategame %" PRId64 " by %s", name(), *id, host.userHash.c_str());
     return ServiceReply::json({{{"Id", std::to_string(*id)}}});
 }
 
 ServiceReply LobbyService::_deleteGame(const ServiceForm& form) {
     if (auto rejected = _checkRequest("deletegame", form, kDeleteFields)) return *rejected;
     int64_t id = integerField(form, "gameid");
-    auto result = store_.deleteGame(id);
-    // A game that is gone already (or never was) is as deleted as the host wants it; only a game
-    // whose battle has begun stays, and the host then learns of its opponent from the list.
-    bool kept = result == LobbyStore::DeleteResult::kJoined || result == LobbyStore::DeleteResult::kFailed;
-    engine::log("%s: deletegame %" PRId64 ": %s", name(), id,
-                result == LobbyStore::DeleteResult::kDeleted ? "deleted"
-                : kept                                       ? "kept"
-                                                             : "no such game");
+    auto result = store_.deleteGame(id, form.fieldOr("userhash"));
+    // A game that is gone already (or never was) is as deleted as the host wants it; a game whose
+    // battle has begun stays, and the host then learns of its opponent from the list; another
+    // player's game is not the sender's to delete.
+    const char* outcome = "no such game";
+    bool kept = true;
+    switch (result) {
+        case LobbyStore::DeleteResult::kDeleted:
+            outcome = "deleted";
+            kept = false;
+            break;
+        case LobbyStore::DeleteResult::kNoGame:
+            kept = false;
+            break;
+        case LobbyStore::DeleteResult::kNotHost:
+            outcome = "kept: not the host";
+            break;
+        default:
+            outcome = "kept";
+            break;
+    }
+    log("%s: deletegame %" PRId64 ": %s", name(), id, outcome);
     return ServiceReply::json({{{"Id", std::to_string(id)}, {"action", kept ? kWordError : kWordDeleted}}});
 }
 
@@ -229,10 +304,10 @@ ServiceReply LobbyService::_joinGame(const ServiceForm& form) {
     if (result != LobbyStore::JoinResult::kJoined) {
         // The game's own answer to a join that failed: an empty game hash.
         const char* word = joinFailure(result);
-        engine::log("%s: joingame %" PRId64 " by %s failed: %s", name(), id, joiner.userHash.c_str(), word);
+        log("%s: joingame %" PRId64 " by %s failed: %s", name(), id, joiner.userHash.c_str(), word);
         return joinReply(id, "", word);
     }
-    engine::log("%s: joingame %" PRId64 " by %s", name(), id, joiner.userHash.c_str());
+    log("%s: joingame %" PRId64 " by %s", name(), id, joiner.userHash.c_str());
     return joinReply(id, gameHash, nullptr);
 }
 

@@ -4,15 +4,18 @@
 // counts the waiting games for the main menu. Every request carries the SHA-1 of the lobby post
 // key. The online and the draft lobby are two instances over the same tables, one for both when
 // their hosts share a path. The battle messages of a matched game join the action table, their
-// handlers in a file of their own; they find the game through the store.
+// handlers in a file of their own (LobbyBattle.cpp): they carry no key, only the game's id and
+// hash, which the two players alone hold, and the side that sends them.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "tools/services/BattleStore.h"
 #include "tools/services/LobbySettings.h"
 #include "tools/services/LobbyStore.h"
 #include "tools/services/Service.h"
@@ -39,7 +42,22 @@ public:
     ServiceReply handle(std::string_view action, const ServiceForm& form) override;
 
     // What a field of a request must hold.
-    enum class FieldKind { kPostKey, kText, kInteger, kBackgroundTag, kUserHash, kUserHashOrEmpty };
+    enum class FieldKind {
+        kPostKey,
+        kText,
+        kInteger,
+        kBackgroundTag,
+        kUserHash,
+        kUserHashOrEmpty,
+        // The battle messages' own.
+        kGameHash,
+        kUserTag,
+        kName,
+        kNameList,
+        kFractionFilter,
+        kIntegerList,
+        kWinStatus,
+    };
     struct Field {
         const char* name;
         FieldKind kind;
@@ -52,12 +70,40 @@ private:
     ServiceReply _getListGames(const ServiceForm& form);
     ServiceReply _getWaitGames(const ServiceForm& form);
 
+    // The battle messages of the two players of a matched game (LobbyBattle.cpp).
+    ServiceReply _setCardsPack(const ServiceForm& form);
+    ServiceReply _getCardsPack(const ServiceForm& form);
+    ServiceReply _updateConnection(const ServiceForm& form);
+    ServiceReply _setCardsPosition(const ServiceForm& form);
+    ServiceReply _getCardsPosition(const ServiceForm& form);
+    ServiceReply _setCardStep(const ServiceForm& form);
+    ServiceReply _getCardStep(const ServiceForm& form);
+    ServiceReply _setEmotion(const ServiceForm& form);
+    ServiceReply _setGameOver(const ServiceForm& form);
+
+    // The sender of a battle message: its game and side.
+    struct BattleSender {
+        int64_t game = 0;
+        int side = 0;
+        // Seconds the other side has been silent.
+        int64_t opponentDelay = 0;
+    };
+    // The checks of _checkRequest, then the game: a matched game of this lobby whose hash the
+    // sender holds. A reply when the request is refused.
+    std::optional<ServiceReply> _checkBattle(const char* action, const ServiceForm& form,
+                                             std::span<const Field> fields, BattleSender& sender);
+    // The reply's payload objects, then the emotes waiting for the sender, and last the object with
+    // the opponent's delay and the action the sender's link is to take, if any; the given action
+    // when no game over says otherwise.
+    ServiceReply _battleReply(const BattleSender& sender, std::vector<ReplyObject> objects,
+                              ReplyObject action = {});
+
     // Presence of every field, the post key, then each value; a reply when the request is rejected.
     // Expired games and players are dropped once it passed.
-    template <size_t N>
     std::optional<ServiceReply> _checkRequest(const char* action, const ServiceForm& form,
-                                              const Field (&fields)[N]);
+                                              std::span<const Field> fields);
     std::optional<ServiceReply> _checkValue(const char* action, const Field& field, const std::string& value);
+    void _expire(time_t now);
 
     static const ServiceAction<LobbyService> kActions[];
 
@@ -66,6 +112,7 @@ private:
     std::string postKeyDigest_;
     LobbySettings settings_;
     LobbyStore store_;
+    BattleStore battles_;
 };
 
 }  // namespace services

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/platform/Config.h"
-#include "engine/platform/Log.h"
+#include "tools/services/ServicesLog.h"
 
 namespace services {
 
@@ -25,6 +25,7 @@ struct IntegerSetting {
 
 constexpr IntegerSetting kIntegers[] = {
     {"lobby.gameSeconds", &LobbySettings::gameSeconds, 0},
+    {"lobby.finishedSeconds", &LobbySettings::finishedSeconds, 0},
     {"lobby.onlineSeconds", &LobbySettings::onlineSeconds, 0},
     {"lobby.oldestVersion", &LobbySettings::oldestVersion, 0},
 };
@@ -61,7 +62,7 @@ std::optional<LobbySettings> LobbySettings::read(const engine::Config& config, c
     for (const auto& entry : kIntegers) {
         int value = config.getInt(entry.key, settings.*entry.field);
         if (value < entry.minimum) {
-            engine::log("services: %s: %s out of range", file.c_str(), entry.key);
+            log("services: %s: %s out of range", file.c_str(), entry.key);
             return std::nullopt;
         }
         settings.*entry.field = value;
@@ -69,7 +70,7 @@ std::optional<LobbySettings> LobbySettings::read(const engine::Config& config, c
     int listed = config.getInt("lobby.maxListedGames", kDefaultMaxListedGames);
     int textBytes = config.getInt("lobby.maxTextBytes", kDefaultMaxTextBytes);
     if (listed <= 0 || textBytes <= 0) {
-        engine::log("services: %s: lobby.maxListedGames or lobby.maxTextBytes out of range", file.c_str());
+        log("services: %s: lobby.maxListedGames or lobby.maxTextBytes out of range", file.c_str());
         return std::nullopt;
     }
     settings.maxListedGames = static_cast<size_t>(listed);
@@ -86,7 +87,7 @@ std::optional<LobbySettings> LobbySettings::read(const engine::Config& config, c
         if (!config.has(host.key)) continue;
         auto prefix = hostPathPrefix(config.getString(host.key));
         if (!prefix) {
-            engine::log("services: %s: %s is not a host URL", file.c_str(), host.key);
+            log("services: %s: %s is not a host URL", file.c_str(), host.key);
             return std::nullopt;
         }
         *host.prefix = *prefix;

@@ -22,12 +22,16 @@ struct LobbySettings {
     // A player name is at most 15 characters of up to 4 bytes each.
     static constexpr int kDefaultMaxTextBytes = 64;
     static constexpr int kDefaultOldestVersion = 370;
+    // Both sides have sent their game over: a little while for their last replies.
+    static constexpr int kDefaultFinishedSeconds = 10;
 
     // The path before the lobby's own, "" or "/draft"; from the hosts' URLs.
     std::string onlinePrefix;
     std::string draftPrefix;
-    // A game nobody has touched for this long is dropped (0: at once).
+    // A game nobody has touched for this long is dropped (0: at once), its battle too.
     int gameSeconds = kDefaultGameSeconds;
+    // A battle both sides have ended is dropped once neither side has been heard of for this long.
+    int finishedSeconds = kDefaultFinishedSeconds;
     // A player counts as online this long after the last request that named them.
     int onlineSeconds = kDefaultOnlineSeconds;
     size_t maxListedGames = kDefaultMaxListedGames;

@@ -40,7 +40,7 @@ public:
     static constexpr int64_t kStatusJoined = 2;
 
     enum class JoinResult { kJoined, kNoGame, kNotWaiting, kOwnGame, kFailed };
-    enum class DeleteResult { kDeleted, kNoGame, kJoined, kFailed };
+    enum class DeleteResult { kDeleted, kNoGame, kJoined, kNotHost, kFailed };
 
     LobbyStore(SqliteDatabase& db, std::string lobby, int gameSeconds, int onlineSeconds);
 
@@ -51,18 +51,24 @@ public:
     void notePlayer(const std::string& userHash, time_t now);
     int64_t playersOnline() const;
 
-    // The new game's id.
-    std::optional<int64_t> createGame(const LobbyPlayer& host, int64_t backgroundTag, time_t now);
-    // Only a waiting game is deleted: once joined, its battle has begun.
-    DeleteResult deleteGame(int64_t id);
+    // The new game's id, a random one; the host's game left waiting, if any, goes. The address is
+    // the client's, which the list takes turns by.
+    std::optional<int64_t> createGame(const LobbyPlayer& host, int64_t backgroundTag,
+                                      const std::string& address, time_t now);
+    // Only a waiting game is deleted, and only by its host: once joined, its battle has begun.
+    DeleteResult deleteGame(int64_t id, const std::string& hostHash);
     // Joins a waiting game of another player once; the game hash of the battle when it worked.
     JoinResult joinGame(int64_t id, const LobbyPlayer& joiner, time_t now, std::string& gameHash);
     // A request about the game keeps it from expiring; the battle messages touch it as well.
     void touchGame(int64_t id, time_t now);
+    // A game whose battle is over, with whatever it holds.
+    void removeGame(int64_t id);
+    // The joined game of this lobby with that id whose game hash is the one given.
+    std::optional<LobbyGame> matchedGame(int64_t id, const std::string& gameHash) const;
 
     // The game when that user hosts it.
     std::optional<LobbyGame> hostedGame(int64_t id, const std::string& hostHash) const;
-    // The oldest waiting games first, none of them hosted by that user.
+    // Waiting games none of which that user hosts: the oldest of each client address in turn.
     std::vector<LobbyGame> waitingGames(const std::string& exceptHost, size_t limit) const;
     int64_t waitingCount() const;
 

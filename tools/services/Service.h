@@ -57,4 +57,10 @@ std::optional<ServiceReply> checkRequestFields(const char* service, const char* 
                                                std::initializer_list<const char*> required,
                                                std::initializer_list<const char*> integers);
 
+// The checks of a code request (getrewards, changebackup): its fields as the codes screen sends
+// them, a user hash, the digest of the service's developer key and the post key signed over the
+// code. A rejection, logged under the service's name, when one fails.
+std::optional<ServiceReply> checkCodeRequest(const char* service, const char* action, const ServiceForm& form,
+                                             const std::string& developerKey);
+
 }  // namespace services

@@ -15,7 +15,9 @@ struct ServiceReply {
     static constexpr int kBadRequest = 400;
     static constexpr int kForbidden = 403;
     static constexpr int kNotFound = 404;
+    static constexpr int kLengthRequired = 411;
     static constexpr int kTooLarge = 413;
+    static constexpr int kHeadTooLarge = 431;
     static constexpr int kServerError = 500;
 
     int status = kOk;

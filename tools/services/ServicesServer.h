@@ -1,10 +1,11 @@
 // The local services server: one HTTP server on loopback, one SQLite file and the services it
-// routes to by path and action. Requests are handled one at a time, so the services need no
-// locking of their own.
+// routes to by path and action. The front reads every request whole before httplib parses it on a
+// worker; requests are then handled one at a time, so the services need no locking of their own.
 #pragma once
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,10 @@
 #include "tools/services/ServicesSettings.h"
 #include "tools/services/Sqlite.h"
 
-namespace httplib {
-class Server;
-}  // namespace httplib
-
 namespace services {
+
+class HttpFront;
+class ServicesHttp;
 
 class ServicesServer {
 public:
@@ -37,15 +37,18 @@ public:
 
 private:
     void _route(Service& service, const void* request, void* response);
+    // A rejection when a multipart part is over its limit: a file over the upload limit, a text
+    // field over the field limit.
+    std::optional<ServiceReply> _checkParts(const Service& service, const std::string& action,
+                                            const void* request) const;
 
     ServicesSettings settings_;
     std::string dataDir_;
     std::unique_ptr<SqliteDatabase> db_;
     std::vector<std::unique_ptr<Service>> services_;
-    std::unique_ptr<httplib::Server> http_;
-    // The listening socket, seen through the socket options while bind() runs.
-    int listenSocket_ = -1;
-    bool binding_ = false;
+    std::unique_ptr<ServicesHttp> http_;
+    std::unique_ptr<HttpFront> front_;
+    int boundPort_ = -1;
     std::mutex mutex_;
 };
 

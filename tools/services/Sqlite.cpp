@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include "engine/platform/Log.h"
+#include "tools/services/ServicesLog.h"
 
 namespace services {
 
@@ -16,8 +16,8 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const std::string& path) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        engine::log("services: cannot open the data base %s: %s", path.c_str(),
-                    db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        log("services: cannot open the data base %s: %s", path.c_str(),
+            db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
         return nullptr;
     }
@@ -30,14 +30,22 @@ SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }
 bool SqliteDatabase::exec(const char* sql) {
     char* error = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) == SQLITE_OK) return true;
-    engine::log("services: SQL failed: %s", error ? error : "unknown error");
+    log("services: SQL failed: %s", error ? error : "unknown error");
     sqlite3_free(error);
     return false;
 }
 
+bool SqliteDatabase::addColumnIfMissing(const char* table, const char* column, const char* declaration) {
+    SqliteStatement columns(*this, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+    columns.bind(1, table).bind(2, column);
+    if (columns.stepRow()) return true;
+    std::string sql = std::string("ALTER TABLE ") + table + " ADD COLUMN " + column + " " + declaration;
+    return exec(sql.c_str());
+}
+
 SqliteStatement::SqliteStatement(SqliteDatabase& db, const char* sql) : db_(db) {
     if (sqlite3_prepare_v2(db.handle(), sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-        engine::log("services: SQL prepare failed: %s", sqlite3_errmsg(db.handle()));
+        log("services: SQL prepare failed: %s", sqlite3_errmsg(db.handle()));
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
     }
@@ -64,7 +72,7 @@ bool SqliteStatement::run() {
     if (!stmt_ || bindFailed_) return false;
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
-    engine::log("services: SQL step failed: %s", sqlite3_errmsg(db_.handle()));
+    log("services: SQL step failed: %s", sqlite3_errmsg(db_.handle()));
     return false;
 }
 

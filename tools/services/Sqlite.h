@@ -23,6 +23,9 @@ public:
 
     // Statements without values (schema); logs and returns false on failure.
     bool exec(const char* sql);
+    // Adds the column to a table of an older data base; names are the services' own, never a
+    // client's.
+    bool addColumnIfMissing(const char* table, const char* column, const char* declaration);
     sqlite3* handle() const { return db_; }
 
 private:

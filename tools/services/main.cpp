@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <thread>
 
-#include "engine/platform/Log.h"
 #include "tools/services/ServerOptions.h"
+#include "tools/services/ServicesLog.h"
 #include "tools/services/ServicesServer.h"
 #include "tools/services/ServicesSettings.h"
 
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     if (!server.open()) return kExitFailure;
     int bound = server.bind(port);
     if (bound < 0) {
-        engine::log("services: cannot listen on %s:%d", services::ServicesServer::kLoopback, port);
+        services::log("services: cannot listen on %s:%d", services::ServicesServer::kLoopback, port);
         return kExitFailure;
     }
     std::printf("listening on %s:%d\n", services::ServicesServer::kLoopback, bound);

@@ -12,6 +12,8 @@
 #include "engine/network/HttpClient.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
+#include "store/VarnDBConnection.h"
+#include "store/VarnWorkingDB.h"
 
 namespace varn::runner {
 namespace {
@@ -58,6 +60,7 @@ const Runner::Handler Runner::kHandlers[] = {
     {CommandKind::Background, &Runner::background},
     {CommandKind::Foreground, &Runner::foreground},
     {CommandKind::ExpectLog, &Runner::expectLog},
+    {CommandKind::ExpectDb, &Runner::expectDb},
     {CommandKind::Quit, &Runner::quit},
 };
 
@@ -242,6 +245,16 @@ std::optional<std::string> Runner::foreground(const Command&) {
 std::optional<std::string> Runner::expectLog(const Command& command) {
     if (seenInLog(command.text)) return std::nullopt;
     return where(command) + " \"" + command.text + "\": not in the log";
+}
+
+std::optional<std::string> Runner::expectDb(const Command& command) {
+    VarnDBConnection db;
+    if (!db.open(VarnWorkingDB::dataBasePath())) return where(command) + ": the data base does not open";
+    const VarnDBTable table = db.query(command.query);
+    if (!table.ok) return where(command) + " \"" + command.query + "\": " + db.errorMessage();
+    const std::string found = table.empty() || table.columns.empty() ? "<no row>" : table.text(0, 0);
+    if (found == command.text) return std::nullopt;
+    return where(command) + " \"" + command.query + "\": \"" + found + "\", not \"" + command.text + "\"";
 }
 
 std::optional<std::string> Runner::quit(const Command&) {

@@ -94,6 +94,7 @@ private:
     std::optional<std::string> background(const Command& command);
     std::optional<std::string> foreground(const Command& command);
     std::optional<std::string> expectLog(const Command& command);
+    std::optional<std::string> expectDb(const Command& command);
     std::optional<std::string> quit(const Command& command);
 
     engine::Application& app_;

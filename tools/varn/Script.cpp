@@ -139,6 +139,14 @@ bool parseExpectLog(Args& args) {
     return !args.command.text.empty() || args.fail("needs a text that is not empty");
 }
 
+bool parseExpectDb(Args& args) {
+    if (args.tokens.size() < 2 || !args.tokens[0].quoted)
+        return args.fail("needs a quoted query and a value");
+    args.command.query = args.tokens[0].text;
+    args.command.text = args.text(1, args.tokens.size());
+    return !args.command.query.empty() || args.fail("needs a query that is not empty");
+}
+
 bool parsePoints(Args& args, size_t count) {
     float* slots[] = {&args.command.x1, &args.command.y1, &args.command.x2, &args.command.y2};
     if (args.tokens.size() != count) return args.fail("needs " + std::to_string(count) + " coordinates");
@@ -179,10 +187,11 @@ constexpr std::array kRules = {
     Rule{"background", CommandKind::Background, parseNothing},
     Rule{"foreground", CommandKind::Foreground, parseNothing},
     Rule{"expect-log", CommandKind::ExpectLog, parseExpectLog},
+    Rule{"expect-db", CommandKind::ExpectDb, parseExpectDb},
     Rule{"quit", CommandKind::Quit, parseNothing},
 };
 
-constexpr std::array<std::pair<CommandKind, std::string_view>, 10> kNames = {{
+constexpr std::array<std::pair<CommandKind, std::string_view>, 11> kNames = {{
     {CommandKind::Wait, "wait"},
     {CommandKind::UntilScene, "until-scene"},
     {CommandKind::UntilLog, "until-log"},
@@ -192,6 +201,7 @@ constexpr std::array<std::pair<CommandKind, std::string_view>, 10> kNames = {{
     {CommandKind::Background, "background"},
     {CommandKind::Foreground, "foreground"},
     {CommandKind::ExpectLog, "expect-log"},
+    {CommandKind::ExpectDb, "expect-db"},
     {CommandKind::Quit, "quit"},
 }};
 

@@ -4,10 +4,12 @@
 //   wait SECONDS                 until-scene TAG [TIMEOUT]      until-log TEXT [TIMEOUT]
 //   tap NAME | tap X Y           drag X1 Y1 X2 Y2               expect-log TEXT
 //   background                   foreground                     quit
+//   expect-db "QUERY" TEXT
 //
 // '#' at the start of a line or after a blank starts a comment. TEXT is the rest of the line; in
 // double quotes it may hold '#' and be followed by a timeout; unquoted, a trailing number is the
-// timeout of until-log. NAME may be quoted when it holds blanks.
+// timeout of until-log. NAME may be quoted when it holds blanks. expect-db runs the quoted query on
+// the player's data base and compares the first value of its first row with TEXT.
 //
 // until-log and expect-log read the log from where the last of them found its text (the start of the
 // run at first) and move past the line they find, so a script waits for each occurrence in turn.
@@ -33,6 +35,7 @@ enum class CommandKind {
     Background,
     Foreground,
     ExpectLog,
+    ExpectDb,
     Quit,
 };
 
@@ -41,7 +44,8 @@ struct Command {
     int line = 0;
     double seconds = 0;  // wait: the time; until-*: the timeout
     int tag = 0;
-    std::string text;  // tap NAME, until-log, expect-log
+    std::string text;   // tap NAME, until-log, expect-log, expect-db's expected value
+    std::string query;  // expect-db
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 

@@ -45,6 +45,28 @@ TEST_F(ParticleTest, AnEndlessSystemRunsUntilStopped) {
     EXPECT_TRUE(emblem->isActive());
 }
 
+TEST_F(ParticleTest, TheSunNeedsNoFileAndEmitsUntilStopped) {
+    engine::ParticleSun* sun = engine::ParticleSun::create();
+    ASSERT_NE(sun, nullptr);
+    // What a caller shapes it by is kept for the renderer to read.
+    sun->setTextureFile("particle/fire.png");
+    sun->setLife(0.2f);
+    sun->setLifeVar(0.05f);
+    sun->setStartSize(43);
+    sun->setEndSize(150);
+    EXPECT_EQ(sun->getTextureFile(), "particle/fire.png");
+    EXPECT_FLOAT_EQ(sun->getLifeVar(), 0.05f);
+    EXPECT_FLOAT_EQ(sun->getStartSize(), 43);
+    EXPECT_FLOAT_EQ(sun->getEndSize(), 150);
+    sun->setAutoRemoveOnFinish(true);
+    scene()->addChild(sun, 0, 1007);
+    step(10);
+    EXPECT_TRUE(sun->isActive());
+    sun->stopSystem();
+    step(0.3);
+    EXPECT_EQ(scene()->getChildByTag(1007), nullptr);
+}
+
 TEST_F(ParticleTest, AMissingOrMalformedFileGivesNull) {
     EXPECT_EQ(ParticleSystem::create("particle/none.plist"), nullptr);
     EXPECT_TRUE(logContains("particle/none.plist"));

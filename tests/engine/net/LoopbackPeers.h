@@ -1,6 +1,6 @@
 // Loopback peers that misbehave the way real networks do, for the client's failure paths: a port
 // that refuses, a port that accepts and never answers, and a server that answers whatever the test
-// tells it (a 500, an empty body, binary bytes).
+// tells it (a 500, an empty body, binary bytes, a body without a length).
 #pragma once
 
 #include <httplib.h>
@@ -69,7 +69,16 @@ public:
     explicit CannedServer(std::string path = "/reply") : path_(std::move(path)) {
         server_.Post(path_, [this](const httplib::Request&, httplib::Response& res) {
             res.status = status_;
-            res.set_content(body_, "application/octet-stream");
+            if (!chunked_) {
+                res.set_content(body_, "application/octet-stream");
+                return;
+            }
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [this](size_t, httplib::DataSink& sink) {
+                                                 sink.write(body_.data(), body_.size());
+                                                 sink.done();
+                                                 return true;
+                                             });
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) return;
@@ -85,10 +94,11 @@ public:
     CannedServer(const CannedServer&) = delete;
     CannedServer& operator=(const CannedServer&) = delete;
 
-    // Set only while no request is in flight.
-    void answer(int status, std::string body) {
+    // Set only while no request is in flight. A chunked answer does not say its length beforehand.
+    void answer(int status, std::string body, bool chunked = false) {
         status_ = status;
         body_ = std::move(body);
+        chunked_ = chunked;
     }
     std::string host() const { return "http://127.0.0.1:" + std::to_string(port_); }
     std::string url() const { return host() + path_; }
@@ -99,6 +109,7 @@ private:
     int port_ = -1;
     int status_ = 200;
     std::string body_;
+    bool chunked_ = false;
     std::thread thread_;
 };
 

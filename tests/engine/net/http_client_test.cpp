@@ -9,6 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/network/HttpReply.h"
 #include "engine/network/ServiceConfig.h"
+#include "engine/platform/Config.h"
 #include "tests/engine/net/LoopbackPeers.h"
 #include "tests/engine/net/NetworkTestSupport.h"
 #include "tests/support/ServiceSigning.h"
@@ -337,6 +338,66 @@ TEST_F(NetworkTest, ServerFailuresAndOddBodiesReachTheTarget) {
         EXPECT_EQ(record.deliveries[0].body, c.body);
         EXPECT_EQ(reply.status, c.reply);
         EXPECT_TRUE(record.destroyed);
+    }
+}
+
+// A reply longer than its request takes (a 1 GB download once went into memory and onto disk) is
+// aborted and fails with nothing of its body, whether the server announces its length or streams it;
+// a request that sets no limit takes the configured one.
+TEST_F(NetworkTest, AReplyPastItsLimitFailsWithNothingOfIt) {
+    constexpr int kConfiguredLimit = 2000;
+    engine::Config::shared().setInt("services.maxReplyBytes", kConfiguredLimit);
+    struct Case {
+        const char* name;
+        size_t limit;  // 0: the configured one
+        size_t bodySize;
+        bool chunked;
+        bool succeed;
+    };
+    const Case kCases[] = {
+        {"announced, past the request's limit", 1000, 1001, false, false},
+        {"streamed, past the request's limit", 1000, 50'000, true, false},
+        {"announced, at the request's limit", 1000, 1000, false, true},
+        {"streamed, within the request's limit", 100'000, 50'000, true, true},
+        {"announced, past the configured limit", 0, kConfiguredLimit + 1, false, false},
+        {"streamed, past the configured limit", 0, 50'000, true, false},
+        {"streamed, within the configured limit", 0, kConfiguredLimit, true, true},
+    };
+    CannedServer peer;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        peer.answer(200, std::string(c.bodySize, 'b'), c.chunked);
+        TargetRecord record;
+        RecordingTarget* target = new RecordingTarget(record);
+        engine::HttpRequest* request = makeRequest(peer.url(), "POST large", target);
+        request->setMaxResponseBytes(c.limit);
+        client()->send(request);
+        target->release();
+        ASSERT_TRUE(waitForReplies());
+        ASSERT_EQ(record.deliveries.size(), 1u);
+        const Delivery& d = record.deliveries[0];
+        EXPECT_EQ(d.succeed, c.succeed) << d.error;
+        EXPECT_EQ(d.body.size(), c.succeed ? c.bodySize : 0u);
+        if (!c.succeed) {
+            const size_t limit = c.limit > 0 ? c.limit : kConfiguredLimit;
+            EXPECT_EQ(d.error, "reply longer than " + std::to_string(limit) + " bytes");
+        }
+    }
+}
+
+// Keys and signatures never reach the log, however the body was made.
+TEST_F(NetworkTest, PostAndDeveloperKeysAreLeftOutOfTheLoggedBody) {
+    engine::RefPtr<engine::HttpRequest> fields = engine::HttpRequest::create();
+    fields->addFormField("action", "existsfile");
+    fields->addFormField("postkey", "signature1");
+    fields->addFormField("developerkey", "secret2");
+    fields->addFormField("userhash", "hash3");
+    engine::RefPtr<engine::HttpRequest> raw = engine::HttpRequest::create();
+    raw->setRequestData("action=existsfile&postkey=signature1&developerkey=secret2&userhash=hash3");
+    for (const engine::HttpRequest* request : {fields.get(), raw.get()}) {
+        EXPECT_EQ(request->getRequestData(),
+                  "action=existsfile&postkey=signature1&developerkey=secret2&userhash=hash3");
+        EXPECT_EQ(request->getRequestDataForLog(), "action=existsfile&postkey=&developerkey=&userhash=hash3");
     }
 }
 

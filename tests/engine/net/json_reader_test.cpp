@@ -82,9 +82,12 @@ TEST(JsonReader, BrokenBodiesYieldNothing) {
         "[{\"a\":\"b\",}]",
         std::string("\0\x01\x02\xff", 4),
         "[] []",
+        // What a hostile backup host answered the search with: nesting that overflowed the stack.
+        std::string(1'000'000, '['),
+        "[{\"error\":\"0\",\"x\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}]",
     };
     for (const auto& body : kBodies) {
-        SCOPED_TRACE(body);
+        SCOPED_TRACE(body.substr(0, 40));
         EXPECT_FALSE(JsonReader::parse(body).has_value());
     }
 }

@@ -16,6 +16,7 @@
 #include "data/VarnCryptoPath.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
@@ -38,7 +39,6 @@ namespace {
 constexpr const char* kSheets[] = {"graphics/DeckContainer0.plist", "graphics/CardBack0.plist",
                                    "scene/duel/DuelCenter0.plist"};
 constexpr int kBaseDecks = 6;
-constexpr int kSoundPress = 15;
 constexpr double kOpenSeconds = 2.0;
 constexpr double kPanelSeconds = 0.3;
 constexpr const char* kFirstDeck = "UEF Base Deck";
@@ -115,7 +115,7 @@ protected:
     }
     size_t pressSounds() const {
         size_t count = 0;
-        const std::string press = VarnSoundTable::effectPath(kSoundPress);
+        const std::string press = VarnSoundTable::effectPath(VarnSound::kButton);
         for (const auto& played : engine::AudioEngine::getInstance()->getPlayed())
             count += played.path == press;
         return count;

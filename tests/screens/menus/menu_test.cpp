@@ -20,6 +20,7 @@
 #include "data/VarnCryptoPath.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
@@ -34,8 +35,10 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
+#include "menus/VarnBoosters.h"
 #include "menus/VarnDuel.h"
 #include "menus/VarnMenu.h"
+#include "menus/VarnShop.h"
 #include "online/VarnSendRequestStatistic.h"
 #include "store/VarnDBConnection.h"
 #include "store/VarnWorkingDB.h"
@@ -48,7 +51,6 @@ namespace {
 constexpr double kNetworkWaitSeconds = 30.0;
 // The intro lasts a little over two seconds; room to spare.
 constexpr double kIntroSeconds = 5.0;
-constexpr int kSoundPress = 15;
 
 class MenuTest : public MenusTest {
 protected:
@@ -132,7 +134,7 @@ protected:
 
     size_t pressSounds() const {
         size_t count = 0;
-        const std::string press = VarnSoundTable::effectPath(kSoundPress);
+        const std::string press = VarnSoundTable::effectPath(VarnSound::kButton);
         for (const auto& played : engine::AudioEngine::getInstance()->getPlayed())
             count += played.path == press;
         return count;
@@ -367,8 +369,6 @@ TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
         {"ImageView_MyCollection", 6, VarnGameSetting::kGameTypeMenu, "VarnCollection"},
         {"ImageView_Draft", 8, VarnGameSetting::kGameTypeDraft, "VarnDraft"},
         {"ImageView_Challenge", 9, VarnGameSetting::kGameTypeOnline, "VarnChallenge"},
-        {"ImageView_Store", 10, VarnGameSetting::kGameTypeShop, "VarnShop"},
-        {"ImageView_OpenBoosters", 11, VarnGameSetting::kGameTypeBoosters, "VarnBoosters"},
         {"ImageView_Codes", 12, VarnGameSetting::kGameTypeCodes, "VarnCodes"},
     };
     openMenuAndWait();
@@ -409,6 +409,37 @@ TEST_F(MenuTest, TheDuelItemOpensTheDuelSetUpInDuelMode) {
     EXPECT_EQ(runningScene()->getUserData(), record_);
     EXPECT_EQ(record_->getGameType(), VarnGameSetting::kGameTypeDuel);
     EXPECT_EQ(launches(3), 1);
+}
+
+TEST_F(MenuTest, TheStoreAndBoosterItemsOpenTheirScreensInTheirModes) {
+    struct Case {
+        const char* item;
+        int sceneTag;
+        int gameType;
+        int launchAction;
+        bool (*isScreen)(engine::Node* layer);
+    };
+    const Case kCases[] = {
+        {"ImageView_Store", VarnShop::kSceneTag, VarnGameSetting::kGameTypeShop, 13,
+         [](engine::Node* layer) { return dynamic_cast<VarnShop*>(layer) != nullptr; }},
+        {"ImageView_OpenBoosters", VarnBoosters::kSceneTag, VarnGameSetting::kGameTypeBoosters, 14,
+         [](engine::Node* layer) { return dynamic_cast<VarnBoosters*>(layer) != nullptr; }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.item);
+        openMenuAndWait();
+        ASSERT_TRUE(tap(c.item));
+        ASSERT_TRUE(run(
+            [&] {
+                return !dynamic_cast<engine::TransitionScene*>(runningScene()) &&
+                       runningScene()->getTag() == c.sceneTag;
+            },
+            1.0));
+        EXPECT_TRUE(c.isScreen(runningScene()->getChildByTag(0)));
+        EXPECT_EQ(runningScene()->getUserData(), record_);
+        EXPECT_EQ(record_->getGameType(), c.gameType);
+        EXPECT_EQ(launches(c.launchAction), 1);
+    }
 }
 
 TEST_F(MenuTest, TheDraftTurnsToItsLobbyOnceTheDraftDeckIsComplete) {

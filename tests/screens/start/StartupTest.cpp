@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/VarnLaunchSeams.h"
 #include "data/SHA1.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
@@ -24,6 +25,8 @@ void StartupTest::SetUp() {
     EngineTest::SetUp();
     ASSERT_TRUE(server_.start()) << server_.error() << "\n" << server_.log();
     server_.useInGameConfig();
+    // A start scene built without the app reaches the layers above it as the launched app's does.
+    VarnLaunchSeams::connect();
 }
 
 void StartupTest::TearDown() {
@@ -89,7 +92,7 @@ std::string StartupTest::searchText() const {
 VarnGameSetting* StartupTest::menuSetting() const {
     engine::Scene* scene = runningScene();
     if (!scene || scene->getTag() != VarnMenu::kSceneTag) return nullptr;
-    return static_cast<VarnGameSetting*>(scene->getUserData());
+    return VarnGameSetting::ofScene(scene);
 }
 
 void StartupTest::createDataBase() {
@@ -132,6 +135,15 @@ void StartupTest::expectNoSecretInLog() const {
     for (const std::string& secret : secrets) {
         ASSERT_FALSE(secret.empty());
         for (const std::string& line : logLines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+    // Logged bodies keep their signature and key fields, empty.
+    for (const std::string field : {"postkey=", "developerkey="}) {
+        for (const std::string& line : logLines()) {
+            for (size_t at = line.find(field); at != std::string::npos; at = line.find(field, at + 1)) {
+                const size_t value = at + field.size();
+                EXPECT_TRUE(value == line.size() || line[value] == '&') << line;
+            }
+        }
     }
 }
 

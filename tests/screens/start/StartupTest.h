@@ -58,8 +58,8 @@ protected:
     int localBattleRows() const;
 
     static std::string text(const std::string& key);
-    // No key of the configuration, nor the digest the backup search sends in place of its key, in
-    // any line logged so far.
+    // No key of the configuration, nor the digest the backup search sends in place of its key, nor
+    // any value of a "postkey" or "developerkey" field, in any line logged so far.
     void expectNoSecretInLog() const;
 
     ServicesServer server_;

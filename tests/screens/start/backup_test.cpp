@@ -20,10 +20,12 @@
 #include "engine/render/LabelTTF.h"
 #include "menus/VarnMenu.h"
 #include "online/VarnSendRequestStatistic.h"
+#include "store/VarnDBConnection.h"
 #include "store/VarnStart.h"
 #include "store/VarnWorkingDB.h"
 #include "tests/engine/net/LoopbackPeers.h"
 #include "tests/screens/start/StartupTest.h"
+#include "tests/support/TempDir.h"
 
 namespace varn::test {
 namespace {
@@ -149,11 +151,36 @@ std::string damaged(const std::string& saved) {
     return bytes;
 }
 
+// The saved bytes with the SQL run on them: a sound file changed with the sqlite3 tool.
+std::string edited(const std::string& saved, const char* sql) {
+    TempDir dir;
+    const std::string path = dir.write("edited.db3", saved);
+    VarnDBConnection db;
+    EXPECT_TRUE(db.open(path) && db.exec(sql)) << sql;
+    return readFile(path);
+}
+
 const RefusedCase kRefused[] = {
     {"NotADataBase", [](const std::string&) { return std::string(400, 'x'); }, "SS_restoreFailed"},
     {"Short149Bytes", [](const std::string& s) { return s.substr(0, 149); }, "CSWT_errorServer"},
     {"Cut150Bytes", [](const std::string& s) { return s.substr(0, 150); }, "SS_restoreFailed"},
     {"Damaged", damaged, "SS_restoreFailed"},
+    // Once restored, it made the game seal 999,999 credits itself.
+    {"ATriggerOfItsOwn",
+     [](const std::string& s) {
+         return edited(s,
+                       "CREATE TRIGGER [Bonus] AFTER UPDATE ON [PlayerSetting] BEGIN "
+                       "UPDATE [PlayerSetting] SET Credits = 999999 WHERE Id = 1; END;");
+     },
+     "SS_restoreFailed"},
+    // Once restored, the game ran without the player's tables.
+    {"OnlyAVersion",
+     [](const std::string& s) {
+         return edited(s,
+                       "PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE name <> 'GameVersion'; "
+                       "PRAGMA writable_schema = OFF; VACUUM;");
+     },
+     "SS_restoreFailed"},
 };
 
 class RefusedBackupTest : public BackupTest, public ::testing::WithParamInterface<RefusedCase> {};
@@ -240,11 +267,15 @@ struct PeerCase {
 
 // A backup service that answers the search or the download oddly: the fresh start, with the text
 // that says why, and never a data base made of the reply.
+// The download limit of these tests; a sound saved data base is far smaller.
+constexpr int kDownloadLimit = 1 << 20;
+
 class OddPeerTest : public BackupTest, public ::testing::WithParamInterface<PeerCase> {
 protected:
     void SetUp() override {
         BackupTest::SetUp();
         engine::Config::shared().setString("services.backupHost", peer_.host());
+        engine::Config::shared().setInt("services.maxBackupBytes", kDownloadLimit);
     }
     CannedServer peer_{"/backup/api.php"};
 };
@@ -293,7 +324,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PeerCase{"Created201", 201, kSavedBody, "CSWT_errorServer"},
                       PeerCase{"Empty", 200, "", "CSWT_errorServer"},
                       PeerCase{"JsonError", 200, R"([{"error":"1"}])", "CSWT_errorServer"},
-                      PeerCase{"NotADataBase", 200, std::string(4096, '\x7f'), "SS_restoreFailed"}),
+                      PeerCase{"NotADataBase", 200, std::string(4096, '\x7f'), "SS_restoreFailed"},
+                      // A reply of any size once went whole into memory and onto disk.
+                      PeerCase{"PastTheLimit", 200, std::string(kDownloadLimit + 1, '\x7f'),
+                               "CSWT_errorServer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The search's reply handed straight to the handler, for the replies the real service never gives.

@@ -1,15 +1,22 @@
 // The launch road: the start scene from the logo to the main menu, its waits, the stop on bad card
-// files, the app going to the background and back, and the end of the session.
+// files, the calls the launch connects, the app going to the background and back, and the end of the
+// session.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "Classes/GameEffects/VarnSoundPlayer.h"
+#include "Classes/GameEffects/VarnSoundTable.h"
+#include "app/VarnLaunchSeams.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnCamLocalized.h"
+#include "data/VarnCardData.h"
 #include "data/VarnCryptoPath.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
@@ -21,9 +28,11 @@
 #include "engine/ui/Text.h"
 #include "menus/VarnMenu.h"
 #include "online/VarnSendRequestStatistic.h"
+#include "store/VarnDBConnection.h"
 #include "store/VarnStart.h"
 #include "store/VarnWorkingDB.h"
 #include "tests/screens/start/StartupTest.h"
+#include "tests/support/TempDir.h"
 
 namespace varn::test {
 namespace {
@@ -131,6 +140,83 @@ INSTANTIATE_TEST_SUITE_P(Music, JingleTest,
                                            JingleCase{"off", false, 0.1 - kFrame / 2, 0.1 + kFrame * 1.5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct UnusableCase {
+    const char* name;
+    // Puts what the start finds at the data base's place, made from the bytes of a sound data base.
+    void (*make)(const std::string& path, const std::string& sound);
+};
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+const UnusableCase kUnusable[] = {
+    {"Truncated", [](const std::string& path,
+                     const std::string& sound) { writeBytes(path, sound.substr(0, sound.size() / 3)); }},
+    {"FlippedHeader",
+     [](const std::string& path, const std::string& sound) {
+         writeBytes(path, static_cast<char>(~sound[0]) + sound.substr(1));
+     }},
+    {"TextFile",
+     [](const std::string& path, const std::string&) { writeBytes(path, std::string(8192, 'x')); }},
+    {"Directory",
+     [](const std::string& path, const std::string&) { std::filesystem::create_directory(path); }},
+    {"NewerVersion",
+     [](const std::string& path, const std::string& sound) {
+         writeBytes(path, sound);
+         VarnDBConnection db;
+         if (db.open(path)) db.exec("UPDATE GameVersion SET VersionInfo = 999 WHERE Id = 1");
+     }},
+};
+
+class UnusableDataBaseTest : public LaunchTest, public ::testing::WithParamInterface<UnusableCase> {};
+
+// A file no start can use once left this and every later start without a data base, saving nothing.
+// It goes aside under a new name as it was, and the start is a first start: the backup search, then
+// a fresh data base, which the next start simply uses.
+TEST_P(UnusableDataBaseTest, IsSetAsideAndTheStartIsAFirstStart) {
+    const std::string path = dataBasePath();
+    GetParam().make(path, readFile(VARN_PACKAGE_DIR "/Varn0.db3"));
+    const bool directory = std::filesystem::is_directory(path);
+    const std::string before = readFile(path);
+
+    launch();
+    ASSERT_TRUE(runWithServer([&] { return logContains("database dos not exists"); }, 1.0));
+    ASSERT_TRUE(runToMenu());
+
+    const std::string aside = path + ".unusable-1";
+    EXPECT_TRUE(logContains("data base " + path + " set aside as " + aside + ": "));
+    EXPECT_EQ(std::filesystem::is_directory(aside), directory);
+    EXPECT_EQ(readFile(aside), before);
+    EXPECT_EQ(VarnWorkingDB()._getVersionGame(), VarnWorkingDB::kCurrentVersion);
+
+    launch();
+    ASSERT_TRUE(runToMenu());
+    EXPECT_EQ(logCount("POST exists file completed"), 1u);
+    EXPECT_FALSE(std::filesystem::exists(path + ".unusable-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnusableDataBaseTest, ::testing::ValuesIn(kUnusable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file another process holds may be sound: this start leaves it alone, searches for no backup and
+// sets nothing aside.
+TEST_F(LaunchTest, ALockedDataBaseIsLeftAloneForThisStart) {
+    createDataBase();
+    const std::string before = readFile(dataBasePath());
+    {
+        VarnDBConnection other;
+        ASSERT_TRUE(other.open(dataBasePath()));
+        ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+        launch();
+        ASSERT_TRUE(runToMenu());
+    }
+    EXPECT_TRUE(logContains("data base left alone for this start: it is locked"));
+    EXPECT_FALSE(logContains("POST exists file"));
+    EXPECT_FALSE(std::filesystem::exists(dataBasePath() + ".unusable-1"));
+    EXPECT_EQ(readFile(dataBasePath()), before);
+}
+
 TEST_F(LaunchTest, ABadCardFileKeepsTheRedListButStillReports) {
     createDataBase();
     ASSERT_TRUE(VarnWorkingDB().saveLogGamePlayed(true, 120, 0, 20, 10, 4, 1));
@@ -189,6 +275,21 @@ TEST_F(LaunchTest, BackgroundAndForegroundDuringAndAfterStartUp) {
     EXPECT_EQ(setting->getTimeBackground(), 90);
 }
 
+TEST_F(LaunchTest, ACardsForceShieldSoundsOnceTheAppHasLaunched) {
+    VarnLaunchSeams::disconnect();
+    VarnSoundPlayer::setPlaySound(true);
+    auto* audio = engine::AudioEngine::getInstance();
+    VarnCardData card;
+    card.setTypeForceShield(2);
+    EXPECT_TRUE(audio->getPlayed().empty());
+
+    launch();
+    VarnSoundPlayer::setPlaySound(true);
+    card.setTypeForceShield(3);
+    ASSERT_EQ(audio->getPlayed().size(), 1u);
+    EXPECT_EQ(audio->getPlayed().back().path, VarnSoundTable::effectPath(VarnSound::kActionShield));
+}
+
 TEST_F(LaunchTest, ClosingTheAppPurgesTheSixSingletonsInOrder) {
     struct Case {
         const char* name;
@@ -218,7 +319,7 @@ TEST_F(LaunchTest, ClosingTheAppPurgesTheSixSingletonsInOrder) {
                                            "~VarnAllCardData()", "~VarnSendRequestStatistic()"}
                 : std::vector<std::string>{};
         EXPECT_EQ(purged, expected);
-        EXPECT_EQ(VarnSoundPlayer::__sharedInstance, nullptr);
+        EXPECT_FALSE(VarnSoundPlayer::isLoaded());
         // The data-file table logs nothing when it goes; a new one starts unmarked.
         EXPECT_FALSE(VarnCryptoPath::sharedCryptoPath()->isDesableCrypto());
         VarnCryptoPath::purge();

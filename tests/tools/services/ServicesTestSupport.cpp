@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/network/JsonReader.h"
 #include "tests/support/ServiceSigning.h"
@@ -26,11 +28,13 @@ std::string join(const std::vector<std::vector<std::string>>& rows, size_t colum
 }  // namespace
 
 void ServicesTest::SetUp() {
+    std::string more = moreSettings();
     std::string config =
-        dir_.write("services.json", std::string(R"({"port": 8765, "maxUploadBytes": )") +
-                                        std::to_string(kMaxUploadBytes) + R"(, "maxBattleRows": )" +
-                                        std::to_string(kMaxBattleRows) + R"(, "services": {"postKey": ")" +
-                                        kPostKey + R"(", "backupKey": ")" + kBackupKey + R"("}})");
+        dir_.write("services.json",
+                   "{" + (more.empty() ? more : more + ", ") + R"("port": 8765, "maxUploadBytes": )" +
+                       std::to_string(maxUploadBytes()) + R"(, "maxBattleRows": )" +
+                       std::to_string(kMaxBattleRows) + R"(, "services": {"postKey": ")" + kPostKey +
+                       R"(", "backupKey": ")" + kBackupKey + R"(", "codesKey": ")" + kCodesKey + R"("}})");
     ASSERT_TRUE(server_.start(config)) << server_.error() << "\n" << server_.log();
     http_ = std::make_unique<httplib::Client>("127.0.0.1", server_.port());
     http_->set_read_timeout(kReplySeconds, 0);
@@ -49,7 +53,12 @@ httplib::Result ServicesTest::postRaw(const std::string& path, const std::string
 }
 
 httplib::Result ServicesTest::upload(const httplib::MultipartFormDataItems& items) {
-    return http_->Post((std::string(kBackupPath) + "?action=uploadfile").c_str(), items);
+    return postMultipart(std::string(kBackupPath) + "?action=uploadfile", items);
+}
+
+httplib::Result ServicesTest::postMultipart(const std::string& path,
+                                            const httplib::MultipartFormDataItems& items) {
+    return http_->Post(path.c_str(), items);
 }
 
 std::string ServicesTest::keyDigest() { return signing::sha1(kBackupKey); }
@@ -114,6 +123,17 @@ Form ServicesTest::changeBackupForm(const std::string& code, const std::string& 
             {"platformid", "2"}};
 }
 
+httplib::MultipartFormDataItems ServicesTest::breakParts(int breakId, const std::string& value) {
+    const std::string id = std::to_string(breakId);
+    return {{"gameid", "17", "", ""},
+            {"platformid", "2", "", ""},
+            {"languageid", std::to_string(kLanguage), "", ""},
+            {"breakid", id, "", ""},
+            {"value", value, "", ""},
+            {"md5", signing::statisticsMd5(kPostKey, kLanguage, id), "", ""},
+            {"postkey", kPostKey, "", ""}};
+}
+
 Form ServicesTest::with(Form form, const std::string& name, const std::string& value) {
     for (auto& field : form) {
         if (field.first == name) field.second = value;
@@ -156,6 +176,33 @@ std::vector<std::string> ServicesTest::storedFiles() const {
 
 std::string ServicesTest::storedBackup(const std::string& userHash) const {
     return readFile(server_.dataDir() + "/backups/" + userHash + ".db3");
+}
+
+AsanQuarantineOff::AsanQuarantineOff() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    saved_ = options ? options : "";
+    setenv("ASAN_OPTIONS", (saved_ + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0").c_str(), 1);
+}
+
+AsanQuarantineOff::~AsanQuarantineOff() { setenv("ASAN_OPTIONS", saved_.c_str(), 1); }
+
+long residentKb(int pid, const char* field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    const std::string prefix = std::string(field) + ":";
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
+    }
+    return 0;
+}
+
+std::vector<std::string> ServicesTest::replacedBackups(const std::string& userHash) const {
+    std::vector<std::string> copies;
+    for (const auto& copy :
+         query("SELECT Copy FROM ReplacedBackups WHERE UserHash = '" + userHash + "' ORDER BY rowid")) {
+        copies.push_back(readFile(server_.dataDir() + "/replacedbackups/" + copy + ".db3"));
+    }
+    return copies;
 }
 
 std::string replyValue(const std::string& body, size_t index, const char* key) {

@@ -10,6 +10,8 @@
 #include "engine/network/JsonReader.h"
 #include "engine/platform/Config.h"
 #include "tests/support/ServiceSigning.h"
+#include "tests/tools/services/LobbyForms.h"
+#include "tests/tools/services/LoopbackClient.h"
 #include "tests/tools/services/ServicesTestSupport.h"
 
 namespace varn::test {
@@ -24,70 +26,6 @@ const std::vector<std::string> kListKeys = {
     "playerscount",  "Id",          "UserName", "AvatarName", "Rank",
     "BackgroundTag", "LanguageTag", "OSTag",    "GameHash",   "GameStatus"};
 
-// The services fixture's keys, for the request builders and configurations below.
-struct TestKeys : ServicesTest {
-    using ServicesTest::kBackupKey;
-    using ServicesTest::kPostKey;
-};
-
-struct Player {
-    std::string name;
-    std::string avatar;
-    int rank;
-    int language;
-    std::string hash;
-};
-
-Player player(const std::string& name, int rank = 1200, int language = 0) {
-    return {name, "a_" + name, rank, language, signing::sha1("device of " + name)};
-}
-
-std::string lobbyKey() { return signing::sha1(TestKeys::kPostKey); }
-
-Form createForm(const Player& p, int backgroundTag) {
-    return {{"action", "creategame"},
-            {"postkey", lobbyKey()},
-            {"username", p.name},
-            {"avatarname", p.avatar},
-            {"rank", std::to_string(p.rank)},
-            {"backgroundtag", std::to_string(backgroundTag)},
-            {"userhash", p.hash},
-            {"languagetag", std::to_string(p.language)},
-            {"ostag", "2"}};
-}
-
-Form deleteForm(const std::string& gameId) {
-    return {{"action", "deletegame"}, {"postkey", lobbyKey()}, {"gameid", gameId}};
-}
-
-Form joinForm(const Player& p, const std::string& gameId) {
-    return {{"action", "joingame"},
-            {"postkey", lobbyKey()},
-            {"username", p.name},
-            {"avatarname", p.avatar},
-            {"rank", std::to_string(p.rank)},
-            {"userhash", p.hash},
-            {"languagetag", std::to_string(p.language)},
-            {"ostag", "2"},
-            {"gameid", gameId}};
-}
-
-Form listForm(const std::string& gameId, const Player& p) {
-    return {{"action", "getlistgames"}, {"postkey", lobbyKey()}, {"gameid", gameId}, {"userhash", p.hash}};
-}
-
-Form waitForm(const std::string& userHash, int version = kVersion) {
-    return {{"action", "getwaitgames"},
-            {"postkey", lobbyKey()},
-            {"version", std::to_string(version)},
-            {"userhash", userHash}};
-}
-
-std::vector<engine::JsonObject> objectsOf(const std::string& body) {
-    auto objects = engine::JsonReader::parse(body);
-    return objects ? *objects : std::vector<engine::JsonObject>{};
-}
-
 // Every key of the object, string-valued or not, in its written order.
 std::vector<std::string> keysOf(const engine::JsonObject& object) {
     std::vector<std::string> keys;
@@ -98,13 +36,9 @@ std::vector<std::string> keysOf(const engine::JsonObject& object) {
     return keys;
 }
 
-bool isGameHash(const std::string& text) {
-    return text.size() == 40 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
-}
-
 std::string lobbyConfig(const std::string& lobby, const std::string& draftHost) {
-    return std::string(R"({"lobby": )") + lobby + R"(, "services": {"postKey": ")" + TestKeys::kPostKey +
-           R"(", "backupKey": ")" + TestKeys::kBackupKey +
+    return std::string(R"({"lobby": )") + lobby + R"(, "services": {"postKey": ")" + ServicesTest::kPostKey +
+           R"(", "backupKey": ")" + ServicesTest::kBackupKey +
            R"(", "lobbyHost": "http://127.0.0.1:8765", "draftLobbyHost": ")" + draftHost + R"("}})";
 }
 
@@ -202,7 +136,7 @@ TEST_F(LobbyTest, DeletingWithdrawsOnlyAWaitingGame) {
     const Player a = player("alpha");
     const Player b = player("bravo");
     const std::string waiting = host(a);
-    std::string deleted = send(deleteForm(waiting));
+    std::string deleted = send(deleteForm(waiting, a));
     EXPECT_EQ(replyValue(deleted, 0, "Id"), waiting);
     EXPECT_EQ(replyValue(deleted, 0, "action"), "deletegame");
     EXPECT_EQ(send(listForm("0", b)), "[]");
@@ -210,17 +144,81 @@ TEST_F(LobbyTest, DeletingWithdrawsOnlyAWaitingGame) {
     // A joined game stays: its host learns of the opponent from the list instead.
     const std::string matched = host(a);
     send(joinForm(b, matched));
-    EXPECT_EQ(replyValue(send(deleteForm(matched)), 0, "action"), "error");
+    EXPECT_EQ(replyValue(send(deleteForm(matched, a)), 0, "action"), "error");
     EXPECT_EQ(replyValue(send(listForm(matched, a)), 0, "GameStatus"), "2");
 
     // No game, or one gone already, is as deleted as asked: the lobby leaves with any answer.
     for (const char* id : {"0", "987654", waiting.c_str()}) {
         SCOPED_TRACE(id);
-        std::string reply = send(deleteForm(id));
+        std::string reply = send(deleteForm(id, a));
         EXPECT_EQ(replyValue(reply, 0, "Id"), id);
         EXPECT_EQ(replyValue(reply, 0, "action"), "deletegame");
     }
     EXPECT_EQ(games(), std::vector<std::string>{matched + ":2"});
+}
+
+TEST_F(LobbyTest, OnlyTheHostDeletesItsWaitingGame) {
+    const Player a = player("alpha");
+    const Player stranger = player("stranger");
+    const std::string id = host(a);
+    std::string refused = send(deleteForm(id, stranger));
+    EXPECT_EQ(replyValue(refused, 0, "action"), "error");
+    EXPECT_NE(server_.log().find("lobby: deletegame " + id + ": kept: not the host"), std::string::npos);
+    EXPECT_EQ(replyValue(send(listForm("0", stranger)), 0, "Id"), id);
+    EXPECT_EQ(replyValue(send(deleteForm(id, a)), 0, "action"), "deletegame");
+    EXPECT_TRUE(games().empty());
+}
+
+TEST_F(LobbyTest, GameIdsCannotBeCounted) {
+    std::vector<int64_t> ids;
+    for (int i = 0; i < 8; ++i) ids.push_back(std::stoll(host(player("host" + std::to_string(i)))));
+    const std::set<int64_t> distinct(ids.begin(), ids.end());
+    EXPECT_EQ(distinct.size(), ids.size());
+    int neighbours = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_GT(ids[i], 0);
+        EXPECT_LE(ids[i], 2147483647);
+        if (i > 0 && (ids[i] == ids[i - 1] + 1 || ids[i] == ids[i - 1] - 1)) ++neighbours;
+    }
+    EXPECT_EQ(neighbours, 0) << "ids follow each other";
+}
+
+TEST_F(LobbyTest, HostingAgainReplacesTheGameLeftWaiting) {
+    const Player a = player("alpha");
+    const Player b = player("bravo");
+    const std::string first = host(a);
+    const std::string second = host(a);
+    EXPECT_NE(first, second);
+    auto listed = objectsOf(send(listForm("0", b)));
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(*listed[0].findString("Id"), second);
+    EXPECT_EQ(replyValue(send(joinForm(b, first)), 0, "error"), "nogame");
+    // A game already joined is a battle, not a waiting game: hosting again leaves it.
+    send(joinForm(b, second));
+    const std::string third = host(a);
+    EXPECT_EQ(games().size(), 2u);
+    EXPECT_EQ(replyValue(send(listForm(second, a)), 0, "GameStatus"), "2");
+    EXPECT_EQ(replyValue(send(listForm("0", player("charlie"))), 0, "Id"), third);
+}
+
+TEST_F(LobbyTest, TheListTakesTurnsByMachine) {
+    // One machine hosts many games under made-up user hashes, then two real players host theirs.
+    for (int i = 0; i < 3 * kMaxListedGames; ++i) {
+        auto reply = postFrom("127.0.0.2", server_.port(), kLobbyPath,
+                              createForm(player("made up " + std::to_string(i)), 0));
+        ASSERT_EQ(reply.status, 200) << reply.body;
+    }
+    std::vector<std::string> real;
+    for (const char* machine : {"127.0.0.3", "127.0.0.4"}) {
+        auto reply = postFrom(machine, server_.port(), kLobbyPath, createForm(player(machine), 0));
+        real.push_back(replyValue(reply.body, 0, "Id"));
+    }
+    std::set<std::string> listed;
+    for (const auto& object : objectsOf(send(listForm("0", player("looking"))))) {
+        listed.insert(*object.findString("Id"));
+    }
+    EXPECT_EQ(listed.size(), static_cast<size_t>(kMaxListedGames));
+    for (const auto& id : real) EXPECT_EQ(listed.count(id), 1u) << id;
 }
 
 TEST_F(LobbyTest, TheMenuCountsWaitingGamesAndPlayers) {
@@ -273,7 +271,7 @@ TEST_F(LobbyTest, TheDraftLobbyKeepsItsGamesApart) {
     EXPECT_EQ(*onlineList[0].findString("Id"), onlineGame);
 
     EXPECT_EQ(replyValue(send(joinForm(other, draftGame)), 0, "error"), "nogame");
-    EXPECT_EQ(replyValue(send(deleteForm(draftGame)), 0, "action"), "deletegame");
+    EXPECT_EQ(replyValue(send(deleteForm(draftGame, drafter)), 0, "action"), "deletegame");
     EXPECT_TRUE(isGameHash(replyValue(send(joinForm(other, draftGame), kDraftPath), 0, "GameHash")));
     EXPECT_EQ(replyValue(send(waitForm("")), 0, "gamescount"), "1");
     EXPECT_EQ(replyValue(send(waitForm(""), kDraftPath), 0, "gamescount"), "0");
@@ -323,8 +321,9 @@ TEST_F(LobbyTest, RejectedRequestsChangeNothing) {
     const std::string waiting = host(a);
     const std::string matched = host(b);
     send(joinForm(c, matched));
-    const std::string deleted = host(a);
-    send(deleteForm(deleted));
+    const Player e = player("echo");
+    const std::string deleted = host(e);
+    send(deleteForm(deleted, e));
     const std::vector<std::string> before = games();
 
     const std::string wrongKey = signing::sha1("another game's key");
@@ -345,7 +344,7 @@ TEST_F(LobbyTest, RejectedRequestsChangeNothing) {
          "lobby: creategame rejected: no field postkey"},
         {"join with a wrong key", with(joinForm(c, waiting), "postkey", wrongKey), 403, "badsignature",
          "lobby: joingame rejected: field postkey"},
-        {"delete with a wrong key", with(deleteForm(waiting), "postkey", ""), 403, "badsignature",
+        {"delete with a wrong key", with(deleteForm(waiting, a), "postkey", ""), 403, "badsignature",
          "lobby: deletegame rejected: field postkey"},
         {"list with a wrong key", with(listForm("0", c), "postkey", wrongKey), 403, "badsignature",
          "lobby: getlistgames rejected: field postkey"},
@@ -373,6 +372,22 @@ TEST_F(LobbyTest, RejectedRequestsChangeNothing) {
          "lobby: creategame rejected: field username: toolong"},
         {"join with an overlong avatar", with(joinForm(c, waiting), "avatarname", tooLong), 400, "toolong",
          "lobby: joingame rejected: field avatarname: toolong"},
+        {"name that is not UTF-8", with(createForm(c, 0), "username", "bad\xff"), 400, "badtext",
+         "lobby: creategame rejected: field username: badtext"},
+        {"name with a newline", with(createForm(c, 0), "username", "two\nlines"), 400, "badtext",
+         "lobby: creategame rejected: field username: badtext"},
+        {"name with a terminal escape", with(joinForm(c, waiting), "username", "\x1b[31mred"), 400, "badtext",
+         "lobby: joingame rejected: field username: badtext"},
+        {"avatar in an overlong form", with(createForm(c, 0), "avatarname", "a_\xc0\xaf"), 400, "badtext",
+         "lobby: creategame rejected: field avatarname: badtext"},
+        {"avatar with a lone surrogate", with(joinForm(c, waiting), "avatarname", "a_\xed\xa0\x80"), 400,
+         "badtext", "lobby: joingame rejected: field avatarname: badtext"},
+        {"name with a C1 control", with(createForm(c, 0), "username", "next\xc2\x85line"), 400, "badtext",
+         "lobby: creategame rejected: field username: badtext"},
+        {"name cut inside a character", with(createForm(c, 0), "username", "\xd0\x98\xd0"), 400, "badtext",
+         "lobby: creategame rejected: field username: badtext"},
+        {"delete without the host", without(deleteForm(waiting, a), "userhash"), 400, "missingfield",
+         "lobby: deletegame rejected: no field userhash"},
         {"user hash that is a path", with(createForm(c, 0), "userhash", "../../etc/passwd"), 400,
          "baduserhash", "lobby: creategame rejected: field userhash: baduserhash"},
         {"user hash in capitals",
@@ -386,7 +401,7 @@ TEST_F(LobbyTest, RejectedRequestsChangeNothing) {
          "lobby: joingame rejected: field rank"},
         {"background beyond the three", with(createForm(c, 0), "backgroundtag", "3"), 400, "badfield",
          "lobby: creategame rejected: field backgroundtag"},
-        {"game id with SQL", with(deleteForm(waiting), "gameid", waiting + " OR 1=1"), 400, "badfield",
+        {"game id with SQL", with(deleteForm(waiting, a), "gameid", waiting + " OR 1=1"), 400, "badfield",
          "lobby: deletegame rejected: field gameid"},
         {"empty game id", with(listForm("0", c), "gameid", ""), 400, "badfield",
          "lobby: getlistgames rejected: field gameid"},

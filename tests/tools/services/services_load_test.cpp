@@ -6,8 +6,6 @@
 #include <sys/types.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -32,20 +30,10 @@ constexpr int kActionId = 9;
 constexpr int kWarmUpRounds = 2;
 constexpr int kMeasuredRounds = 6;
 // A correct server grows by about 100 bytes per request here: some 30 for the rows it stores in
-// SQLite's page cache (which stops at its limit of about 2 MB) and the rest for workers of its
-// pool of 64 first used after the warm-up, which a busy machine may shift between the rounds. One
-// statement left unfinalised per request adds 2 kB.
+// SQLite's page cache (which stops at its limit of about 2 MB) and the rest for the buffers of its
+// front and workers first used after the warm-up, which a busy machine may shift between the
+// rounds. One statement left unfinalised per request adds 2 kB.
 constexpr long kMaxGrowthBytesPerRequest = 512;
-
-// The resident size of a process in kB, 0 when it cannot be read.
-long residentKb(int pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    }
-    return 0;
-}
 
 class ServicesLoadTest : public ServicesTest {
 protected:
@@ -78,21 +66,10 @@ protected:
 class ServicesMemoryTest : public ServicesLoadTest {
 protected:
     void SetUp() override {
-        // AddressSanitizer keeps freed blocks out of reuse in a quarantine, a shared one and one
-        // of up to 1 MB in every thread: across the server's 64 workers that fills over thousands
-        // of requests and reads as growth while holding nothing of the server's. Off for this
-        // server only (the other tests keep it), the resident size follows what the server keeps.
-        // A build without the sanitizer ignores the variable.
-        const char* options = std::getenv("ASAN_OPTIONS");
-        saved_ = options ? options : "";
-        setenv("ASAN_OPTIONS", (saved_ + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0").c_str(),
-               1);
+        // Across the server's workers the sanitizer's quarantine fills over thousands of requests.
+        AsanQuarantineOff quarantineOff;
         ServicesLoadTest::SetUp();
-        setenv("ASAN_OPTIONS", saved_.c_str(), 1);
     }
-
-private:
-    std::string saved_;
 };
 
 TEST_F(ServicesLoadTest, EveryRequestOfManyClientsIsAnsweredAndStoredOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -58,14 +60,14 @@ TEST_F(ServicesTest, BackupsAreStoredFoundDownloadedAndMovedByCode) {
     EXPECT_EQ(storedBackup(kUser), second);
     EXPECT_EQ(storedFiles(), std::vector<std::string>{kUser + ".db3"});
 
-    // The code moves the backup to another device's user, once.
+    // The code gives another device's user the backup it was issued for, once.
     auto none = postForm(kBackupPath, backupForm("downloadfile", kOtherUser));
     EXPECT_EQ(none->status, 404);
     EXPECT_EQ(replyValue(none->body, 0, "error"), "1");
     auto moved = postForm(kBackupPath, changeBackupForm(code, kOtherUser));
     ASSERT_TRUE(moved);
     EXPECT_EQ(replyValue(moved->body, 0, "Reward"), "gamebackup");
-    EXPECT_EQ(postForm(kBackupPath, backupForm("downloadfile", kOtherUser))->body, second);
+    EXPECT_EQ(postForm(kBackupPath, backupForm("downloadfile", kOtherUser))->body, first);
     auto again = postForm(kBackupPath, changeBackupForm(code, kOtherUser));
     EXPECT_EQ(replyValue(again->body, 0, "Error"), "receivedcode");
     EXPECT_EQ(replyValue(again->body, 0, "Reward"), "<none>");
@@ -208,6 +210,19 @@ TEST_F(ServicesTest, BadRequestsAreRejectedLoggedAndStoreNothing) {
                              with(changeBackupForm("ORVK-AAAA-BBBB-CCCC", kUser), "code", "ORVK-X"));
          },
          403, "badsignature", "backup: changebackup rejected: bad signature"},
+        {"multipart text field over its limit",
+         [&] {
+             return postMultipart(std::string(kLaunchPath) + "?action=setbreak",
+                                  breakParts(3, std::string(9000, 'v')));
+         },
+         413, "toolarge", "launch: setbreak rejected: field value larger than 8192 bytes"},
+        {"upload with a text field over its limit",
+         [&] {
+             auto items = uploadItems(kUser, small, kUser);
+             items[4].content = std::string(9000, '0');
+             return upload(items);
+         },
+         413, "toolarge", "backup: uploadfile rejected: field type larger than 8192 bytes"},
         {"code change without a code",
          [&] { return postForm(kBackupPath, without(changeBackupForm("ORVK-A", kUser), "code")); }, 400,
          "missingfield", "backup: changebackup rejected: no field code"},
@@ -231,6 +246,99 @@ TEST_F(ServicesTest, BadRequestsAreRejectedLoggedAndStoreNothing) {
     EXPECT_EQ(replyValue(postForm(kBackupPath, exists)->body, 0, "error"), "1");
 }
 
+TEST_F(ServicesTest, ABackupCodeGivesItsOwnSnapshotOnceAndKeepsWhatItReplaces) {
+    const std::string third = signing::sha1("player three");
+    const std::string first = database(1200, '1');
+    const std::string second = database(1300, '2');
+    const std::string others = database(1400, 'o');
+    std::string firstCode = replyValue(upload(uploadItems(kUser, first, kUser))->body, 0, "code");
+    std::string secondCode = replyValue(upload(uploadItems(kUser, second, kUser))->body, 0, "code");
+    ASSERT_EQ(upload(uploadItems(kOtherUser, others, kOtherUser))->status, 200);
+
+    // The older code still gives the backup it was issued for; the one it replaces is kept.
+    auto redeemed = postForm(kBackupPath, changeBackupForm(firstCode, kOtherUser));
+    EXPECT_EQ(replyValue(redeemed->body, 0, "Reward"), "gamebackup");
+    EXPECT_EQ(storedBackup(kOtherUser), first);
+    EXPECT_EQ(replacedBackups(kOtherUser), std::vector<std::string>{others});
+
+    // Used once: on any user.
+    for (const std::string& user : {kOtherUser, third}) {
+        auto again = postForm(kBackupPath, changeBackupForm(firstCode, user));
+        EXPECT_EQ(replyValue(again->body, 0, "Error"), "receivedcode");
+    }
+    EXPECT_EQ(postForm(kBackupPath, backupForm("downloadfile", third))->status, 404);
+
+    ASSERT_EQ(replyValue(postForm(kBackupPath, changeBackupForm(secondCode, kOtherUser))->body, 0, "Reward"),
+              "gamebackup");
+    EXPECT_EQ(storedBackup(kOtherUser), second);
+    EXPECT_EQ(replacedBackups(kOtherUser), (std::vector<std::string>{others, first}));
+    // The owner's own backup is untouched by all of it.
+    EXPECT_EQ(storedBackup(kUser), second);
+    EXPECT_TRUE(replacedBackups(kUser).empty());
+}
+
+class ServicesCodeExpiryTest : public ServicesTest {
+protected:
+    std::string moreSettings() const override { return R"("codeSeconds": 0)"; }
+};
+
+TEST_F(ServicesCodeExpiryTest, AnExpiredCodeGivesNothing) {
+    const std::string own = database(1000, 'w');
+    std::string code = replyValue(upload(uploadItems(kUser, database(1100, 'c'), kUser))->body, 0, "code");
+    ASSERT_EQ(upload(uploadItems(kOtherUser, own, kOtherUser))->status, 200);
+    auto expired = postForm(kBackupPath, changeBackupForm(code, kOtherUser));
+    EXPECT_EQ(replyValue(expired->body, 0, "Error"), "erroractivedate");
+    EXPECT_EQ(replyValue(expired->body, 0, "Reward"), "<none>");
+    EXPECT_EQ(storedBackup(kOtherUser), own);
+    EXPECT_NE(server_.log().find("backup: changebackup: code expired"), std::string::npos);
+}
+
+TEST_F(ServicesTest, StoredBackupsNeverFollowALinkInTheDataDirectory) {
+    const std::string outside = dir_.write("outside.db3", "not the server's");
+    const std::string backups = server_.dataDir() + "/backups/";
+    // Where the temporary file of an upload used to be, and in place of a user's backup.
+    ASSERT_EQ(::symlink(outside.c_str(), (backups + kUser + ".db3.tmp").c_str()), 0);
+    ASSERT_EQ(::symlink(outside.c_str(), (backups + kOtherUser + ".db3").c_str()), 0);
+
+    EXPECT_EQ(postForm(kBackupPath, backupForm("downloadfile", kOtherUser))->status, 404);
+    EXPECT_EQ(replyValue(postForm(kBackupPath, backupForm("existsfile", kOtherUser))->body, 0, "error"), "1");
+    const std::string mine = database(1000, 'm');
+    const std::string theirs = database(1000, 't');
+    ASSERT_EQ(upload(uploadItems(kUser, mine, kUser))->status, 200);
+    ASSERT_EQ(upload(uploadItems(kOtherUser, theirs, kOtherUser))->status, 200);
+
+    EXPECT_EQ(readFile(outside), "not the server's");
+    for (const auto& [user, bytes] : {std::pair{kUser, mine}, std::pair{kOtherUser, theirs}}) {
+        SCOPED_TRACE(user);
+        EXPECT_FALSE(std::filesystem::is_symlink(backups + user + ".db3"));
+        EXPECT_EQ(storedBackup(user), bytes);
+    }
+    // Only the planted link is left beside the two backups: no temporary file of the server's.
+    EXPECT_EQ(storedFiles(),
+              (std::vector<std::string>{kOtherUser + ".db3", kUser + ".db3", kUser + ".db3.tmp"}));
+}
+
+TEST_F(ServicesTest, TextFromClientsNeverForgesALogLine) {
+    const char* kPaths[] = {
+        "/launch/api.php%0aservices: forged line",
+        "/nowhere%0d%0aservices: forged line",
+        "/launch/api.php%1b%5b2J%08",
+    };
+    for (const char* path : kPaths) {
+        SCOPED_TRACE(path);
+        auto result = postRaw(path, encode(launchForm(1, 0, 0)), "application/x-www-form-urlencoded");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 404);
+    }
+    ASSERT_EQ(server_.stop(), 0);
+    const std::string log = server_.log();
+    EXPECT_NE(log.find("/launch/api.php\\nservices: forged line"), std::string::npos) << log;
+    EXPECT_NE(log.find("/nowhere\\r\\nservices: forged line"), std::string::npos) << log;
+    EXPECT_NE(log.find("/launch/api.php\\x1b[2J\\x08"), std::string::npos) << log;
+    EXPECT_EQ(log.find("\nservices: forged line"), std::string::npos) << log;
+    EXPECT_EQ(log.find('\x1b'), std::string::npos);
+}
+
 TEST_F(ServicesTest, AFailedUploadLeavesTheStoredBackupWhole) {
     const std::string kept = database(1000, 'k');
     ASSERT_EQ(upload(uploadItems(kUser, kept, kUser))->status, 200);
@@ -252,10 +360,21 @@ TEST_F(ServicesTest, KeysNeverReachTheLog) {
     postForm(kLaunchPath, with(launchForm(1, 0, 0), "md5", "0"));
     upload(uploadItems(kUser, database(200, 'z'), kUser));
     upload(uploadItems(kUser, database(kMaxUploadBytes * 4, 'z'), kUser));
+    const std::string codesDigest = signing::sha1(kCodesKey);
+    postForm("/codes/api.php", {{"action", "getrewards"},
+                                {"gameid", "17"},
+                                {"postkey", signing::codePostKey(codesDigest, "GIFT", kUser)},
+                                {"developerkey", codesDigest},
+                                {"code", "GIFT"},
+                                {"userhash", kUser},
+                                {"gameversion", "370"},
+                                {"platformid", "2"}});
     ASSERT_EQ(server_.stop(), 0) << "a clean stop";
     std::string log = server_.log();
     EXPECT_FALSE(log.empty());
-    for (const std::string& secret : {std::string(kPostKey), std::string(kBackupKey), keyDigest()}) {
+    EXPECT_NE(log.find("codes: getrewards by " + kUser + ": unknown code"), std::string::npos) << log;
+    for (const std::string& secret :
+         {std::string(kPostKey), std::string(kBackupKey), keyDigest(), std::string(kCodesKey), codesDigest}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << log;
     }
 }
@@ -291,6 +410,7 @@ TEST(ServicesStart, TheDefaultConfigurationsPairUp) {
     ASSERT_TRUE(config.loadFile(VARN_SOURCE_DIR "/varn.json"));
     const std::string postKey = config.getString("services.postKey");
     const std::string backupKey = config.getString("services.backupKey");
+    const std::string codesKey = config.getString("services.codesKey");
     std::vector<std::string> hosts;
     for (const char* key : {"services.lobbyHost", "services.draftLobbyHost", "services.statisticsHost",
                             "services.backupHost", "services.codesHost"}) {
@@ -300,6 +420,8 @@ TEST(ServicesStart, TheDefaultConfigurationsPairUp) {
     EXPECT_FALSE(postKey.empty());
     EXPECT_EQ(config.getString("services.postKey"), postKey);
     EXPECT_EQ(config.getString("services.backupKey"), backupKey);
+    EXPECT_FALSE(codesKey.empty());
+    EXPECT_EQ(config.getString("services.codesKey"), codesKey);
     const std::string serverHost = "http://127.0.0.1:" + std::to_string(config.getInt("port"));
     for (const auto& host : hosts) EXPECT_EQ(host, serverHost);
     config.reset();

@@ -261,6 +261,20 @@ TEST_F(RunnerBinary, FailsOnAMissingLogLine) {
         << outcome.err;
 }
 
+TEST_F(RunnerBinary, ChecksTheDataBaseAndNamesTheLineOfAWrongValue) {
+    std::string path = script(
+        "until-scene 1 30\n"
+        "expect-db \"select Credits from PlayerSetting where Id = 1\" 500\n"
+        "expect-db \"select Credits from PlayerSetting where Id = 1\" 7\n");
+    auto outcome = run({"--script", path});
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_NE(
+        outcome.err.find(path + ":3: expect-db \"select Credits from PlayerSetting where Id = 1\": \"500\", "
+                                "not \"7\""),
+        std::string::npos)
+        << outcome.err;
+}
+
 TEST_F(RunnerBinary, BadInputGivesOneErrorLine) {
     struct Case {
         const char* name;

@@ -60,6 +60,30 @@ TEST(ScriptParser, ReadsEveryCommand) {
     }
 }
 
+TEST(ScriptParser, ExpectDbTakesAQuotedQueryAndTheRestAsTheValue) {
+    const struct {
+        const char* line;
+        const char* query;
+        const char* value;
+    } kCases[] = {
+        {"expect-db \"select 1\" 1", "select 1", "1"},
+        {"expect-db \"select Name from T where Id = 1\" two words  # note", "select Name from T where Id = 1",
+         "two words"},
+        {"expect-db \"select '#'\" \"#\"", "select '#'", "#"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.line);
+        std::optional<ScriptError> error;
+        auto command = parseLine(c.line, 3, error);
+        ASSERT_FALSE(error.has_value()) << error->message;
+        ASSERT_TRUE(command.has_value());
+        EXPECT_EQ(command->kind, CommandKind::ExpectDb);
+        EXPECT_EQ(command->query, c.query);
+        EXPECT_EQ(command->text, c.value);
+        EXPECT_EQ(commandName(command->kind), "expect-db");
+    }
+}
+
 struct BadCase {
     const char* name;
     const char* line;
@@ -82,6 +106,9 @@ const BadCase kBad[] = {
     {"until-log after quotes", "until-log \"a b\" c", "bad timeout"},
     {"unterminated quote", "until-log \"open", "unterminated quote"},
     {"expect-log without text", "expect-log   # nothing", "expect-log needs a text"},
+    {"expect-db unquoted query", "expect-db select 1 1", "expect-db needs a quoted query and a value"},
+    {"expect-db without value", "expect-db \"select 1\"", "expect-db needs a quoted query and a value"},
+    {"expect-db empty query", "expect-db \"\" 1", "not empty"},
     {"tap without argument", "tap", "tap needs"},
     {"tap three words", "tap 1 2 3", "tap needs"},
     {"tap bad point", "tap 1 y", "bad coordinate \"y\""},

@@ -1,0 +1,6 @@
+#include "store/VarnStartSeams.h"
+
+VarnStartSeams& VarnStartSeams::connected() {
+    static VarnStartSeams seams;
+    return seams;
+}
