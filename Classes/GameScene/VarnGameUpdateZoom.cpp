@@ -169,7 +169,7 @@ void VarnGame::_callbackHideZoom(engine::Node* zoom) {
     isZoomChanging_ = false;
     _lockTouchWithZoom(false);
     engine::Node* layer = _getLayerByNodeTag(kTagZoom);
-    engine::ui::Widget* panel = layer ? engine::ui::seekWidgetByName(layer, "Panel_Zoom") : nullptr;
+    engine::ui::Widget* panel = widgets_.seek(layer, "Panel_Zoom");
     if (engine::Node* picture = panel ? panel->getChildByTag(kTagZoomPicture) : nullptr)
         picture->removeFromParent();
 }

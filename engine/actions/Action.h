@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 #include "engine/base/Ref.h"
 
@@ -64,6 +65,11 @@ public:
     virtual bool isSelfContained() const { return false; }
     // The properties of its target it sets (ActionWrites); anything, unless it says.
     virtual unsigned writes() const { return kWritesAnything; }
+    // A relative action folds what others change into its own start (the "By" actions): then no
+    // other action may set that property in frames it skips.
+    virtual bool followsOthers() const { return false; }
+    // The nodes other than its target that its running parts set (a TargetedAction's).
+    virtual void forcedTargets(std::vector<const Node*>& /*nodes*/) const {}
     // The clock of that many quiet frames, without their effect.
     virtual void advanceClock(float /*dt*/, long /*frames*/) {}
     // What `frames` steps of dt would leave, for an action self-contained or quiet in all but the

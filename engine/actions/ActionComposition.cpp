@@ -42,6 +42,10 @@ std::vector<RefPtr<FiniteTimeAction>> retainAll(const std::vector<FiniteTimeActi
     return {actions.begin(), actions.end()};
 }
 
+bool anyFollowsOthers(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
+    return std::any_of(actions.begin(), actions.end(), [](const auto& a) { return a->followsOthers(); });
+}
+
 bool allSelfContained(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
     return std::all_of(actions.begin(), actions.end(), [](const auto& a) { return a->isSelfContained(); });
 }
@@ -97,6 +101,7 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     selfContained_ = allSelfContained(actions_);
     bool disjoint = false;  // one part at a time: parts may write the same
     writes_ = writesOf(actions_, disjoint);
+    followsOthers_ = anyFollowsOthers(actions_);
     return ActionInterval::initWithDuration(static_cast<float>(total));
 }
 
@@ -175,6 +180,7 @@ bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     float longest = 0;
     for (const auto& action : actions_) longest = std::max(longest, action->getDuration());
     writes_ = writesOf(actions_, disjoint_);
+    followsOthers_ = anyFollowsOthers(actions_);
     selfContained_ = disjoint_ && allSelfContained(actions_);
     return ActionInterval::initWithDuration(longest);
 }
@@ -207,6 +213,16 @@ void Spawn::step(float dt) {
 }
 
 void Spawn::update(float t) { advanceTo(secondsAt(t, getDuration()), t); }
+
+void Sequence::forcedTargets(std::vector<const Node*>& nodes) const {
+    if (currentStarted_ && current_ < actions_.size()) actions_[current_]->forcedTargets(nodes);
+}
+
+void Spawn::forcedTargets(std::vector<const Node*>& nodes) const {
+    for (size_t i = 0; i < actions_.size() && i < finished_.size(); ++i) {
+        if (!finished_[i]) actions_[i]->forcedTargets(nodes);
+    }
+}
 
 double Spawn::quietSpan(double at) const {
     if (isStopped() || !disjoint_) return 0;
@@ -384,6 +400,16 @@ void TargetedAction::stop() {
 
 void TargetedAction::update(float t) {
     if (innerStarted_) inner_->update(t);
+}
+
+double TargetedAction::quietSpan(double at) const {
+    return innerStarted_ && !inner_->followsOthers() ? inner_->quietSpan(at) : 0;
+}
+
+void TargetedAction::forcedTargets(std::vector<const Node*>& nodes) const {
+    if (!innerStarted_) return;
+    nodes.push_back(forcedTarget_);
+    inner_->forcedTargets(nodes);
 }
 
 }  // namespace engine

@@ -32,6 +32,8 @@ public:
     double quietSpan(double at) const override;
     bool isSelfContained() const override { return selfContained_; }
     unsigned writes() const override { return writes_; }
+    bool followsOthers() const override { return followsOthers_; }
+    void forcedTargets(std::vector<const Node*>& nodes) const override;
 
 private:
     static Sequence* createFromArguments(std::initializer_list<FiniteTimeAction*> arguments);
@@ -43,6 +45,7 @@ private:
     size_t current_ = 0;
     bool currentStarted_ = false;
     bool selfContained_ = false;
+    bool followsOthers_ = false;
     unsigned writes_ = kWritesAnything;
 };
 
@@ -68,6 +71,8 @@ public:
     double quietSpan(double at) const override;
     bool isSelfContained() const override { return selfContained_; }
     unsigned writes() const override { return writes_; }
+    bool followsOthers() const override { return followsOthers_; }
+    void forcedTargets(std::vector<const Node*>& nodes) const override;
 
 private:
     static Spawn* createFromArguments(std::initializer_list<FiniteTimeAction*> arguments);
@@ -79,6 +84,7 @@ private:
     std::vector<bool> finished_;
     bool selfContained_ = false;
     bool disjoint_ = false;  // no two of its actions write one property
+    bool followsOthers_ = false;
     unsigned writes_ = kWritesAnything;
 };
 
@@ -125,6 +131,8 @@ public:
     long framesBeforeEnd(float, long limit) const override { return limit; }
     bool isSelfContained() const override { return inner_->isSelfContained(); }
     unsigned writes() const override { return inner_->writes(); }
+    bool followsOthers() const override { return inner_->followsOthers(); }
+    void forcedTargets(std::vector<const Node*>& nodes) const override { inner_->forcedTargets(nodes); }
     void advanceClock(float dt, long frames) override { inner_->advanceClock(dt, frames); }
 
     ActionInterval* getInnerAction() const { return inner_.get(); }
@@ -145,6 +153,11 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    // Quiet as its action is, unless that is relative: its node's own actions may set the same.
+    double quietSpan(double at) const override;
+    // Nothing of the node it runs on.
+    unsigned writes() const override { return kWritesNothing; }
+    void forcedTargets(std::vector<const Node*>& nodes) const override;
 
     Node* getForcedTarget() const { return forcedTarget_; }
 

@@ -21,6 +21,7 @@ public:
     // A curve over one interpolation is one interpolation still.
     bool isSmooth() const override { return inner_->isSmooth(); }
     unsigned writes() const override { return inner_->writes(); }
+    bool followsOthers() const override { return inner_->followsOthers(); }
 
     ActionInterval* getInnerAction() const { return inner_.get(); }
 

@@ -35,6 +35,7 @@ public:
     void update(float t) override;
     // Alone on its property, its start stays put and each frame depends on progress alone.
     bool isSmooth() const override { return true; }
+    bool followsOthers() const override { return true; }
     unsigned writes() const override { return kWritesPosition; }
 
 private:
@@ -121,6 +122,7 @@ public:
     void update(float t) override;
     // Alone on its property, its start stays put and each frame depends on progress alone.
     bool isSmooth() const override { return true; }
+    bool followsOthers() const override { return true; }
     unsigned writes() const override { return kWritesRotation; }
 
 private:

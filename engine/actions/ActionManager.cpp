@@ -171,14 +171,25 @@ void ActionManager::runActions(Advance advance) {
 }
 
 long ActionManager::quietFrames(float dt, long limit) const {
+    // Nodes set from elsewhere too: a relative action of theirs would fold that in frame by frame.
+    std::vector<const Node*> forced;
     for (const auto& entry : entries_) {
         if (entry->paused) continue;
+        for (const Slot& slot : entry->slots) {
+            if (slot.action) slot.action->forcedTargets(forced);
+        }
+    }
+    for (const auto& entry : entries_) {
+        if (entry->paused) continue;
+        const bool setFromElsewhere =
+            std::find(forced.begin(), forced.end(), entry->target.get()) != forced.end();
         // Two actions setting one property of a node meet every frame: those frames are stepped.
         unsigned written = kWritesNothing;
         for (const Slot& slot : entry->slots) {
-            if (!slot.action) continue;
-            if (written & slot.action->writes()) return 0;
-            written |= slot.action->writes();
+            const Action* action = slot.action.get();
+            if (!action) continue;
+            if ((written & action->writes()) || (setFromElsewhere && action->followsOthers())) return 0;
+            written |= action->writes();
         }
         for (const Slot& slot : entry->slots) {
             const Action* action = slot.action.get();

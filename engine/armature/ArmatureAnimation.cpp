@@ -221,7 +221,8 @@ bool ArmatureAnimation::advanceQuietly(float dt) {
 }
 
 long ArmatureAnimation::quietCalls(float dt, long limit) const {
-    if (!playing_ || paused_) return limit;
+    // With no one to hear an event, every call only moves the clock.
+    if (!playing_ || paused_ || (!frameCallback_ && !movementCallback_)) return limit;
     ArmatureAnimation copy(*this);
     for (long call = 0; call < limit; ++call) {
         if (!copy.advanceQuietly(dt)) return call;

@@ -89,6 +89,7 @@ void ParticleSystem::_setClock(const Clock& clock) {
 }
 
 long ParticleSystem::quietUpdates(float dt, long limit) const {
+    if (finished_ || (active_ && duration_ == kDurationInfinity)) return limit;
     Clock clock = _clock();
     for (long call = 0; call < limit; ++call) {
         if (clock.finished) return limit;

@@ -266,9 +266,7 @@ void Scheduler::update(float dt) {
 
 long Scheduler::quietFrames(float dt, long limit) const {
     dt *= timeScale_;
-    for (const auto& timer : updates_) {
-        if (timer->isLive()) limit = timer->ref->quietUpdates(dt, limit);
-    }
+    // Timers first: they bound the count cheaply before the updates count up to it.
     for (const auto& timer : timers_) {
         if (!timer->isLive() || timer->isIdleCall()) continue;
         Clock clock = timer->clock;
@@ -276,6 +274,9 @@ long Scheduler::quietFrames(float dt, long limit) const {
         for (long frame = 0; frame < limit; ++frame) {
             if (clock.advance(dt, waited)) limit = frame;
         }
+    }
+    for (const auto& timer : updates_) {
+        if (limit > 0 && timer->isLive()) limit = timer->ref->quietUpdates(dt, limit);
     }
     return limit;
 }

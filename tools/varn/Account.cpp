@@ -34,12 +34,13 @@ std::string demangled(const std::type_info& type) {
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
-// Whether the line is the pattern with whole numbers where it says "%d"; the first number found
-// goes to `first`.
+// Whether the line is the pattern with whole numbers where it says "%d" and any text where it ends
+// in "%s"; the first number found goes to `first`.
 bool matches(std::string_view pattern, std::string_view line, int& first) {
     bool haveFirst = false;
     size_t at = 0;
     for (size_t p = 0; p < pattern.size(); ++p) {
+        if (pattern.compare(p, 2, "%s") == 0) return at < line.size();
         if (pattern.compare(p, 2, "%d") == 0) {
             size_t start = at;
             if (at < line.size() && line[at] == '-') ++at;
@@ -61,16 +62,18 @@ bool matches(std::string_view pattern, std::string_view line, int& first) {
 
 }  // namespace
 
-// The battle's lines that tell what a user sees happen. A death counts once the battle logs one.
+// The battle's lines that tell what a user sees happen; the units each side lost in a round are
+// counted at its end (LostCounter), as the battle logs no death.
 const Account::Rule Account::kRules[] = {
-    {"card tag = %d", Event::kPlacement},
-    {"VarnGame: card %d fires at card %d", Event::kShot},
+    {"VarnGame: card %d placed from area %d into area %d, round %d, %s", Event::kPlacement},
+    {"VarnGame: card %d fires at card %d, round %d, %s", Event::kShot},
     {"VarnGame: no card can act, the round ends", Event::kRoundEnd},
     {"VarnGame: game over, win", Event::kPlayerWins},
     {"VarnGame: game over, lose", Event::kPlayerLoses},
 };
 
-Account::Account(Sink sink) : sink_(std::move(sink)) {}
+Account::Account(Sink sink, LostCounter countLost)
+    : sink_(std::move(sink)), countLost_(std::move(countLost)) {}
 
 std::string Account::sceneName(const engine::Scene& scene) {
     const auto& children = scene.getChildren();
@@ -118,10 +121,12 @@ void Account::_onEvent(Event event, int cardTag) {
             return _count(cardTag, &SideTally::placed);
         case Event::kShot:
             return _count(cardTag, &SideTally::shots);
-        case Event::kDeath:
-            return _count(cardTag, &SideTally::lost);
         case Event::kRoundEnd:
             roundOpen_ = true;
+            if (countLost_) {
+                const std::array<int, 2> lost = countLost_();
+                for (size_t i = 0; i < sides_.size(); ++i) sides_[i].lost = lost[i];
+            }
             return closeRound();
         case Event::kPlayerWins:
         case Event::kPlayerLoses:

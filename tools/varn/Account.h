@@ -1,7 +1,8 @@
 // The short account of a run that the main job prints for a user to watch: a line for each scene
 // entered, a line for each round of a battle (what each side placed, how often it shot, what it
 // lost) and the outcome. It is read from the scenes the runner reports and from the game's own log
-// lines, matched against one table; the game's lines themselves stay as they are.
+// lines, matched against one table (the game's lines themselves stay as they are); the losses, which
+// the battle does not log, are counted on its table at each round end.
 #pragma once
 
 #include <array>
@@ -16,8 +17,10 @@ namespace varn::runner {
 class Account : public RunObserver {
 public:
     using Sink = std::function<void(const std::string& line)>;
+    // The units of each side (1, 2) lying dead on the table when a round ends.
+    using LostCounter = std::function<std::array<int, 2>()>;
 
-    explicit Account(Sink sink);
+    explicit Account(Sink sink, LostCounter countLost = nullptr);
 
     void sceneEntered(const engine::Scene& scene) override;
     void logged(std::string_view line) override;
@@ -40,9 +43,9 @@ private:
         int shots = 0;
         int lost = 0;
     };
-    enum class Event { kPlacement, kShot, kDeath, kRoundEnd, kPlayerWins, kPlayerLoses };
+    enum class Event { kPlacement, kShot, kRoundEnd, kPlayerWins, kPlayerLoses };
     struct Rule {
-        std::string_view pattern;  // "%d" stands for a whole number
+        std::string_view pattern;  // "%d" stands for a whole number, a closing "%s" for any text
         Event event;
     };
     static const Rule kRules[];
@@ -53,6 +56,7 @@ private:
     SideTally* _sideOf(int cardTag);
 
     Sink sink_;
+    LostCounter countLost_;
     std::array<SideTally, 2> sides_{};
     bool roundOpen_ = false;
     int round_ = 0;

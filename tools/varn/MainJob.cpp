@@ -1,8 +1,13 @@
 #include "tools/varn/MainJob.h"
 
+#include <array>
 #include <cstdio>
 
+#include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnGame.h"
+#include "data/VarnCardData.h"
 #include "engine/application/TouchInput.h"
+#include "engine/base/Array.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
@@ -43,6 +48,26 @@ std::string cardErrors() {
     auto* label =
         logo ? dynamic_cast<engine::Label*>(logo->getChildByTag(VarnStart::kTagCardError)) : nullptr;
     return label ? label->getString() : std::string();
+}
+
+// The units of each side lying dead in their rows, for the round being told.
+std::array<int, 2> deadUnitsOnTheTable() {
+    std::array<int, 2> dead{};
+    engine::Scene* scene = runningScene();
+    auto* battle = scene ? dynamic_cast<VarnGame*>(scene->getChildByTag(VarnGame::kLayerTag)) : nullptr;
+    engine::Array* cards = battle ? battle->getArrayCards() : nullptr;
+    if (!cards) return dead;
+    for (engine::Ref* object : *cards) {
+        auto* card = dynamic_cast<VarnCard*>(object);
+        if (!card ||
+            card->getArea() != (VarnGame::sideOfTag(card->getTag()) == 1 ? VarnCard::kAreaPlayerUnits
+                                                                         : VarnCard::kAreaOpponentUnits))
+            continue;
+        const VarnCardData& record = *card->getCardData();
+        if (record.getCardType() == VarnCardData::kUnitCardType && record.getHealth() <= 0)
+            ++dead[static_cast<size_t>(VarnGame::sideOfTag(card->getTag()) - 1)];
+    }
+    return dead;
 }
 
 engine::ui::Widget* findWidget(const char* name) {
@@ -113,7 +138,8 @@ std::optional<std::string> playDemoBattle(Runner& runner, Account& account) {
 }  // namespace
 
 std::optional<std::string> runMainJob(Runner& runner) {
-    Account account([](const std::string& line) { std::printf("varn: %s\n", line.c_str()); });
+    Account account([](const std::string& line) { std::printf("varn: %s\n", line.c_str()); },
+                    deadUnitsOnTheTable);
     runner.watch(&account);
     auto fault = launchToMenu(runner);
     if (!fault) {
