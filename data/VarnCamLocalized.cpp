@@ -17,12 +17,6 @@ std::unique_ptr<VarnCamLocalized>& sharedSlot() {
     return instance;
 }
 
-// A campaign folder is one plain name: anything that could climb out of the campaign tree is refused.
-bool isFolderName(const std::string& folder) {
-    return !folder.empty() && folder != "." && folder != ".." && folder.find('/') == std::string::npos &&
-           folder.find('\\') == std::string::npos && folder.find('\0') == std::string::npos;
-}
-
 std::string campaignTextPath(const std::string& folder, const std::string& fileName) {
     const char* pattern = VarnCryptoPath::sharedCryptoPath()->getCryptoPath(kCryptoPathCampaignText);
     int length = std::snprintf(nullptr, 0, pattern, folder.c_str(), fileName.c_str());
@@ -42,7 +36,7 @@ void VarnCamLocalized::loadFile(const std::string& folder) {
     auto& slot = sharedSlot();
     if (slot) return;
     slot.reset(new VarnCamLocalized());
-    if (!isFolderName(folder)) {
+    if (!VarnCryptoPath::isPlainName(folder)) {
         engine::log("campaign folder name \"%s\" refused", folder.c_str());
         return;
     }

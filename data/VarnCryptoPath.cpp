@@ -53,6 +53,11 @@ VarnCryptoPath* VarnCryptoPath::sharedCryptoPath() {
 
 void VarnCryptoPath::purge() { sharedSlot().reset(); }
 
+bool VarnCryptoPath::isPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name.find("..") == std::string::npos &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
 const char* VarnCryptoPath::getCryptoPath(enumVarnCryptoPathTag tag) const {
     if (!isValidTag(tag)) {
         engine::log("VarnCryptoPath: unknown data-file tag %d", static_cast<int>(tag));

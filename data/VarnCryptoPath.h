@@ -44,6 +44,9 @@ public:
     static std::string plainPattern(enumVarnCryptoPathTag tag);
     static std::string cryptoPattern(enumVarnCryptoPathTag tag);
     static bool isValidTag(int tag) { return tag >= 0 && tag < kCryptoPathTagCount; }
+    // Whether a name from outside (a data base, a data file, a peer) may fill a pattern's "%s": one
+    // plain name that cannot climb out of the folder the pattern names.
+    static bool isPlainName(const std::string& name);
 
 private:
     VarnCryptoPath();

@@ -57,6 +57,7 @@ public:
     // results are written once: a second call is logged and gives and writes nothing.
     void getListReward(std::vector<std::string>& images, std::vector<std::string>& titles,
                        std::vector<std::string>& texts, std::vector<engine::Color3B>& colours);
+    bool isResultsWritten() const { return resultsWritten_; }
 
     // An online game against a player left unfinished costs its rating at stake; a draft game costs
     // one life. The mark is then cleared; any other mark stays as it is.

@@ -1,24 +1,30 @@
 #include "menus/VarnMenuItems.h"
 
+#include "collection/VarnBuilder.h"
+#include "collection/VarnCollection.h"
 #include "data/VarnGameSetting.h"
 #include "menus/VarnBoosters.h"
+#include "menus/VarnCampaign.h"
 #include "menus/VarnDuel.h"
 #include "menus/VarnShop.h"
+#include "online/VarnChallenge.h"
+#include "online/VarnCodes.h"
 
 namespace varn_menu {
 
 namespace {
 
 // A screen whose scene is not built yet has no factory; choosing it leaves the player on the menu.
-constexpr VarnMenuScreen kScreenCampaign{"VarnCampaign", nullptr, 1};
+constexpr VarnMenuScreen kScreenCampaign{"VarnCampaign", &VarnCampaign::scene, VarnCampaign::kSceneTag};
 constexpr VarnMenuScreen kScreenDuel{"VarnDuel", &VarnDuel::scene, 2};
 constexpr VarnMenuScreen kScreenTutorial{"VarnTutorial", nullptr, 3};
 constexpr VarnMenuScreen kScreenProfile{"VarnProfile", nullptr, 4};
-constexpr VarnMenuScreen kScreenBuilder{"VarnBuilder", nullptr, 5};
-constexpr VarnMenuScreen kScreenCollection{"VarnCollection", nullptr, 6};
+constexpr VarnMenuScreen kScreenBuilder{"VarnBuilder", &VarnBuilder::scene, VarnBuilder::kSceneTag};
+constexpr VarnMenuScreen kScreenCollection{"VarnCollection", &VarnCollection::scene,
+                                           VarnCollection::kSceneTag};
 constexpr VarnMenuScreen kScreenShop{"VarnShop", &VarnShop::scene, VarnShop::kSceneTag};
 constexpr VarnMenuScreen kScreenBoosters{"VarnBoosters", &VarnBoosters::scene, VarnBoosters::kSceneTag};
-constexpr VarnMenuScreen kScreenCodes{"VarnCodes", nullptr, 12};
+constexpr VarnMenuScreen kScreenCodes{"VarnCodes", &VarnCodes::scene, VarnCodes::kSceneTag};
 
 constexpr int kNone = VarnMenuItem::kNoGameType;
 constexpr int kNoAction = VarnMenuItem::kNoLaunchAction;
@@ -52,7 +58,7 @@ const VarnMenuItem kItems[] = {
 
 }  // namespace
 
-const VarnMenuScreen kScreenChallenge{"VarnChallenge", nullptr, 9};
+const VarnMenuScreen kScreenChallenge{"VarnChallenge", &VarnChallenge::scene, VarnChallenge::kSceneTag};
 const VarnMenuScreen kScreenDraft{"VarnDraft", nullptr, 8};
 const VarnMenuScreen kScreenDraftLobby{"VarnDraftChallenge", nullptr, 80};
 

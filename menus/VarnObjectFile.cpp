@@ -7,11 +7,6 @@
 
 namespace {
 
-bool isPlainName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
-}
-
 bool visitAll(const std::string& path, const std::string& contents,
               const VarnObjectFile::MemberVisitor& visit) {
     const auto objects = engine::JsonReader::parse(contents);
@@ -28,7 +23,7 @@ bool visitAll(const std::string& path, const std::string& contents,
 }  // namespace
 
 std::string VarnObjectFile::namedPath(enumVarnCryptoPathTag tag, const std::string& name) {
-    if (!isPlainName(name)) return {};
+    if (!VarnCryptoPath::isPlainName(name)) return {};
     std::string path = VarnCryptoPath::sharedCryptoPath()->getCryptoPath(tag);
     const size_t slot = path.find("%s");
     if (slot != std::string::npos) path.replace(slot, 2, name);

@@ -55,8 +55,6 @@ public:
     static constexpr float kPreloadDelay = 0.1f;
     static constexpr float kLoadFinishInterval = 0.1f;
     static constexpr float kMenuFadeSeconds = 0.1f;
-    // A downloaded backup shorter than this is an error reply, not a data base.
-    static constexpr size_t kMinBackupBytes = 150;
     static constexpr int kLaunchAction = 1;
 
     // A scene tagged 0 with the start layer (z 0, tag 0); without the layer when it failed to build.
@@ -103,9 +101,7 @@ private:
     VarnStart();
 
     engine::Node* _logo() const;
-    // maxReplyBytes 0: the client's limit for every reply.
-    void _sendBackupRequest(const char* action, const char* tag, engine::SEL_HttpResponse handler,
-                            size_t maxReplyBytes = 0);
+    void _sendBackupRequest(engine::HttpRequest* request, engine::SEL_HttpResponse handler);
     // The search label's text for a download that did not restore, and the fresh start.
     void _startAfresh(const char* textKey);
     void _schedulePreload();

@@ -3,32 +3,22 @@
 // the preload, exactly once.
 #include <cstdio>
 
-#include "data/SHA1.h"
 #include "data/VarnLocalized.h"
-#include "data/VarnWorkingPlatform.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpReply.h"
-#include "engine/network/HttpResponse.h"
-#include "engine/network/ServiceConfig.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchGroup.h"
 #include "store/VarnStart.h"
+#include "store/VarnStartRestore.h"
 
 namespace {
 
-constexpr int kGameId = 17;
-constexpr int kPlatformId = 2;
-constexpr const char* kBackupPath = "/backup/api.php";
 constexpr const char* kActionExists = "existsfile";
-constexpr const char* kActionDownload = "downloadfile";
 constexpr const char* kTagExists = "POST exists file";
-constexpr const char* kTagDownload = "POST download file";
 constexpr const char* kBackupExists = "0";
-constexpr int kStatusOk = 200;
 
 constexpr const char* kTextBackupFound = "SS_backupFound";
 constexpr const char* kTextBackupNotFound = "SS_backupNotFound";
@@ -52,39 +42,17 @@ const BackupButton kButtons[] = {
     {"images/ss_buttongray.png", {760, 110}, VarnStart::kTagButtonAfresh, "SS_resume"},
 };
 
-std::string postKey(int language, const std::string& developerKey, const std::string& userHash) {
-    return SHA1::getString(std::to_string(kGameId) + std::to_string(kPlatformId) + std::to_string(language) +
-                           developerKey + userHash);
-}
-
 }  // namespace
 
-void VarnStart::_sendBackupRequest(const char* action, const char* tag, engine::SEL_HttpResponse handler,
-                                   size_t maxReplyBytes) {
-    const std::string userHash = VarnWorkingPlatform::getUserHash();
-    // The key itself never travels: like the progress upload, the search sends and signs its digest.
-    const std::string developerKey = SHA1::getString(engine::ServiceConfig::backupKey());
-    const int language = engine::Device::getLanguage();
-
-    auto* request = engine::HttpRequest::create();
-    request->setUrl(engine::ServiceConfig::host(engine::ServiceHost::kBackup) + kBackupPath);
-    request->setRequestType(engine::HttpRequest::Type::POST);
-    request->addFormField("action", action);
-    request->addFormField("gameid", std::to_string(kGameId));
-    request->addFormField("platformid", std::to_string(kPlatformId));
-    request->addFormField("languageid", std::to_string(language));
-    request->addFormField("postkey", postKey(language, developerKey, userHash));
-    request->addFormField("developerkey", developerKey, true);
-    request->addFormField("userhash", userHash);
-    request->setTag(tag);
-    request->setMaxResponseBytes(maxReplyBytes);
+void VarnStart::_sendBackupRequest(engine::HttpRequest* request, engine::SEL_HttpResponse handler) {
     request->setResponseCallback(this, handler);
     engine::HttpClient::getInstance()->send(request);
     engine::log("%s", request->getRequestDataForLog().c_str());
 }
 
 void VarnStart::_existsBaseToServer() {
-    _sendBackupRequest(kActionExists, kTagExists, httpresponse_selector(VarnStart::_onHttpRequestExistsBase));
+    _sendBackupRequest(VarnStartRestore::request(kActionExists, kTagExists),
+                       httpresponse_selector(VarnStart::_onHttpRequestExistsBase));
 }
 
 std::optional<std::vector<engine::JsonObject>> VarnStart::_getArrayOnHttpResponse(
@@ -179,34 +147,17 @@ void VarnStart::_downloadBaseToServer() {
         if (auto* label = dynamic_cast<engine::LabelTTF*>(logo->getChildByTag(kTagSearchLabel)))
             label->setString(VarnLocalized::getString(kTextDownload));
     }
-    _sendBackupRequest(kActionDownload, kTagDownload,
-                       httpresponse_selector(VarnStart::_onHttpRequestDownloadBase),
-                       engine::ServiceConfig::maxBackupBytes());
+    _sendBackupRequest(VarnStartRestore::downloadRequest(),
+                       httpresponse_selector(VarnStart::_onHttpRequestDownloadBase));
 }
 
 void VarnStart::_onHttpRequestDownloadBase(engine::HttpClient*, engine::HttpResponse* response) {
-    if (!response) {
+    const std::string* body = VarnStartRestore::downloadedBody(response);
+    if (!body) {
         _startAfresh(kTextServerError);
         return;
     }
-    if (!engine::HttpReply::logCompletion(*response)) {
-        engine::HttpReply::logFailure(*response, false);
-        _startAfresh(kTextServerError);
-        return;
-    }
-    const std::string& body = response->getResponseData();
-    if (response->getResponseCode() != kStatusOk) {
-        engine::log("backup not restored: the service answered %d",
-                    static_cast<int>(response->getResponseCode()));
-        _startAfresh(kTextServerError);
-        return;
-    }
-    if (body.size() < kMinBackupBytes) {
-        engine::log("backup not restored: %zu bytes are no data base", body.size());
-        _startAfresh(kTextServerError);
-        return;
-    }
-    if (!_restoreDataBase(body)) _startAfresh(kTextRestoreFailed);
+    if (!_restoreDataBase(*body)) _startAfresh(kTextRestoreFailed);
 }
 
 void VarnStart::_startAfresh(const char* textKey) {

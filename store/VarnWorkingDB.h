@@ -135,7 +135,8 @@ public:
     int loadBackupSetting(bool& aviable, int& secondsSinceUpload);
     bool saveTimeUploadBackup();
 
-    // Campaigns and missions. The mission lists are refilled from index 0 (count entries at least).
+    // Campaigns and missions. The mission lists are refilled from index 0 (count entries at least),
+    // mission n at index n - 1; loadMissions returns how many missions it found.
     int loadCampaignNames(std::vector<std::string>& names, std::vector<std::string>& fractions,
                           std::vector<bool>& owned, std::vector<int>& ids);
     bool loadCampaingMission(std::string& name, std::string& fraction, int campaignId);

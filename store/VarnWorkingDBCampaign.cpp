@@ -110,11 +110,18 @@ int VarnWorkingDB::loadMissions(std::vector<bool>& check, std::vector<bool>& nor
         !table.columnsNamed({"Check", "DifficultNormal", "DifficultHard", "DifficultVeryHard"}, at)) {
         return 0;
     }
-    const size_t rows = std::min(wanted, table.size());
-    for (size_t row = 0; row < rows; ++row) {
-        for (size_t f = 0; f < at.size(); ++f) (*flags[f])[row] = table.flag(row, at[f]);
+    // Each row goes to its mission's place by number, whatever order the rows come in; a store
+    // without the number falls back to that order.
+    const int tagAt = table.column("MissionTag");
+    int placed = 0;
+    for (size_t row = 0; row < table.size(); ++row) {
+        const int place = tagAt >= 0 ? table.integer(row, tagAt) - 1 : static_cast<int>(row);
+        if (place < 0 || static_cast<size_t>(place) >= wanted) continue;
+        for (size_t f = 0; f < at.size(); ++f)
+            (*flags[f])[static_cast<size_t>(place)] = table.flag(row, at[f]);
+        ++placed;
     }
-    return static_cast<int>(rows);
+    return placed;
 }
 
 // A mission or difficulty without its row is refused whole: nothing is marked and nothing counted.

@@ -6,7 +6,8 @@ includes. A layer includes only itself and the layers below it:
 
     tools/, tests/, bench/                          everything, but the tests of a layer below the
                                                     game only what that layer may, and tests/
-    game: Classes/GameScene, app, menus, online      toolkit, start scene and below
+    game: Classes/GameScene, app, menus,             toolkit, start scene and below
+          collection, online
     toolkit: ui, Classes/GameEffects                 store and below
     start scene: store/VarnStart*                    store and below (the whole engine)
     store                                            data, engine core
@@ -35,7 +36,7 @@ LAYERS = [
     ("start scene", ["store/VarnStart"]),
     ("store", ["store/"]),
     ("toolkit", ["ui/", "Classes/GameEffects/"]),
-    ("game", ["Classes/GameScene/", "app/", "menus/", "online/"]),
+    ("game", ["Classes/GameScene/", "app/", "menus/", "collection/", "online/"]),
     ("tools", ["tools/"]),
 ] + [
     # A lower layer's tests need nothing above it either (besides the shared fixtures in tests/).

@@ -51,18 +51,21 @@ VarnBuilderCardSprite* VarnBuilderCardSprite::createForClone() {
 
 VarnBuilderCardSprite* VarnBuilderCardSprite::create(const char* name, int count) {
     VarnBuilderCardSprite* tile = createForClone();
-    if (!tile) return nullptr;
-    VarnArt::loadImage(tile, VarnCardArt::facePicture(str(name)));
-    tile->setName(str(name));
-    tile->setNameData(name);
-    tile->_addCardFrame();
-    tile->_addGreenLight();
-    tile->_addRedLight();
-    tile->_addCardSpriteRate();
-    tile->_addCardSpriteCount();
-    tile->setCardCount(count);
-    tile->_checkSubType();
+    if (tile) tile->_buildTile(name, count);
     return tile;
+}
+
+void VarnBuilderCardSprite::_buildTile(const char* name, int count) {
+    VarnArt::loadImage(this, VarnCardArt::facePicture(str(name)));
+    setName(str(name));
+    setNameData(name);
+    _addCardFrame();
+    _addGreenLight();
+    _addRedLight();
+    _addCardSpriteRate();
+    _addCardSpriteCount();
+    setCardCount(count);
+    _checkSubType();
 }
 
 void VarnBuilderCardSprite::setNameData(const char* name) { _loadCardDataFromResource(name); }

@@ -125,7 +125,9 @@ public:
 protected:
     VarnBuilderCardSprite();
 
-    // Building steps, shared with the collection's own tile.
+    // Building steps, shared with the collection's own tile. _buildTile makes an initialised, empty
+    // tile the card's: face, name, values, parts and copies.
+    void _buildTile(const char* name, int count);
     void _loadCardDataFromResource(const char* name);
     void _copyCardProperties(VarnBuilderCardSprite* other);
     void _addCardFrame();

@@ -1,5 +1,8 @@
 // The end of a battle: the outcome goes to the results manager, the game-over panel rises with its
 // title, the battle locks, a campaign mission is recorded, and the dead cards still burn.
+#include <string>
+#include <vector>
+
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
@@ -139,5 +142,18 @@ void VarnGame::_onTouchGameOverNode(engine::Ref*, engine::ui::TouchEventType eve
     if (event == engine::ui::TOUCH_EVENT_ENDED) _returnMenuScene();
 }
 
-// FIXME: the rewards of the battle rise after the game-over panel.
-void VarnGame::_playAnimationRewardVictory() {}
+// After the game-over panel has risen the results manager writes the results (the reward, credits,
+// rating and the game log) and hands back the rows the reward roll shows.
+void VarnGame::_playAnimationRewardVictory() {
+    rewardColors_.clear();
+    std::vector<std::string> images, titles, texts;
+    achiveManager_->getListReward(images, titles, texts, rewardColors_);
+    if (images.empty()) {
+        const int type = _gameType();
+        if (type == VarnGameSetting::kGameTypeOnlineBot || type == VarnGameSetting::kGameTypeDraftBot)
+            _returnMenuScene();
+        return;
+    }
+    // FIXME: the reward roll: the "RewardVictory" armature shows one row a loop, each tinted with its
+    // colour, and then lets the game-over panel take touches.
+}

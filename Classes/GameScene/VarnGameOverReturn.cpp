@@ -1,6 +1,9 @@
 // Leaving the battle: everything of the battle stops, its cards go, and the scene it came from
 // takes over with the settings record. A campaign returns to its mission list, a draft to its lobby,
 // anything else to the main menu.
+#include <string>
+#include <vector>
+
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGame.h"
@@ -12,6 +15,8 @@
 #include "engine/director/TransitionFade.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
+#include "menus/VarnAchiveManager.h"
+#include "menus/VarnCampaignMission.h"
 #include "menus/VarnMenu.h"
 
 namespace {
@@ -54,6 +59,11 @@ void VarnGame::_returnMenuScene() {
         return;
     }
     isReturning_ = true;
+    // A player who leaves before the panel has risen still gets the battle's results, once.
+    if (isGameOver_ && !achiveManager_->isResultsWritten()) {
+        std::vector<std::string> images, titles, texts;
+        achiveManager_->getListReward(images, titles, texts, rewardColors_);
+    }
     VarnSoundPlayer::stopMusic();
     unscheduleAllSelectors();
     stopAllActions();
@@ -82,7 +92,8 @@ void VarnGame::_returnMenuScene() {
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, next));
 }
 
-// FIXME: the campaign's mission list and the draft lobby, once those scenes exist; null until then.
-engine::Scene* VarnGame::_createCampaignMissionScene() { return nullptr; }
+// The campaign's mission list sets its own scene tag.
+engine::Scene* VarnGame::_createCampaignMissionScene() { return VarnCampaignMission::scene(); }
 
+// FIXME: the draft lobby, once that scene exists; null until then.
 engine::Scene* VarnGame::_createDraftChallengeScene() { return nullptr; }

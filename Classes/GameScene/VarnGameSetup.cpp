@@ -325,6 +325,11 @@ void VarnGame::_setupCampaign() {
     }
     campaignSetting_ = std::make_unique<VarnCampaignSetting>();
     campaignSetting_->setPlayerCardBack(cardBack.c_str());
+    // The folder comes from the data base, which a restored backup fills: it must stay one name.
+    if (!VarnCryptoPath::isPlainName(folder)) {
+        engine::log("VarnGame: campaign folder \"%s\" refused", folder.c_str());
+        return;
+    }
     const std::string pattern = VarnCryptoPath::sharedCryptoPath()->getCryptoPath(kCryptoPathMissionDir);
     char path[512];
     std::snprintf(path, sizeof path, pattern.c_str(), folder.c_str(), setting->getMissionId());

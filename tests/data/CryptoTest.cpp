@@ -115,6 +115,30 @@ TEST_F(CryptoPathTest, UnknownTagsGiveAnEmptyPatternAndPurgeResetsTheSwitch) {
     EXPECT_FALSE(VarnCryptoPath::sharedCryptoPath()->isDesableCrypto());
 }
 
+TEST(CryptoPathNameTest, OnlyOnePlainNameMayFillAPattern) {
+    struct Case {
+        std::string name;
+        bool plain;
+    };
+    const Case kCases[] = {
+        {"campaign_uef", true},
+        {"item_booster5", true},
+        {"a.b", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"a..b", false},
+        {"../x", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {std::string("a\0b", 3), false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(VarnCryptoPath::isPlainName(c.name), c.plain);
+    }
+}
+
 TEST(DataFileKeyTest, AcceptsOnlyTwentyDigits) {
     struct Case {
         const char* name;

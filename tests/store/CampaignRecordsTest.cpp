@@ -112,5 +112,30 @@ TEST_F(CampaignRecordsTest, MissionFlagsBeyondTheRowsAreCleared) {
     EXPECT_EQ(none.size(), 100u);
 }
 
+TEST_F(CampaignRecordsTest, MissionFlagsGoToTheirMissionNumberWhateverTheRowOrder) {
+    // Rows numbered backwards, a view that keeps the rows' own order, and mission 3 without a row.
+    exec(
+        "DELETE FROM MissionInfo; DELETE FROM Missions; "
+        "INSERT INTO Missions (Id, CampaignId, MissionTag) VALUES (21, 1, 5), (22, 1, 4), (23, 1, 2), "
+        "(24, 1, 1); "
+        "INSERT INTO MissionInfo (MissionsId, Difficult, [Check]) "
+        "SELECT m.Id, d.Difficult, 0 FROM Missions m, (SELECT 0 AS Difficult UNION SELECT 1 UNION SELECT "
+        "2) d; "
+        "UPDATE MissionInfo SET [Check] = 1 WHERE (MissionsId = 24 AND Difficult = 1) OR "
+        "(MissionsId = 22 AND Difficult = 2); "
+        "DROP VIEW GetMissions; "
+        "CREATE VIEW GetMissions AS SELECT m.CampaignId AS Id, m.MissionTag AS MissionTag, "
+        "MAX(i.[Check]) AS [Check], MAX(i.Difficult = 0 AND i.[Check] = 1) AS DifficultNormal, "
+        "MAX(i.Difficult = 1 AND i.[Check] = 1) AS DifficultHard, "
+        "MAX(i.Difficult = 2 AND i.[Check] = 1) AS DifficultVeryHard "
+        "FROM Missions m JOIN MissionInfo i ON i.MissionsId = m.Id GROUP BY m.Id ORDER BY m.Id");
+    std::vector<bool> check, normal, hard, veryHard;
+    EXPECT_EQ(store.loadMissions(check, normal, hard, veryHard, 5, 1), 4);
+    EXPECT_EQ(check, (std::vector<bool>{true, false, false, true, false}));
+    EXPECT_EQ(hard, (std::vector<bool>{true, false, false, false, false}));
+    EXPECT_EQ(veryHard, (std::vector<bool>{false, false, false, true, false}));
+    EXPECT_EQ(normal, (std::vector<bool>(5, false)));
+}
+
 }  // namespace
 }  // namespace varn::test

@@ -56,6 +56,22 @@ bool EngineTest::runUntil(const std::function<bool()>& predicate, double seconds
     return false;
 }
 
+void EngineTest::settleRequests() {
+    engine::HttpClient* http = engine::HttpClient::getInstance();
+    if (http->getPendingCount() > 0) {
+        EXPECT_TRUE(http->waitForResponses(kNetworkWaitSeconds));
+    }
+}
+
+bool EngineTest::runUntilSettled(const std::function<bool()>& predicate, double seconds) {
+    return runUntil(
+        [&] {
+            settleRequests();
+            return predicate();
+        },
+        seconds);
+}
+
 bool EngineTest::tap(const std::string& name) {
     engine::Node* node = findByName(name);
     if (!node) return false;

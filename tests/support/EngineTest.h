@@ -41,6 +41,14 @@ protected:
     // it held. The predicate is checked before the first frame too.
     bool runUntil(const std::function<bool()>& predicate, double seconds);
 
+    // Waits in real time for every request in flight to be answered (a failure when that takes longer
+    // than kNetworkWaitSeconds); simulated time stands still meanwhile, so an answer lands at the same
+    // simulated moment however long the server takes.
+    static constexpr double kNetworkWaitSeconds = 30.0;
+    void settleRequests();
+    // runUntil with the requests in flight settled before every check.
+    bool runUntilSettled(const std::function<bool()>& predicate, double seconds);
+
     // Taps the world centre of the first node so named in the running scene (depth first); false,
     // and no touch, when there is none.
     [[nodiscard]] bool tap(const std::string& name);

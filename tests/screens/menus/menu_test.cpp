@@ -15,6 +15,8 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameEffects/VarnSoundTable.h"
 #include "Classes/GameScene/VarnGame.h"
+#include "collection/VarnBuilder.h"
+#include "collection/VarnCollection.h"
 #include "data/SHA1.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnCryptoPath.h"
@@ -36,6 +38,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "menus/VarnBoosters.h"
+#include "menus/VarnCampaign.h"
 #include "menus/VarnDuel.h"
 #include "menus/VarnMenu.h"
 #include "menus/VarnShop.h"
@@ -48,7 +51,6 @@
 namespace varn::test {
 namespace {
 
-constexpr double kNetworkWaitSeconds = 30.0;
 // The intro lasts a little over two seconds; room to spare.
 constexpr double kIntroSeconds = 5.0;
 
@@ -84,22 +86,12 @@ protected:
         return menu;
     }
 
-    void settle() {
-        engine::HttpClient* http = engine::HttpClient::getInstance();
-        if (http->getPendingCount() > 0) {
-            EXPECT_TRUE(http->waitForResponses(kNetworkWaitSeconds));
-        }
-    }
+    void settle() { settleRequests(); }
     bool run(const std::function<bool()>& predicate, double seconds) {
-        return runUntil(
-            [&] {
-                settle();
-                return predicate();
-            },
-            seconds);
+        return runUntilSettled(predicate, seconds);
     }
     void runSettled(double seconds) {
-        run([] { return false; }, seconds);
+        runUntilSettled([] { return false; }, seconds);
     }
 
     VarnMenu* menu() const { return dynamic_cast<VarnMenu*>(findByTags({VarnMenu::kLayerTag})); }
@@ -362,14 +354,9 @@ TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
         const char* screen;
     };
     const Case kCases[] = {
-        {"ImageView_Campaign", 1, VarnGameSetting::kGameTypeCampaign, "VarnCampaign"},
         {"ImageView_Tutorial", 3, VarnGameSetting::kGameTypeTutorial, "VarnTutorial"},
         {"ImageView_Profile", 4, VarnGameSetting::kGameTypeMenu, "VarnProfile"},
-        {"ImageView_DeckBuilder", 5, VarnGameSetting::kGameTypeMenu, "VarnBuilder"},
-        {"ImageView_MyCollection", 6, VarnGameSetting::kGameTypeMenu, "VarnCollection"},
         {"ImageView_Draft", 8, VarnGameSetting::kGameTypeDraft, "VarnDraft"},
-        {"ImageView_Challenge", 9, VarnGameSetting::kGameTypeOnline, "VarnChallenge"},
-        {"ImageView_Codes", 12, VarnGameSetting::kGameTypeCodes, "VarnCodes"},
     };
     openMenuAndWait();
     engine::Scene* scene = runningScene();
@@ -411,7 +398,7 @@ TEST_F(MenuTest, TheDuelItemOpensTheDuelSetUpInDuelMode) {
     EXPECT_EQ(launches(3), 1);
 }
 
-TEST_F(MenuTest, TheStoreAndBoosterItemsOpenTheirScreensInTheirModes) {
+TEST_F(MenuTest, TheItemsOfBuiltScreensOpenThemInTheirModes) {
     struct Case {
         const char* item;
         int sceneTag;
@@ -420,10 +407,16 @@ TEST_F(MenuTest, TheStoreAndBoosterItemsOpenTheirScreensInTheirModes) {
         bool (*isScreen)(engine::Node* layer);
     };
     const Case kCases[] = {
+        {"ImageView_Campaign", VarnCampaign::kSceneTag, VarnGameSetting::kGameTypeCampaign, 2,
+         [](engine::Node* layer) { return dynamic_cast<VarnCampaign*>(layer) != nullptr; }},
         {"ImageView_Store", VarnShop::kSceneTag, VarnGameSetting::kGameTypeShop, 13,
          [](engine::Node* layer) { return dynamic_cast<VarnShop*>(layer) != nullptr; }},
         {"ImageView_OpenBoosters", VarnBoosters::kSceneTag, VarnGameSetting::kGameTypeBoosters, 14,
          [](engine::Node* layer) { return dynamic_cast<VarnBoosters*>(layer) != nullptr; }},
+        {"ImageView_DeckBuilder", VarnBuilder::kSceneTag, VarnGameSetting::kGameTypeMenu, 8,
+         [](engine::Node* layer) { return dynamic_cast<VarnBuilder*>(layer) != nullptr; }},
+        {"ImageView_MyCollection", VarnCollection::kSceneTag, VarnGameSetting::kGameTypeMenu, 9,
+         [](engine::Node* layer) { return dynamic_cast<VarnCollection*>(layer) != nullptr; }},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.item);
@@ -431,11 +424,11 @@ TEST_F(MenuTest, TheStoreAndBoosterItemsOpenTheirScreensInTheirModes) {
         ASSERT_TRUE(tap(c.item));
         ASSERT_TRUE(run(
             [&] {
+                // The campaign selection bears the menu's own tag.
                 return !dynamic_cast<engine::TransitionScene*>(runningScene()) &&
-                       runningScene()->getTag() == c.sceneTag;
+                       runningScene()->getTag() == c.sceneTag && c.isScreen(runningScene()->getChildByTag(0));
             },
             1.0));
-        EXPECT_TRUE(c.isScreen(runningScene()->getChildByTag(0)));
         EXPECT_EQ(runningScene()->getUserData(), record_);
         EXPECT_EQ(record_->getGameType(), c.gameType);
         EXPECT_EQ(launches(c.launchAction), 1);
@@ -531,21 +524,32 @@ TEST_F(MenuTest, ABotModeCountsDownAndOpensItsLobbyByItself) {
         int gameType;
         const char* key;
         const char* screen;
+        int sceneTag;
     };
     exec("insert into DraftCards (CardName, CardCount) values ('uef_sniper', 30)");
+    // A lobby that is built opens (its scene comes in through the fade); one that is not says so.
+    auto opened = [&](const Case& c) {
+        auto* fade = dynamic_cast<engine::TransitionScene*>(runningScene());
+        engine::Scene* next = fade ? fade->getInScene() : runningScene();
+        return logContains(std::string("the screen ") + c.screen) || (next && next->getTag() == c.sceneTag);
+    };
     for (const Case& c :
-         {Case{VarnGameSetting::kGameTypeOnlineBot, "MM_botMultiplayerActivate", "VarnChallenge is"},
-          Case{VarnGameSetting::kGameTypeDraftBot, "MM_botDraftActivate", "VarnDraftChallenge is"}}) {
+         {Case{VarnGameSetting::kGameTypeOnlineBot, "MM_botMultiplayerActivate", "VarnChallenge is", 9},
+          Case{VarnGameSetting::kGameTypeDraftBot, "MM_botDraftActivate", "VarnDraftChallenge is", 80}}) {
         SCOPED_TRACE(c.key);
         openMenuAndWait(c.gameType);
         const double start = engine::Director::getInstance()->getSimulatedTime();
         std::vector<std::string> shown;
+        // Held: the menu's panel outlives the moment its scene gives way to the lobby's.
+        engine::RefPtr<engine::Node> panel(findByName("Panel_Background"));
+        ASSERT_NE(panel.get(), nullptr);
         ASSERT_TRUE(run(
             [&] {
-                engine::LabelBMFont* label = statusLabel(VarnMenu::kTagBotLabel);
+                auto* label =
+                    dynamic_cast<engine::LabelBMFont*>(panel->getChildByTag(VarnMenu::kTagBotLabel));
                 if (label && (shown.empty() || shown.back() != label->getString()))
                     shown.push_back(label->getString());
-                return logContains(std::string("the screen ") + c.screen);
+                return opened(c);
             },
             10.0));
         EXPECT_NEAR(engine::Director::getInstance()->getSimulatedTime() - start, 6.0, 0.1);

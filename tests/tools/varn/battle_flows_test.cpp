@@ -1,5 +1,6 @@
 // Whole battles played by the runner binary from the main menu: the demo battle repeats line for
-// line for one seed and differs for another, and a duel against the computer plays to its end.
+// line for one seed and differs for another, a duel against the computer plays to its end, with a
+// base deck and with a deck the player builds from his collection, and so does a campaign mission.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -19,6 +20,9 @@ using varn::test::TempDir;
 
 constexpr const char* kDemoFlow = VARN_SOURCE_DIR "/tests/flows/demo_battle.varn";
 constexpr const char* kDuelFlow = VARN_SOURCE_DIR "/tests/flows/test-functions/duel_against_computer.varn";
+constexpr const char* kBuiltDeckFlow =
+    VARN_SOURCE_DIR "/tests/flows/test-functions/builder_collection_duel.varn";
+constexpr const char* kCampaignFlow = VARN_SOURCE_DIR "/tests/flows/test-functions/campaign_mission.varn";
 
 std::string shellQuoted(const std::string& text) { return "'" + text + "'"; }
 
@@ -54,6 +58,12 @@ protected:
 
     std::string output() const { return readFile(dir_ / "out.txt"); }
 
+    // The package with the developer's test functions switched on.
+    static void copyPackageWithTestFunctions(const TempDir& package) {
+        std::filesystem::copy(VARN_PACKAGE_DIR, package.path(), std::filesystem::copy_options::recursive);
+        package.write("setting.json", R"([{"TestFunctions": 1}])");
+    }
+
     TempDir dir_;
     varn::test::ServicesServer server_;
     std::string config_;
@@ -73,13 +83,30 @@ TEST_F(BattleFlows, TheDemoBattleRepeatsLineForLineForOneSeedAndDiffersForAnothe
 }
 
 TEST_F(BattleFlows, ADuelAgainstTheComputerPlaysToItsEnd) {
-    // The package with the developer's test functions switched on.
     TempDir package;
-    std::filesystem::copy(VARN_PACKAGE_DIR, package.path(), std::filesystem::copy_options::recursive);
-    package.write("setting.json", R"([{"TestFunctions": 1}])");
+    copyPackageWithTestFunctions(package);
     std::string log;
     ASSERT_EQ(run(kDuelFlow, 5, package.str(), log), 0) << output();
     EXPECT_NE(log.find("victory player"), std::string::npos);
+}
+
+TEST_F(BattleFlows, ADeckBuiltFromTheCollectionPlaysADuelToItsEnd) {
+    TempDir package;
+    copyPackageWithTestFunctions(package);
+    std::string log;
+    ASSERT_EQ(run(kBuiltDeckFlow, 5, package.str(), log), 0) << output();
+    EXPECT_NE(log.find("victory player"), std::string::npos);
+}
+
+TEST_F(BattleFlows, ACampaignMissionPlaysToItsEndAndReturnsToTheMissionList) {
+    TempDir package;
+    copyPackageWithTestFunctions(package);
+    std::string log;
+    ASSERT_EQ(run(kCampaignFlow, 5, package.str(), log), 0) << output();
+    const size_t over = log.find("VarnGame: game over");
+    ASSERT_NE(over, std::string::npos);
+    EXPECT_NE(log.find("~VarnGame()", over), std::string::npos);
+    EXPECT_NE(log.find("VarnCampaignMission()", over), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+# What the flow drivers share: their arguments and fresh work folder, a local services server on a
+# free port, game configurations that point at it, and the runner with the flows' fixed seed.
+# Sourced by each folder's run.sh, which begins with: begin_flow "$@".
+set -euo pipefail
+
+# begin_flow VARN VARN-SERVICES GAME-CONFIG RESOURCES WORK
+begin_flow() {
+    VARN=$1 SERVICES=$2 CONFIG=$3 RESOURCES=$4 WORK=$5
+    SERVICES_CONFIG="$(dirname "$SERVICES")/varn-services.json"
+    rm -rf "$WORK"
+    mkdir -p "$WORK"
+}
+
+fail() {
+    echo "flow failed: $*" >&2
+    exit 1
+}
+
+# Starts varn-services with the configuration file given and reads the port it picked from its
+# first line; the server stops when the driver exits.
+start_services() {
+    mkdir -p "$WORK/services-data"
+    mkfifo "$WORK/services.out"
+    "$SERVICES" --port 0 --data "$WORK/services-data" --config "$1" >"$WORK/services.out" 2>"$WORK/services.log" &
+    SERVICES_PID=$!
+    trap stop_services EXIT
+    # Held open to the end, so the server never writes into a closed pipe.
+    exec 3<"$WORK/services.out"
+    local line=""
+    read -r line <&3 || true
+    case $line in
+        "listening on 127.0.0.1:"*) PORT=${line##*:} ;;
+        *) fail "the services server did not start: $(cat "$WORK/services.log")" ;;
+    esac
+}
+
+stop_services() {
+    kill "$SERVICES_PID" 2>/dev/null || true
+    wait "$SERVICES_PID" 2>/dev/null || true
+}
+
+# The game configuration for one device: every service host on the server, its own device id (and
+# so its own user hash).
+game_config() {
+    sed -e "s|127.0.0.1:8765|127.0.0.1:$PORT|g" -e "s|\"deviceId\": \"0\"|\"deviceId\": \"$1\"|" "$CONFIG" >"$2"
+}
+
+# run_varn NAME SCRIPT: one runner on a fresh writable directory of its own, its log in NAME.log.
+run_varn() {
+    mkdir -p "$WORK/$1"
+    "$VARN" --config "$WORK/$1.json" --resources "$RESOURCES" --writable "$WORK/$1" --script "$2" --seed 1 \
+        --log "$WORK/$1.log"
+}
