@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/WallClock.h"
 
 namespace varn::runner {
 namespace {
@@ -82,6 +83,10 @@ std::optional<std::string> setUpRun(const Options& options, const fs::path& binD
     if (!logFile.empty() && !engine::LogSink::setFile(logFile)) return "cannot open the log file " + logFile;
     engine::LogSink::setStderrEnabled(options.verbose);
 
+    // As fast as the CPU allows, the clock the game stamps times with moves with simulated time, from
+    // now on: a battle of minutes lasts minutes in its results, not the milliseconds it took.
+    if (!options.realtime) engine::WallClock::set(engine::WallClock::now());
+
     if (options.language) config.setInt("deviceLanguage", *options.language);
     if (options.seed) engine::Random::fix(*options.seed);
     return std::nullopt;
@@ -95,6 +100,7 @@ void tearDownRun() {
     engine::Config::shared().reset();
     engine::LogSink::setFile("");
     engine::LogSink::setStderrEnabled(true);
+    engine::WallClock::useSystem();
     engine::LogCapture::stop();
 }
 

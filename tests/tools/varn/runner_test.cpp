@@ -110,6 +110,12 @@ TEST_F(RunnerBinary, WithoutAScriptPlaysTheDemoBattleAndEndsAtTheMenu) {
         start = start == std::string::npos ? outcome.out.size() : start + 1;
     }
     EXPECT_EQ(outcome.err, "");
+    // The results stamp the battle's time in simulated time, which it takes minutes of.
+    std::smatch written;
+    if (std::regex_search(outcome.out, written,
+                          std::regex("game log row written \\([a-z]+, [0-9]+ rounds, ([0-9]+) s"))) {
+        EXPECT_GE(std::stoi(written[1]), 30) << outcome.out;
+    }
     const std::string logFile = writable + "/varn.log";
     EXPECT_NE(outcome.out.find("varn: the full log is in " + logFile), std::string::npos) << outcome.out;
     EXPECT_NE(varn::test::readFile(logFile).find("VarnCardData()"), std::string::npos);
