@@ -1,5 +1,6 @@
 list(APPEND VARN_DATA_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MD5.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VarnBackupSigning.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SHA1.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VarnCamLocalized.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VarnCryptoPackage.cpp

@@ -21,6 +21,7 @@
 #include "menus/VarnBoosterCard.h"
 #include "menus/VarnBoosters.h"
 #include "ui/VarnScreenControls.h"
+#include "ui/VarnZoomCardValues.h"
 
 namespace {
 
@@ -30,16 +31,6 @@ const engine::Vec2 kZoomCentre{640, 387};
 const engine::Vec2 kZoomHomeShift{-320, -387};
 
 constexpr const char* kZoomPanel = "Panel_Zoom";
-constexpr const char* kZoomFaceFolder = "images/cardfacezoom/";
-constexpr const char* kZoomFaceSuffix = "_zoom.png";
-constexpr const char* kZoomFrameFolder = "images/cardframezoom/";
-constexpr const char* kNamePlateFolder = "images/";
-const engine::Vec2 kZoomImagePosition{51, 27};
-const engine::Vec2 kZoomFramePosition{-1, -1};
-const engine::Vec2 kNamePlatePosition{50, 647};
-const engine::Vec2 kNamePlateAnchor{0, 0.5f};
-constexpr int kZoomDirections = 8;
-constexpr int kZZoomImage = 0;
 
 constexpr int kZCardHint = 10;
 constexpr float kCardHintX = -300;
@@ -50,45 +41,14 @@ constexpr uint8_t kDimmerShown = 150;
 constexpr uint8_t kDimmerClosing = 130;
 constexpr int kZoomTouchPriority = -1;
 
-// The zoom texts.
-constexpr float kNameScale = 0.5f;
-constexpr float kNameWidth = 360;
-constexpr float kTitleScale = 0.35f;
-constexpr float kTitleWidth = 330;
+// The zoom's typed card text.
 constexpr float kTextSize = 20;
 const engine::Size kTextBox{330, 120};
 const engine::Vec2 kTextPosition{185, 70};
 constexpr float kTypeInterval = 0.03f;
 
-struct UnitType {
-    bool (VarnCardData::*has)() const;
-    const char* key;
-};
-constexpr UnitType kUnitTypes[] = {
-    {&VarnCardData::isTypeLight, "CT_light"},           {&VarnCardData::isTypeHeavy, "CT_heavy"},
-    {&VarnCardData::isTypeOrganic, "CT_organic"},       {&VarnCardData::isTypeMechanical, "CT_mechanical"},
-    {&VarnCardData::isTypeCybernetic, "CT_cybernetic"},
-};
-
-// The badges' pop-in, after a short rest, one after another.
-constexpr float kPopDelay = 0.1f;
-struct PopIn {
-    const char* name;
-    float seconds;
-    bool unitsOnly;
-};
-constexpr PopIn kPopIns[] = {
-    {"ImageViewInitiative", 0.12f, false}, {nullptr, 0.15f, false},  // the name plate
-    {"ImageViewTeamScore", 0.1f, false},   {"ImageViewVictoryScore", 0.1f, false},
-    {"ImageRarity", 0.1f, false},          {"ImageViewHealth", 0.1f, true},
-};
-
 engine::ui::Widget* child(engine::Node* parent, const char* name) {
     return parent ? engine::ui::seekWidgetByName(parent, name) : nullptr;
-}
-
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::TextBase*>(node)) label->setText(text);
 }
 
 engine::Vec2 toDesign(const engine::Vec2& world) {
@@ -119,25 +79,10 @@ void VarnBoosters::_showZoom(VarnBoosterCard* card) {
     VarnSoundPlayer::playSound(VarnSound::kCardZoom);
     _setStripTouch(false);
 
-    if (engine::Node* old = panel->getChildByTag(kTagZoomImage)) old->removeFromParent();
-    const std::string face = kZoomFaceFolder + card->getName() + kZoomFaceSuffix;
     if (VarnZoomAnimate* image =
-            VarnZoomAnimate::create(face.c_str(), engine::Random::next() % kZoomDirections)) {
-        image->setPosition(kZoomImagePosition);
+            varn_zoom::addZoomPicture(panel, card->getName(), record->getCardFraction(), kTagZoomImage)) {
         image->setTouchEnabled(true);
         image->addTouchEventListener(this, toucheventselector(VarnBoosters::_onTouchZoom));
-        const std::string faction = record->getCardFraction();
-        engine::Sprite* frame =
-            VarnArt::createSprite(kZoomFrameFolder + std::string("Cardframe_") + faction + kZoomFaceSuffix);
-        frame->setAnchorPoint(engine::Vec2::ZERO);
-        frame->setPosition(kZoomFramePosition);
-        image->addNode(frame, 0, kTagZoomFrame);
-        engine::Sprite* plate =
-            VarnArt::createSprite(kNamePlateFolder + std::string("bgname_") + faction + ".png");
-        plate->setAnchorPoint(kNamePlateAnchor);
-        plate->setPosition(kNamePlatePosition);
-        image->addNode(plate, 0, kTagZoomNamePlate);
-        panel->addChild(image, kZZoomImage, kTagZoomImage);
     }
     panel->setEnabled(true);
 
@@ -179,36 +124,17 @@ void VarnBoosters::_updateZoomCardText(VarnBoosterCard* card) {
     const VarnCardData* record = card->getCardData();
     if (!layer || !record) return;
     const bool unit = record->getCardType() != VarnCardData::kActionCardType;
-
-    engine::ui::Widget* initiative = child(layer, "ImageViewInitiative");
-    setText(child(initiative, "Value"), std::to_string(record->getInitiative()));
-    engine::ui::Widget* name = child(initiative, "ValueName");
-    setText(name, record->getCardName());
-    varn_screen::setScaleWithin(name, kNameScale, kNameWidth);
-    setText(child(child(layer, "ImageViewTeamScore"), "Value"), std::to_string(record->getCommandPoints()));
-    engine::ui::Widget* victory = child(layer, "ImageViewVictoryScore");
-    setText(child(victory, "Value"), std::to_string(record->getVictoryPoints()));
-    if (victory) victory->setVisible(unit);
+    varn_zoom::fillZoomValues(layer, *record);
+    if (engine::ui::Widget* victory = child(layer, "ImageViewVictoryScore")) victory->setVisible(unit);
     if (engine::ui::Widget* types = child(layer, "ImageViewTypeUnit")) types->setVisible(unit);
 
-    engine::ui::Widget* textPanel = child(layer, "Panel_Text");
-    std::string title = VarnLocalized::getString(unit ? "CT_unit" : "CT_action");
-    for (const UnitType& type : kUnitTypes)
-        if ((record->*type.has)()) title += " - " + VarnLocalized::getString(type.key);
-    engine::ui::Widget* titleLabel = child(textPanel, "LabelBMFontTitle");
-    setText(titleLabel, title);
-    varn_screen::setScaleWithin(titleLabel, kTitleScale, kTitleWidth);
-    varn_screen::replaceTypedLabel(textPanel, kTagZoomCardText, kTextSize, kTextBox, kTextPosition);
+    varn_screen::replaceTypedLabel(child(layer, "Panel_Text"), kTagZoomCardText, kTextSize, kTextBox,
+                                   kTextPosition);
     m_subtitles->m_textChangedTarget = this;
     m_subtitles->m_onTextChanged = static_cast<VarnSubtitles::SEL_TextChanged>(&VarnBoosters::_wordAppear);
     m_subtitles->m_interval = kTypeInterval;
     m_subtitles->setDialogueList({{"", record->getCardText(), nullptr}});
     m_subtitles->m_running = true;
-
-    setText(child(layer, "ValueMaxInPack"), std::to_string(record->getMaxInDeck()));
-    setText(child(layer, "ValueAttack"), std::to_string(record->getAttack()));
-    setText(child(layer, "ValueHealth"), std::to_string(record->getHealth()));
-    if (engine::ui::Widget* rarity = child(layer, "ImageRarity")) rarity->setColor(record->getRarity());
     _popZoomBadges(unit);
 }
 
@@ -217,19 +143,7 @@ void VarnBoosters::_popZoomBadges(bool unit) {
     engine::ui::Widget* panel = _getWidget(kTagZoomNode, kZoomPanel);
     engine::Node* image = panel ? panel->getChildByTag(kTagZoomImage) : nullptr;
     engine::Node* plate = image ? image->getChildByTag(kTagZoomNamePlate) : nullptr;
-    std::vector<engine::FiniteTimeAction*> steps{engine::DelayTime::create(kPopDelay)};
-    for (const PopIn& pop : kPopIns) {
-        if (pop.unitsOnly && !unit) continue;
-        engine::Node* badge = pop.name ? child(layer, pop.name) : plate;
-        if (!badge) continue;
-        badge->stopAllActions();
-        if (pop.name)
-            badge->setScale(0);
-        else
-            badge->setScaleX(0);
-        steps.push_back(engine::TargetedAction::create(badge, engine::ScaleTo::create(pop.seconds, 1)));
-    }
-    if (layer) layer->runAction(engine::Sequence::create(steps));
+    if (layer) layer->runAction(varn_zoom::badgesPopIn(layer, plate, unit));
 }
 
 void VarnBoosters::_wordAppear(const std::string&, const std::string& text, void*) {

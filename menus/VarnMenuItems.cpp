@@ -6,9 +6,11 @@
 #include "menus/VarnBoosters.h"
 #include "menus/VarnCampaign.h"
 #include "menus/VarnDuel.h"
+#include "menus/VarnProfile.h"
 #include "menus/VarnShop.h"
 #include "online/VarnChallenge.h"
 #include "online/VarnCodes.h"
+#include "tutorial/VarnTutorial.h"
 
 namespace varn_menu {
 
@@ -17,8 +19,8 @@ namespace {
 // A screen whose scene is not built yet has no factory; choosing it leaves the player on the menu.
 constexpr VarnMenuScreen kScreenCampaign{"VarnCampaign", &VarnCampaign::scene, VarnCampaign::kSceneTag};
 constexpr VarnMenuScreen kScreenDuel{"VarnDuel", &VarnDuel::scene, 2};
-constexpr VarnMenuScreen kScreenTutorial{"VarnTutorial", nullptr, 3};
-constexpr VarnMenuScreen kScreenProfile{"VarnProfile", nullptr, 4};
+constexpr VarnMenuScreen kScreenTutorial{"VarnTutorial", &VarnTutorial::scene, VarnTutorial::kSceneTag};
+constexpr VarnMenuScreen kScreenProfile{"VarnProfile", &VarnProfile::scene, VarnProfile::kSceneTag};
 constexpr VarnMenuScreen kScreenBuilder{"VarnBuilder", &VarnBuilder::scene, VarnBuilder::kSceneTag};
 constexpr VarnMenuScreen kScreenCollection{"VarnCollection", &VarnCollection::scene,
                                            VarnCollection::kSceneTag};

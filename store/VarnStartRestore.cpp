@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "data/SHA1.h"
+#include "data/VarnBackupSigning.h"
 #include "data/VarnWorkingPlatform.h"
 #include "engine/network/HttpReply.h"
 #include "engine/network/HttpRequest.h"
@@ -15,19 +16,12 @@
 
 namespace {
 
-constexpr const char* kBackupPath = "/backup/api.php";
 constexpr const char* kActionDownload = "downloadfile";
 constexpr int kStatusOk = 200;
 // Every SQLite 3 file begins with these 16 bytes, the terminating zero included.
 constexpr std::string_view kSqliteHeader{"SQLite format 3\0", 16};
 constexpr const char* kDownloadSuffix = ".download";
 constexpr const char* kJournalSuffix = "-journal";
-
-std::string postKey(int language, const std::string& developerKey, const std::string& userHash) {
-    return SHA1::getString(std::to_string(VarnStartRestore::kGameId) +
-                           std::to_string(VarnStartRestore::kPlatformId) + std::to_string(language) +
-                           developerKey + userHash);
-}
 
 }  // namespace
 
@@ -38,13 +32,14 @@ engine::HttpRequest* VarnStartRestore::request(const char* action, const char* t
     const int language = engine::Device::getLanguage();
 
     auto* request = engine::HttpRequest::create();
-    request->setUrl(engine::ServiceConfig::host(engine::ServiceHost::kBackup) + kBackupPath);
+    request->setUrl(engine::ServiceConfig::host(engine::ServiceHost::kBackup) +
+                    VarnBackupSigning::kServicePath);
     request->setRequestType(engine::HttpRequest::Type::POST);
     request->addFormField("action", action);
     request->addFormField("gameid", std::to_string(kGameId));
     request->addFormField("platformid", std::to_string(kPlatformId));
     request->addFormField("languageid", std::to_string(language));
-    request->addFormField("postkey", postKey(language, developerKey, userHash));
+    request->addFormField("postkey", VarnBackupSigning::postKey(language, developerKey, userHash));
     request->addFormField("developerkey", developerKey, true);
     request->addFormField("userhash", userHash);
     request->setTag(tag);

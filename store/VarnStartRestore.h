@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string>
 
+#include "data/VarnBackupSigning.h"
+
 namespace engine {
 class HttpRequest;
 class HttpResponse;
@@ -16,8 +18,8 @@ class HttpResponse;
 
 class VarnStartRestore {
 public:
-    static constexpr int kGameId = 17;
-    static constexpr int kPlatformId = 2;
+    static constexpr int kGameId = VarnBackupSigning::kGameId;
+    static constexpr int kPlatformId = VarnBackupSigning::kPlatformId;
     // A downloaded backup shorter than this is an error reply, not a data base.
     static constexpr size_t kMinBackupBytes = 150;
     static constexpr const char* kTagDownload = "POST download file";

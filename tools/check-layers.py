@@ -7,7 +7,7 @@ includes. A layer includes only itself and the layers below it:
     tools/, tests/, bench/                          everything, but the tests of a layer below the
                                                     game only what that layer may, and tests/
     game: Classes/GameScene, app, menus,             toolkit, start scene and below
-          collection, online
+          collection, online, tutorial
     toolkit: ui, Classes/GameEffects                 store and below
     start scene: store/VarnStart*                    store and below (the whole engine)
     store                                            data, engine core
@@ -36,7 +36,7 @@ LAYERS = [
     ("start scene", ["store/VarnStart"]),
     ("store", ["store/"]),
     ("toolkit", ["ui/", "Classes/GameEffects/"]),
-    ("game", ["Classes/GameScene/", "app/", "menus/", "collection/", "online/"]),
+    ("game", ["Classes/GameScene/", "app/", "menus/", "collection/", "online/", "tutorial/"]),
     ("tools", ["tools/"]),
 ] + [
     # A lower layer's tests need nothing above it either (besides the shared fixtures in tests/).

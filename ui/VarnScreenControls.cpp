@@ -20,7 +20,6 @@ constexpr float kStepSeconds = 0.1f;
 constexpr float kDesignWidth = engine::Director::kDesignWidth;
 constexpr float kDesignHeight = engine::Director::kDesignHeight;
 constexpr float kDesignCentreX = 640;
-constexpr float kFadeStart = 450;
 constexpr float kFadePerPoint = 2;
 constexpr float kFullOpacity = 255;
 constexpr const char* kTypedFont = "fonts/Play-Regular.ttf";
@@ -59,10 +58,10 @@ void scrollStripStep(engine::ui::ScrollView* strip, bool towardsStart) {
     strip->scrollToPercentHorizontal(to, kStepSeconds, true);
 }
 
-int edgeOpacity(float worldX) {
+int edgeOpacity(float worldX, float fadeStart) {
     const float visibleWidth = engine::Director::getInstance()->getVisibleSize().width;
     const float d = std::fabs(worldX * kDesignWidth / visibleWidth - kDesignCentreX);
-    const float opacity = d <= kFadeStart ? kFullOpacity : kFullOpacity - kFadePerPoint * (d - kFadeStart);
+    const float opacity = d <= fadeStart ? kFullOpacity : kFullOpacity - kFadePerPoint * (d - fadeStart);
     return static_cast<int>(std::max(0.0f, opacity));
 }
 

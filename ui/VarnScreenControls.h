@@ -27,9 +27,9 @@ float stripPercent(engine::ui::ScrollView* strip);
 // Scrolls 25 per cent of the range towards the start or the end, in 0.1 s with easing.
 void scrollStripStep(engine::ui::ScrollView* strip, bool towardsStart);
 
-// The opacity of a tile at that world x: full within 450 design points of the screen's centre,
-// then two steps less per point, at least 0.
-int edgeOpacity(float worldX);
+// The opacity of a tile at that world x: full within `fadeStart` design points of the screen's
+// centre (450 unless told), then two steps less per point, at least 0.
+int edgeOpacity(float worldX, float fadeStart = 450);
 
 // How the regions of a screen come in: the centre one rises from below the screen, then the lower
 // one comes from the right and the upper one down from above, each in `seconds`; an action for the

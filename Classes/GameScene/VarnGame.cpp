@@ -7,6 +7,7 @@
 #include "Classes/GameScene/VarnCardGain.h"
 #include "Classes/GameScene/VarnCardInspire.h"
 #include "Classes/GameScene/VarnCardTrigger.h"
+#include "Classes/GameScene/VarnEmotionPanel.h"
 #include "Classes/GameScene/VarnGameIntellect.h"
 #include "Classes/GameScene/VarnGameIntellectFire.h"
 #include "Classes/GameScene/VarnGameTags.h"
@@ -48,6 +49,7 @@ VarnGame::~VarnGame() {
     cardAura_.reset();
     campaignSetting_.reset();
     achiveManager_.reset();
+    emotionPanel_.reset();
     statistics_.reset();
     cardBacks_.clear();
 }

@@ -21,6 +21,8 @@
 
 namespace engine {
 class Array;
+class Bone;
+class LabelTTF;
 class ParticleSystem;
 class FiniteTimeAction;
 class Node;
@@ -32,6 +34,7 @@ class ImageView;
 
 class VarnAchiveManager;
 class VarnCardAura;
+class VarnEmotionPanel;
 class VarnCardData;
 class VarnCardGain;
 class VarnCardInspire;
@@ -178,6 +181,26 @@ public:
     // Strength of the screen's shake: 0 for none, else the spread of its random offsets.
     static int _shakeSpread(int strength);
 
+    // ----- versus screen, emotes, zoom view and hands (VarnGameVersus.cpp, VarnGameEmotion.cpp,
+    // VarnGameZoom*.cpp, VarnGameHands.cpp, VarnGameRewards.cpp), public part -----
+    // The emote panel of an online battle; null in every other battle.
+    VarnEmotionPanel* getEmotionPanel() const { return emotionPanel_.get(); }
+    // The online link's emote of the opponent: shown only when one of the emote lists holds the
+    // name, since it comes from the other device; anything else is logged and ignored.
+    void _calbackMultiplayerGetEmotionName(const std::string& name);
+    // The opponent's emote cloud with its sound; nothing without a battle layer.
+    void _showEmotionWindowEnemy(const std::string& picture);
+    // An opening or closing of the zoom view is under way.
+    bool isZoomChanging() const { return isZoomChanging_; }
+    bool isHandsMoving() const { return isHandsMoving_; }
+    // Slides both hand panels and their cards out of view (below and above the screen) or back; a
+    // slide the hands have made already is not made again.
+    void _setHideHands(bool hide);
+    // The zoom view's typed card text, or null while none is shown.
+    engine::LabelTTF* getZoomTextLabel() const;
+    // The reward roll after a won battle has been asked for its rewards (once per battle).
+    bool isRewardRolled() const { return isRewardRolled_; }
+
 private:
     // The round-end steps every 0.1 s from the step given: 0 at a round's end, 5 at game over.
     void _scheduleRoundEndSteps(int firstStep);
@@ -191,7 +214,8 @@ private:
     void _resetCardsForNextRound(int inPlay[3]);
     void _getShowWindowConcede();
     void _onTouchGameOverNode(engine::Ref* sender, engine::ui::TouchEventType event);
-    void _showGameOverPanel(bool playerWin);
+    // False when the layout has no game-over panel.
+    bool _showGameOverPanel(bool playerWin);
     void _recordCampaignResult(bool playerWin);
     engine::Scene* _getReturnScene();
     // Round-end steps and what the game over and its return call.
@@ -211,6 +235,37 @@ private:
     static engine::Scene* _createCampaignMissionScene();
     static engine::Scene* _createDraftChallengeScene();
     bool isReturning_ = false;
+
+    // ----- versus screen, background, emotes and rewards -----
+    void _addBackgroundEffect(int tag);
+    // The battle's background picture (tag 9 of its moving background), or null.
+    engine::Node* _getBackgroundPicture() const;
+    void _setupSmallAvatars(const std::string& player, const std::string& opponent);
+    void _addBadges(engine::Node* playerLabel, engine::Node* opponentLabel);
+    void _addPlayerRankImage(engine::Node* label, int value);
+    void _addPlayerWinsImage(engine::Node* label, int value);
+    void _addBadge(engine::Node* label, int value, bool wins);
+    void _onTouchSmallAvatar(engine::Ref* sender, engine::ui::TouchEventType event);
+    // The emote panel over "ScrollViewEmotion" for the player's faction flags.
+    void _createEmotionPanel(const std::vector<bool>& factions);
+    // The results manager's rows and writes, once per battle; the reward lists stay empty when the
+    // battle is not over or has written them already.
+    void _settleResults(std::vector<std::string>& images, std::vector<std::string>& titles,
+                        std::vector<std::string>& texts);
+    void _animationRewardVictoryEvent(engine::Armature* armature, engine::MovementEventType event,
+                                      const std::string& name);
+    void _onFrameEventRewardVictory(engine::Bone* bone, const std::string& name, int frame);
+    void _endRewardRoll(engine::Armature* armature);
+    engine::RefPtr<VarnEmotionPanel> emotionPanel_;
+    bool isRewardRolled_ = false;
+
+    // ----- zoom view and hands -----
+    void _popZoomBadges(bool unit);
+    void _wordAppear(const std::string& name, const std::string& text, void* target);
+    void _showSwitchCardButton(bool show);
+    void _callbackMoveHand();
+    static constexpr int kTagZoomPopIn = 101;
+    bool areHandsHidden_ = false;
 
 private:
     VarnGame();
@@ -405,7 +460,6 @@ private:
     engine::Node* _getCardActivePrevious();
     bool _isCardInPlay(const engine::Node* card) const;
     // Hand panels, notices, abilities, the computer's shot, online and the round end.
-    void _setHideHands(bool hide);
     void _showNoTargetInfo(engine::Node* card, int attempt);
     void _setRemoveCardsChangeGetLife();
     void _startComputerShot(engine::Node* card);

@@ -145,9 +145,6 @@ engine::Node* VarnGame::_getCardActivePrevious() {
     return cardActivePrevious_;
 }
 
-// FIXME: the hands slide out of view while the cards act, and back in when the round ends.
-void VarnGame::_setHideHands(bool) {}
-
 // The card's notice that it found no target, with the attempt's number, 1 for the first.
 void VarnGame::_showNoTargetInfo(engine::Node* node, int attempt) {
     engine::log("VarnGame: no target, attempt %d", attempt);

@@ -39,8 +39,7 @@ void VarnGame::_checkAllyCardsInitiative(engine::Node* card) {
     const bool choice = _getAllyCardsOfInitiative(card).size() > 1;
     if (engine::ui::Widget* next = _getWidget(kTagPanelTime, "ImageViewNextCard"))
         next->setOpacity(choice ? kFullOpacity : kDimmedOpacity);
-    for (const char* name : {"ImageViewPreviousCard", "ImageViewNextCard"})
-        if (engine::ui::Widget* button = _getWidget(kTagSwitchCard, name)) button->setEnabled(choice);
+    _showSwitchCardButton(choice);
 }
 
 void VarnGame::_onTouchNextCardButton(engine::Ref* sender, engine::ui::TouchEventType event) {

@@ -8,6 +8,7 @@
 #include "Classes/GameScene/VarnGameIntellect.h"
 #include "Classes/GameScene/VarnGameIntellectFire.h"
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnPackLid.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatisticValue.h"
 #include "Classes/GameScene/VarnStatistics.h"
@@ -30,13 +31,8 @@ namespace {
 
 constexpr const char* kCardBackPattern = "%s%s.png";
 constexpr const char* kCardBackDir = "images/cardback/";
-constexpr const char* kLidImage = "mg_lid.png";
-constexpr const char* kLidShadowImage = "mg_lidShadow.png";
 constexpr int kZPackCardBack = 1;
 constexpr int kZCardInFlight = 50;
-// Where the packs rest while cards fly, as parts of their panel's height.
-constexpr float kPack1PeekPart = 0.3f;
-constexpr float kPack2PeekPart = 0.7f;
 
 // Per side, index 0 unused: the deal's stagger runs leftwards for the player, rightwards for the
 // opponent.
@@ -157,66 +153,21 @@ void VarnGame::_addCardsToPlay(const std::vector<engine::Node*>& cards, bool sor
 }
 
 engine::FiniteTimeAction* VarnGame::_getLidOpen(int side, bool play) {
-    engine::Node* pack = _getPackNode(side);
-    engine::Node* root = getChildByTag(kTagLayoutRoot);
-    if (!play || !pack || !root) return nullptr;
-    const engine::Point home = _side(side).packPosition;
-    const engine::Size size = _getPackSize(side);
-    engine::Sprite* shadow = frameSprite(kLidShadowImage);
-    shadow->setOpacity(kLidShadowOpacity);
-    shadow->setPosition(home.x + size.width / 2, home.y + size.height / 2);
-    shadow->setVisible(false);
-    engine::Sprite* image = frameSprite(kLidImage);
-    image->setPosition(shadow->getContentSize().width / 2, shadow->getContentSize().height / 2);
-    shadow->addChild(image);
-    root->addChild(shadow, kZLidShadow);
-    lidShadows_[side - 1] = shadow;
-
-    std::vector<engine::FiniteTimeAction*> parts = {
-        engine::TargetedAction::create(pack, engine::MoveTo::create(kPackSlideSeconds, home)),
-        engine::TargetedAction::create(
-            shadow, engine::Sequence::create(engine::Show::create(),
-                                             engine::ScaleTo::create(kPackSlideSeconds, kLidShadowScale))),
-        engine::TargetedAction::create(
-            image, engine::MoveBy::create(kPackSlideSeconds, engine::Vec2(-kLidOffset, kLidOffset))),
-    };
-    if (engine::Node* lid = _getPackLid(side))
-        parts.push_back(engine::TargetedAction::create(lid, engine::Hide::create()));
-    return engine::Spawn::create(parts);
+    if (!play) return nullptr;
+    return varn_pack::lidOpen(getChildByTag(kTagLayoutRoot), _getPackNode(side), _side(side).packPosition,
+                              _getPackSize(side), _getPackLid(side), lidShadows_[side - 1]);
 }
 
 engine::FiniteTimeAction* VarnGame::_getLidClose(int side, bool play) {
     engine::Node* shadow = lidShadows_[side - 1];
-    if (!play || !shadow || shadow->getChildren().empty()) return nullptr;
+    if (!play || !shadow) return nullptr;
     lidShadows_[side - 1] = nullptr;
-    engine::Node* image = shadow->getChildren().front();
-    std::vector<engine::FiniteTimeAction*> parts = {
-        engine::TargetedAction::create(
-            image, engine::MoveBy::create(kPackSlideSeconds, engine::Vec2(kLidOffset, -kLidOffset))),
-        engine::TargetedAction::create(shadow,
-                                       engine::Sequence::create(engine::ScaleTo::create(kPackSlideSeconds, 1),
-                                                                engine::RemoveSelf::create())),
-    };
-    engine::FiniteTimeAction* close = engine::Spawn::create(parts);
-    if (engine::Node* lid = _getPackLid(side))
-        return engine::Sequence::create(close, engine::TargetedAction::create(lid, engine::Show::create()));
-    return close;
+    return varn_pack::lidClose(shadow, _getPackLid(side));
 }
 
 engine::FiniteTimeAction* VarnGame::_getPackSlideAway(int side) {
-    engine::Node* pack = _getPackNode(side);
-    if (!pack) return nullptr;
-    const float x = _side(side).packPosition.x;
-    const float height = _getPackSize(side).height;
-    // The player's pack peeks up from the bottom edge, the opponent's down from the top.
-    const float peekY[] = {-kPack1PeekPart * height,
-                           engine::Director::kDesignHeight - kPack2PeekPart * height};
-    const float goneY[] = {-height, engine::Director::kDesignHeight};
-    return engine::TargetedAction::create(
-        pack,
-        engine::Sequence::create(engine::MoveTo::create(kPackSlideSeconds, engine::Vec2(x, peekY[side - 1])),
-                                 engine::DelayTime::create(kPackStaySeconds),
-                                 engine::MoveTo::create(kPackHideSeconds, engine::Vec2(x, goneY[side - 1]))));
+    return varn_pack::slideAway(_getPackNode(side), _side(side).packPosition, _getPackSize(side).height,
+                                side == 1);
 }
 
 engine::Node* VarnGame::_getPackLid(int side) const {

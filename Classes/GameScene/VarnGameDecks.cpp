@@ -70,6 +70,7 @@ void VarnGame::_setShuffleDeck() {
     if (VarnGameSetting::traitsOf(type).online) {
         // Side 2's deck arrives through the online link, which deals when it comes.
         _startOnlineLink();
+        _createEmotionPanel(player.factionFlags);
         if (VarnGameSetting::traitsOf(type).bot) {
             schedule(schedule_selector(VarnGame::_demoUpdateGame), kBotDriverSeconds);
             _addPlayerBotButtonAnimation();
@@ -133,9 +134,3 @@ void VarnGame::_tutorialSetShuffleDeck() {
     _tutorialGetWindow();
     schedule(schedule_selector(VarnGame::updateGame));
 }
-
-void VarnGame::_callbackStartAnimation() { _showVersusScreen(); }
-
-// The versus screen introduces both players; it ends in _callbackShowVersusScreen.
-// FIXME: the versus screen's animation before its end.
-void VarnGame::_showVersusScreen() { _callbackShowVersusScreen(); }

@@ -1,5 +1,5 @@
 // The battle's side of an online game: the link that brings side 2's deck and steps, the placement
-// and steps sent to the server, the game-over word, and the emote panel.
+// and steps sent to the server, and the game-over word.
 #include "Classes/GameScene/VarnGame.h"
 
 // FIXME: the online link takes side 1's deck and brings side 2's, then deals.
@@ -16,9 +16,3 @@ void VarnGame::_setActiveApiSetCardStep(int, int) {}
 
 // FIXME: the game-over word ("win", "lose", "concede") goes to the opponent.
 void VarnGame::_setActiveApiGameOver(const char*) {}
-
-// FIXME: whether the emote panel of an online game stands shown.
-bool VarnGame::_isEmotionPanelShown() const { return false; }
-
-// FIXME: slides the emote panel out.
-void VarnGame::_hideEmotionPanel() {}

@@ -1,8 +1,5 @@
 // The end of a battle: the outcome goes to the results manager, the game-over panel rises with its
 // title, the battle locks, a campaign mission is recorded, and the dead cards still burn.
-#include <string>
-#include <vector>
-
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
@@ -61,11 +58,10 @@ void VarnGame::_setShowGameOverWin(bool playerWin) {
     }
     engine::log("VarnGame: game over, %s", playerWin ? "win" : "lose");
     achiveManager_->setPlayerWin(playerWin);
-    for (const char* name : {"ImageViewPreviousCard", "ImageViewNextCard"})
-        if (engine::ui::Widget* button = _getWidget(kTagSwitchCard, name)) button->setEnabled(false);
+    _showSwitchCardButton(false);
     VarnSoundPlayer::stopMusic();
 
-    _showGameOverPanel(playerWin);
+    const bool panelShown = _showGameOverPanel(playerWin);
 
     isGameOver_ = true;
     _stopBotAndComputerShot();
@@ -76,9 +72,11 @@ void VarnGame::_setShowGameOverWin(bool playerWin) {
     _setReduceHealthCardsEmptyPacksZero(!playerWin);
     if (arrayCards_ && arrayCards_->count() > 0) _scheduleRoundEndSteps(kGameOverStep);
     _gameSetting()->resetOpponentRank();
+    // Without the panel's rise nothing would start the rewards: the results are written at once.
+    if (!panelShown) _playAnimationRewardVictory();
 }
 
-void VarnGame::_showGameOverPanel(bool playerWin) {
+bool VarnGame::_showGameOverPanel(bool playerWin) {
     const Outcome& outcome = kOutcomes[playerWin ? 1 : 0];
     engine::Node* node = _getRoot()->getChildByTag(kTagGameOver);
     engine::ui::Widget* panel = _getWidget(kTagGameOver, "Panel_GameOver");
@@ -86,7 +84,7 @@ void VarnGame::_showGameOverPanel(bool playerWin) {
     if (!node || !panel || !image) {
         // The outcome still counts; only its display is missing.
         engine::log("VarnGame: no game-over panel");
-        return;
+        return false;
     }
     const float height = panel->getContentSize().height;
     const float home = node->getPositionY();
@@ -125,6 +123,7 @@ void VarnGame::_showGameOverPanel(bool playerWin) {
         engine::Sequence::create(engine::DelayTime::create(kRiseDelaySeconds),
                                  engine::EaseBackOut::create(engine::MoveBy::create(
                                      kRiseSeconds, engine::Vec2(0, rise * image->getScaleY())))));
+    return true;
 }
 
 void VarnGame::_recordCampaignResult(bool playerWin) {
@@ -140,20 +139,4 @@ void VarnGame::_recordCampaignResult(bool playerWin) {
 
 void VarnGame::_onTouchGameOverNode(engine::Ref*, engine::ui::TouchEventType event) {
     if (event == engine::ui::TOUCH_EVENT_ENDED) _returnMenuScene();
-}
-
-// After the game-over panel has risen the results manager writes the results (the reward, credits,
-// rating and the game log) and hands back the rows the reward roll shows.
-void VarnGame::_playAnimationRewardVictory() {
-    rewardColors_.clear();
-    std::vector<std::string> images, titles, texts;
-    achiveManager_->getListReward(images, titles, texts, rewardColors_);
-    if (images.empty()) {
-        const int type = _gameType();
-        if (type == VarnGameSetting::kGameTypeOnlineBot || type == VarnGameSetting::kGameTypeDraftBot)
-            _returnMenuScene();
-        return;
-    }
-    // FIXME: the reward roll: the "RewardVictory" armature shows one row a loop, each tinted with its
-    // colour, and then lets the game-over panel take touches.
 }

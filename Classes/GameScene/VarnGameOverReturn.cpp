@@ -15,7 +15,6 @@
 #include "engine/director/TransitionFade.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
-#include "menus/VarnAchiveManager.h"
 #include "menus/VarnCampaignMission.h"
 #include "menus/VarnMenu.h"
 
@@ -58,12 +57,12 @@ void VarnGame::_returnMenuScene() {
         engine::log("VarnGame: leaving the battle already");
         return;
     }
+    // A finished battle left before its reward roll still writes its results, once.
+    std::vector<std::string> images;
+    std::vector<std::string> titles;
+    std::vector<std::string> texts;
+    _settleResults(images, titles, texts);
     isReturning_ = true;
-    // A player who leaves before the panel has risen still gets the battle's results, once.
-    if (isGameOver_ && !achiveManager_->isResultsWritten()) {
-        std::vector<std::string> images, titles, texts;
-        achiveManager_->getListReward(images, titles, texts, rewardColors_);
-    }
     VarnSoundPlayer::stopMusic();
     unscheduleAllSelectors();
     stopAllActions();

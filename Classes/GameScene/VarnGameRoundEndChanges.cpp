@@ -20,7 +20,6 @@ using namespace varn_game;
 
 namespace {
 
-constexpr int kTagFatigueArmature = 8;  // in a player panel's "ImageViewFrame"
 constexpr float kFatiguePart = 0.25f;
 constexpr float kEnticeMoveSeconds = 0.2f;
 

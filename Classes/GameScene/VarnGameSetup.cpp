@@ -13,6 +13,7 @@
 #include "Classes/GameScene/VarnIndicatorCP.h"
 #include "Classes/GameScene/VarnStatisticValue.h"
 #include "Classes/GameScene/VarnStatistics.h"
+#include "Classes/GameScene/VarnTableEntrance.h"
 #include "data/VarnCampaignSetting.h"
 #include "data/VarnCryptoPath.h"
 #include "data/VarnGameSetting.h"
@@ -40,7 +41,6 @@ namespace {
 
 constexpr const char* kLidImage = "mg_lid.png";
 constexpr const char* kTimerImage = "images/mg_timer.png";
-constexpr const char* kWhitePoint = "images/whitepoint.png";
 constexpr const char* kBackgroundPattern = "images/background/bckgrndgame%d.png";
 constexpr const char* kEmblemParticle = "particle/emblem.plist";
 constexpr const char* kButtonOKNormal = "demotutorial/dt_buttonOK1.png";
@@ -49,20 +49,6 @@ constexpr const char* kPhaseChangeArmature = "PhaseChange";
 constexpr const char* kTargetZoomArmature = "TargetZoom";
 constexpr engine::Point kPhaseChangePosition{120, 520};
 constexpr int kZLids[] = {kZLid1, kZLid2};
-
-// Where a panel waits before its entrance: off-screen by its own size.
-enum class Offscreen { kLeft, kRight, kTop, kBottom };
-struct EntrancePanel {
-    int tag;
-    Offscreen side;
-};
-// In the order in which they come back in.
-constexpr EntrancePanel kEntrancePanels[] = {
-    {kTagPanelMenu, Offscreen::kLeft},  {kTagPanelPlayer1, Offscreen::kLeft},
-    {kTagPanelTime, Offscreen::kRight}, {kTagPanelPlayer2, Offscreen::kRight},
-    {kTagPanelTop, Offscreen::kTop},    {kTagPanelLow, Offscreen::kBottom},
-    {kTagRow2, Offscreen::kLeft},       {kTagRow3, Offscreen::kRight},
-};
 
 // The value labels of a side: buckler of the player panel and CP panel of the hand.
 struct SideValues {
@@ -176,26 +162,7 @@ void VarnGame::_playBattleMusic() {
 
 void VarnGame::_setupEntrance() {
     engine::Node* root = _getRoot();
-    for (const EntrancePanel& panel : kEntrancePanels) {
-        engine::Node* node = root->getChildByTag(panel.tag);
-        entranceHomes_.push_back(node ? node->getPosition() : engine::Point());
-        if (!node) continue;
-        const engine::Size size = node->getContentSize();
-        switch (panel.side) {
-            case Offscreen::kLeft:
-                node->setPositionX(-size.width);
-                break;
-            case Offscreen::kRight:
-                node->setPositionX(engine::Director::kDesignWidth);
-                break;
-            case Offscreen::kTop:
-                node->setPositionY(engine::Director::kDesignHeight);
-                break;
-            case Offscreen::kBottom:
-                node->setPositionY(-size.height);
-                break;
-        }
-    }
+    entranceHomes_ = varn_table::sendPanelsAway(root);
     for (int side = 1; side <= 2; ++side) {
         engine::Node* pack = root->getChildByTag(_side(side).packTag);
         if (!pack) continue;
@@ -256,12 +223,8 @@ void VarnGame::_runEntrance() {
     if (!row) return;
     std::vector<engine::FiniteTimeAction*> steps;
     steps.push_back(engine::ScaleTo::create(kEntranceScaleSeconds, 1));
-    for (size_t i = 0; i < std::size(kEntrancePanels) && i < entranceHomes_.size(); ++i) {
-        engine::Node* node = root->getChildByTag(kEntrancePanels[i].tag);
-        if (!node) continue;
-        steps.push_back(engine::TargetedAction::create(
-            node, engine::MoveTo::create(kEntranceMoveSeconds, entranceHomes_[i])));
-    }
+    for (engine::FiniteTimeAction* move : varn_table::panelsComeBack(root, entranceHomes_))
+        steps.push_back(move);
     steps.push_back(engine::DelayTime::create(kVersusDelaySeconds));
     steps.push_back(engine::CallFunc::create(this, callfunc_selector(VarnGame::_callbackStartAnimation)));
     row->runAction(engine::Sequence::create(steps));
@@ -381,17 +344,7 @@ void VarnGame::_setupOverlays() {
         phase->setPosition(kPhaseChangePosition);
         root->getChildByTag(kTagDialogLayer)->addChild(phase, 0, kTagPhaseChange);
     }
-    engine::Sprite* black = engine::Sprite::create(kWhitePoint);
-    if (!black) black = engine::Sprite::create();
-    black->setColor(engine::Color3B::BLACK);
-    const engine::Size size = black->getContentSize();
-    black->setScaleX(size.width > 0 ? engine::Director::kDesignWidth / size.width
-                                    : engine::Director::kDesignWidth);
-    black->setScaleY(size.height > 0 ? engine::Director::kDesignHeight / size.height
-                                     : engine::Director::kDesignHeight);
-    black->setAnchorPoint(engine::Vec2(0, 0));
-    black->setVisible(false);
-    root->addChild(black, kZBlackout, kTagBlackout);
+    varn_table::addBlackout(root, kZBlackout, kTagBlackout);
 }
 
 void VarnGame::_setupEmblems() {

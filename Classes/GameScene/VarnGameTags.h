@@ -39,6 +39,7 @@ constexpr int kTagTargetZoom = 5;         // in "Panel_Zoom"
 constexpr int kTagPhaseChange = 3;        // in the dialog layer
 constexpr int kTagButtonOK = 9;           // beside "ButtonSkip", tutorial only
 constexpr int kTagPassArmature = 7;       // "SkipTurn" in a player panel's "ImageViewFrame"
+constexpr int kTagFatigueArmature = 8;    // "Fatigue" beside it
 constexpr int kTagSwitchPrevious = 1;     // "ImageViewPreviousCard" of node 10018
 constexpr int kTagSwitchNext = 2;         // "ImageViewNextCard" of node 10018
 constexpr int kTagBuckler1 = 1;           // the two number labels of a buckler and a CP panel

@@ -136,69 +136,9 @@ void VarnGame::_showZoomCard(engine::Node* node, engine::ui::Widget* panel) {
         back->addTouchEventListener(this, onTouch);
         panel->addChild(back, 0, kTagZoomPicture);
     }
-    if (face) _updateZoomCardText(card);
     // The target marker keeps what was decided above: shown only while it plays the card's lighting.
     for (engine::Node* child : panel->getChildren())
         if (child != target) child->setVisible(face || child->getTag() == kTagZoomPicture);
+    // After the children are shown, so that an action card's unit mark stays hidden.
+    if (face) _updateZoomCardText(card);
 }
-
-namespace {
-
-constexpr float kZoomChangeSeconds = 0.1f;
-
-}  // namespace
-
-// The zoom view's slide in or out, run on the zoom layer before its callback.
-// FIXME: the zoom view's full opening and closing animation.
-engine::FiniteTimeAction* VarnGame::getShowZoom(bool show) {
-    isZoomChanging_ = true;
-    _lockTouchWithZoom(true);
-    if (!show) return engine::ScaleTo::create(kZoomChangeSeconds, 0);
-    if (engine::Node* zoom = _getRoot()->getChildByTag(kTagZoom)) zoom->setVisible(true);
-    return engine::MoveBy::create(kZoomChangeSeconds, engine::Vec2(0, 0));
-}
-
-void VarnGame::_callbackShowZoom() { isZoomChanging_ = false; }
-
-void VarnGame::_callbackHideZoom(engine::Node* zoom) {
-    engine::log("_callbackHideZoom");
-    if (zoom) {
-        zoom->setVisible(false);
-        zoom->setScale(1);
-    }
-    isZoomChanging_ = false;
-    _lockTouchWithZoom(false);
-    engine::Node* layer = _getLayerByNodeTag(kTagZoom);
-    engine::ui::Widget* panel = widgets_.seek(layer, "Panel_Zoom");
-    if (engine::Node* picture = panel ? panel->getChildByTag(kTagZoomPicture) : nullptr)
-        picture->removeFromParent();
-}
-
-// FIXME: the zoom view's values and typed card text.
-void VarnGame::_updateZoomCardText(engine::Node*) {}
-
-// FIXME: stops the zoom view's typed text.
-void VarnGame::_stopZoomText() {}
-
-// A touch on the zoomed card: when it is a lit target, the view closes and the acting card fires at
-// it, by the same shot as an aimed release. The demo calls it without a widget.
-void VarnGame::_onTouchZoom(engine::Ref* sender, engine::ui::TouchEventType event) {
-    if (sender && !_gameSetting()->isButtonTouchEnable()) return;
-    if (event == engine::ui::TOUCH_EVENT_BEGAN) {
-        engine::log("Touch zoom");
-        return;
-    }
-    if (event != engine::ui::TOUCH_EVENT_ENDED || isZoomChanging_) return;
-    engine::log("Touch zoom TOUCH_EVENT_ENDED");
-    auto* zoomed = dynamic_cast<VarnCard*>(_getZoomCard());
-    if (!zoomed || !zoomed->isCardTarget()) return;
-    statistics_->setZoomCardId(nullptr);
-    VarnCard* acting = _getActiveCardNode();
-    const bool mayFire =
-        acting && (sideOfTag(acting->getTag()) == 1 || _gameType() == VarnGameSetting::kGameTypeUnused);
-    if (mayFire && !_isPlayFireOrExplosionEffect()) _playFireEffect(acting, zoomed, false);
-    engine::log("Fight!!!");
-}
-
-// FIXME: the controls locked while the zoom view changes, and while the computer plays for the player.
-void VarnGame::_lockTouchWithZoom(bool) {}

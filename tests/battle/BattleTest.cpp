@@ -26,8 +26,9 @@ constexpr const char* kArmatures[] = {
     "animations/TargetZoom.ExportJson",
 };
 constexpr float kFadeSeconds = 0.1f;
-// Entrance, deal flights and lids, with room to spare; the packs' slide-away is not waited for.
-constexpr double kDealSeconds = 3.0;
+// Entrance, versus screen (2.3 s), deal flights and lids, with room to spare; the packs' slide-away
+// is not waited for.
+constexpr double kDealSeconds = 5.5;
 
 }  // namespace
 

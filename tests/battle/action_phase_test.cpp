@@ -268,10 +268,11 @@ TEST_F(ActionPhaseTest, AnActiveCardTakenOutOfPlayHandsTheTurnOn) {
 TEST_F(ActionPhaseTest, SkipPassesTheTurnWhenItsAnimationEnds) {
     VarnGame* game = openAction({{"p6", 1, 6}, {"o5", 2, 5}, {"p4", 1, 4}});
     ASSERT_NE(game, nullptr);
-    engine::Armature* pass = engine::Armature::create("SkipTurn");
+    // The versus screen put the pass animation, hidden, into the player's small-avatar frame.
+    auto* pass = dynamic_cast<engine::Armature*>(
+        widget(kTagPanelPlayer1, "ImageViewFrame")->getChildByTag(kTagPassArmature));
     ASSERT_NE(pass, nullptr);
-    pass->setVisible(false);
-    widget(kTagPanelPlayer1, "ImageViewFrame")->addNode(pass, 1, kTagPassArmature);
+    EXPECT_FALSE(pass->isVisible());
     engine::ui::Widget* skip = widget(kTagPanelTime, "ButtonSkip");
     ASSERT_TRUE(runUntil([&] { return skip->isTouchEnabled(); }, 5));
 
@@ -292,6 +293,7 @@ TEST_F(ActionPhaseTest, SkipPassesTheTurnWhenItsAnimationEnds) {
 TEST_F(ActionPhaseTest, SkipWithoutAPassAnimationPassesAtOnce) {
     VarnGame* game = openAction({{"p6", 1, 6}, {"p4", 1, 4}, {"o3", 2, 3}});
     ASSERT_NE(game, nullptr);
+    widget(kTagPanelPlayer1, "ImageViewFrame")->removeChildByTag(kTagPassArmature);
     engine::ui::Widget* skip = widget(kTagPanelTime, "ButtonSkip");
     ASSERT_TRUE(runUntil([&] { return skip->isTouchEnabled(); }, 5));
     ASSERT_TRUE(tap("ButtonSkip"));

@@ -245,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Return, RoundEndReturnTest, ::testing::ValuesIn(kReturn
 
 TEST_F(RoundEndTest, ConcedingInTheDemoLeavesAtOnce) {
     ASSERT_NE(openBattle(VarnGameSetting::kGameTypeDemo), nullptr);
-    step(0.5);
+    // The menu button takes touches once the versus screen is over.
+    stepPastDeal();
     touchMenuButton();
     EXPECT_EQ(concedeWindow(), nullptr);
     ASSERT_TRUE(runUntil([&] { return menuRuns(); }, kLeaveSeconds));

@@ -61,6 +61,7 @@ const Runner::Handler Runner::kHandlers[] = {
     {CommandKind::Foreground, &Runner::foreground},
     {CommandKind::ExpectLog, &Runner::expectLog},
     {CommandKind::ExpectDb, &Runner::expectDb},
+    {CommandKind::ExecDb, &Runner::execDb},
     {CommandKind::Quit, &Runner::quit},
 };
 
@@ -255,6 +256,13 @@ std::optional<std::string> Runner::expectDb(const Command& command) {
     const std::string found = table.empty() || table.columns.empty() ? "<no row>" : table.text(0, 0);
     if (found == command.text) return std::nullopt;
     return where(command) + " \"" + command.query + "\": \"" + found + "\", not \"" + command.text + "\"";
+}
+
+std::optional<std::string> Runner::execDb(const Command& command) {
+    VarnDBConnection db;
+    if (!db.open(VarnWorkingDB::dataBasePath())) return where(command) + ": the data base does not open";
+    if (db.exec(command.query)) return std::nullopt;
+    return where(command) + " \"" + command.query + "\": " + db.errorMessage();
 }
 
 std::optional<std::string> Runner::quit(const Command&) {

@@ -95,6 +95,7 @@ private:
     std::optional<std::string> foreground(const Command& command);
     std::optional<std::string> expectLog(const Command& command);
     std::optional<std::string> expectDb(const Command& command);
+    std::optional<std::string> execDb(const Command& command);
     std::optional<std::string> quit(const Command& command);
 
     engine::Application& app_;

@@ -147,6 +147,12 @@ bool parseExpectDb(Args& args) {
     return !args.command.query.empty() || args.fail("needs a query that is not empty");
 }
 
+bool parseExecDb(Args& args) {
+    if (args.tokens.size() != 1 || !args.tokens[0].quoted) return args.fail("needs one quoted statement");
+    args.command.query = args.tokens[0].text;
+    return !args.command.query.empty() || args.fail("needs a statement that is not empty");
+}
+
 bool parsePoints(Args& args, size_t count) {
     float* slots[] = {&args.command.x1, &args.command.y1, &args.command.x2, &args.command.y2};
     if (args.tokens.size() != count) return args.fail("needs " + std::to_string(count) + " coordinates");
@@ -188,10 +194,11 @@ constexpr std::array kRules = {
     Rule{"foreground", CommandKind::Foreground, parseNothing},
     Rule{"expect-log", CommandKind::ExpectLog, parseExpectLog},
     Rule{"expect-db", CommandKind::ExpectDb, parseExpectDb},
+    Rule{"exec-db", CommandKind::ExecDb, parseExecDb},
     Rule{"quit", CommandKind::Quit, parseNothing},
 };
 
-constexpr std::array<std::pair<CommandKind, std::string_view>, 11> kNames = {{
+constexpr std::array<std::pair<CommandKind, std::string_view>, 12> kNames = {{
     {CommandKind::Wait, "wait"},
     {CommandKind::UntilScene, "until-scene"},
     {CommandKind::UntilLog, "until-log"},
@@ -202,6 +209,7 @@ constexpr std::array<std::pair<CommandKind, std::string_view>, 11> kNames = {{
     {CommandKind::Foreground, "foreground"},
     {CommandKind::ExpectLog, "expect-log"},
     {CommandKind::ExpectDb, "expect-db"},
+    {CommandKind::ExecDb, "exec-db"},
     {CommandKind::Quit, "quit"},
 }};
 

@@ -4,12 +4,13 @@
 //   wait SECONDS                 until-scene TAG [TIMEOUT]      until-log TEXT [TIMEOUT]
 //   tap NAME | tap X Y           drag X1 Y1 X2 Y2               expect-log TEXT
 //   background                   foreground                     quit
-//   expect-db "QUERY" TEXT
+//   expect-db "QUERY" TEXT        exec-db "STATEMENT"
 //
 // '#' at the start of a line or after a blank starts a comment. TEXT is the rest of the line; in
 // double quotes it may hold '#' and be followed by a timeout; unquoted, a trailing number is the
 // timeout of until-log. NAME may be quoted when it holds blanks. expect-db runs the quoted query on
-// the player's data base and compares the first value of its first row with TEXT.
+// the player's data base and compares the first value of its first row with TEXT; exec-db runs the
+// quoted statement on it, to put the player into a state a flow starts from.
 //
 // until-log and expect-log read the log from where the last of them found its text (the start of the
 // run at first) and move past the line they find, so a script waits for each occurrence in turn.
@@ -36,6 +37,7 @@ enum class CommandKind {
     Foreground,
     ExpectLog,
     ExpectDb,
+    ExecDb,
     Quit,
 };
 
@@ -45,7 +47,7 @@ struct Command {
     double seconds = 0;  // wait: the time; until-*: the timeout
     int tag = 0;
     std::string text;   // tap NAME, until-log, expect-log, expect-db's expected value
-    std::string query;  // expect-db
+    std::string query;  // expect-db, exec-db
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 

@@ -40,6 +40,7 @@ public:
     LoopbackSocket& operator=(const LoopbackSocket&) = delete;
 
     int port() const { return port_; }
+    int fd() const { return fd_; }
     std::string url(const std::string& path = "/") const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }

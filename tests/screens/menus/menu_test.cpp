@@ -354,8 +354,6 @@ TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
         const char* screen;
     };
     const Case kCases[] = {
-        {"ImageView_Tutorial", 3, VarnGameSetting::kGameTypeTutorial, "VarnTutorial"},
-        {"ImageView_Profile", 4, VarnGameSetting::kGameTypeMenu, "VarnProfile"},
         {"ImageView_Draft", 8, VarnGameSetting::kGameTypeDraft, "VarnDraft"},
     };
     openMenuAndWait();
@@ -377,8 +375,6 @@ TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
         EXPECT_FLOAT_EQ(item->getScale(), 1.0f);
         EXPECT_EQ(item->getChildByTag(VarnMenu::kTagItemLabel)->getOpacity(), VarnMenu::kOpacityAvailable);
     }
-    EXPECT_EQ(record_->getPlayerDeckId(), 1);
-    EXPECT_EQ(record_->getOpponentDeckId(), 1);
     // Nothing was launched, so nothing is counted.
     EXPECT_EQ(serverRows("Launches", "1"), 0);
 }

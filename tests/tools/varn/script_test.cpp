@@ -84,6 +84,16 @@ TEST(ScriptParser, ExpectDbTakesAQuotedQueryAndTheRestAsTheValue) {
     }
 }
 
+TEST(ScriptParser, ExecDbTakesOneQuotedStatement) {
+    std::optional<ScriptError> error;
+    auto command = parseLine("exec-db \"update T set A = '#' where Id = 1\"  # set up", 4, error);
+    ASSERT_FALSE(error.has_value()) << error->message;
+    ASSERT_TRUE(command.has_value());
+    EXPECT_EQ(command->kind, CommandKind::ExecDb);
+    EXPECT_EQ(command->query, "update T set A = '#' where Id = 1");
+    EXPECT_EQ(commandName(command->kind), "exec-db");
+}
+
 struct BadCase {
     const char* name;
     const char* line;
@@ -108,6 +118,9 @@ const BadCase kBad[] = {
     {"expect-log without text", "expect-log   # nothing", "expect-log needs a text"},
     {"expect-db unquoted query", "expect-db select 1 1", "expect-db needs a quoted query and a value"},
     {"expect-db without value", "expect-db \"select 1\"", "expect-db needs a quoted query and a value"},
+    {"exec-db unquoted", "exec-db delete from T", "exec-db needs one quoted statement"},
+    {"exec-db with more", "exec-db \"delete from T\" now", "exec-db needs one quoted statement"},
+    {"exec-db empty", "exec-db \"\"", "not empty"},
     {"expect-db empty query", "expect-db \"\" 1", "not empty"},
     {"tap without argument", "tap", "tap needs"},
     {"tap three words", "tap 1 2 3", "tap needs"},
