@@ -45,9 +45,10 @@ game_config() {
     sed -e "s|127.0.0.1:8765|127.0.0.1:$PORT|g" -e "s|\"deviceId\": \"0\"|\"deviceId\": \"$1\"|" "$CONFIG" >"$2"
 }
 
-# run_varn NAME SCRIPT: one runner on a fresh writable directory of its own, its log in NAME.log.
+# run_varn NAME SCRIPT [OPTIONS]: one runner on a fresh writable directory of its own, its log in
+# NAME.log (and on stderr with --verbose); further options go to the runner.
 run_varn() {
     mkdir -p "$WORK/$1"
     "$VARN" --config "$WORK/$1.json" --resources "$RESOURCES" --writable "$WORK/$1" --script "$2" --seed 1 \
-        --log "$WORK/$1.log"
+        --log "$WORK/$1.log" "${@:3}"
 }

@@ -11,7 +11,7 @@ game_config 102 "$WORK/joiner.json"
 
 # The joiner starts once the host's game is open; the host's log lines come through a pipe.
 mkfifo "$WORK/host.out"
-run_varn host "$HERE/host.varn" 2>"$WORK/host.out" >/dev/null &
+run_varn host "$HERE/host.varn" --verbose 2>"$WORK/host.out" >/dev/null &
 HOST_PID=$!
 exec 4<"$WORK/host.out"
 opened=""
