@@ -1,8 +1,8 @@
-// The enlarged view of one card tile that the collection, the deck builder and the draft open on a
-// tap: the card's big moving picture in its faction frame grows from a point of the screen to its
-// middle over a darkened screen, its numbers pop in one after the other, its text is typed out and
-// the ability hint stands beside it. While it is open the scene's layer takes every touch (a
-// swallowing targeted delegate at priority -1), so the scene's touch-began and touch-ended handlers
+// The enlarged view of one card that the collection, the deck builder and the draft open on a tapped
+// tile and the booster opening on a card record: the card's big moving picture in its faction frame grows
+// from a point of the screen to its middle over a darkened screen, its numbers pop in one after the other,
+// its text is typed out and the ability hint stands beside it. While it is open the scene's layer takes every
+// touch (a swallowing targeted delegate at priority -1), so the scene's touch-began and touch-ended handlers
 // decide when it closes; the view itself never reads a touch.
 //
 // One object per scene, owned by the scene's layer (std::unique_ptr); it owns the typewriter of the
@@ -16,12 +16,12 @@
 //   overlay         the root's child kTagOverlay (11100), a black full-screen sprite, hidden while
 //                   the view is closed
 // The scenes differ only by the style: where the region is, how fast it closes, when the scene
-// stops taking whole-screen touches and whether an action card hides its victory badge. The origin
-// (where the view grows from and shrinks back to) is the caller's: the tile's world position, or
-// the point where the touch ended in design coordinates (designPoint).
+// stops taking whole-screen touches and how an action card hides the badges only units have. The
+// origin (where the view grows from and shrinks back to) is the caller's: the tile's world position,
+// or the point where the touch ended in design coordinates (designPoint).
 //
 // A scene wires it so:
-//   tile tapped          -> zoom.show(tile, origin)               (refused while busy or open)
+//   card tapped          -> zoom.show(tile or record, origin)     (refused while busy or open)
 //   layer touch began    -> return zoom.claimTouch()               (one touch at a time)
 //   layer touch ended    -> the scene's own gestures, then zoom.hide(); zoom.releaseTouch()
 //   layer touch cancel   -> zoom.releaseTouch()
@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
@@ -45,7 +46,18 @@ class Widget;
 }  // namespace engine
 
 class VarnBuilderCardSprite;
+class VarnCardData;
 class VarnSubtitles;
+namespace varn_zoom {
+struct ZoomCard;
+}
+
+// What an action card does with the badges only units have.
+enum class VarnZoomActionBadges {
+    kUnitScaledOut,            // the unit badge goes to scale 0
+    kUnitAndVictoryScaledOut,  // the victory badge as well, and it stays out of the pop-in
+    kUnitAndVictoryHidden,     // both are hidden; the victory badge still takes its turn to pop in
+};
 
 struct VarnCardZoomStyle {
     int panelNodeTag;
@@ -54,8 +66,7 @@ struct VarnCardZoomStyle {
     uint8_t overlayClosingOpacity;
     // True: the scene stops taking whole-screen touches as the closing starts; false: when it ends.
     bool releaseTouchesAtCloseStart;
-    // True: an action card hides its victory-point badge as well as its unit badge.
-    bool victoryForUnitsOnly;
+    VarnZoomActionBadges actionBadges;
 };
 
 class VarnCardZoom : public engine::Ref {
@@ -74,6 +85,7 @@ public:
     static const VarnCardZoomStyle kCollectionStyle;  // region 10015, closes in 0.3 s
     static const VarnCardZoomStyle kDraftStyle;       // region 10008, closes in 0.1 s
     static const VarnCardZoomStyle kBuilderStyle;     // the draft's, and action cards hide victory points
+    static const VarnCardZoomStyle kBoosterStyle;     // region 10008, closes in 0.1 s, touches kept till then
 
     // The scene's layer, not owned; it must outlive the view's animations (a leaving scene stops them).
     VarnCardZoom(engine::Layer* scene, const VarnCardZoomStyle& style);
@@ -84,6 +96,8 @@ public:
     // Opens the view on the tile, growing from origin (design coordinates); false, and nothing
     // happens, while busy or open or when the scene lacks the zoom region.
     bool show(VarnBuilderCardSprite* tile, const engine::Vec2& origin);
+    // The same for a bare record of the catalogue, not owned; its hint lists the record's abilities.
+    bool show(VarnCardData* record, const engine::Vec2& origin);
     // Shrinks the view back to the origin; false, and nothing happens, while busy or closed.
     bool hide();
 
@@ -97,6 +111,11 @@ public:
     const engine::Vec2& origin() const { return m_origin; }
     // Where the closing shrinks to, when a gesture moved the card elsewhere.
     void setOrigin(const engine::Vec2& origin) { m_origin = origin; }
+    // The moving picture while open ("Panel_Zoom"'s child kTagPicture), for a scene that lets it be
+    // touched; null while closed.
+    engine::ui::Widget* picture() const;
+    // Called once each closing animation has ended, after the view's own clean-up.
+    void setOnClosed(std::function<void()> onClosed) { m_onClosed = std::move(onClosed); }
 
     // The touch lock of the scene's whole-screen handlers: claimTouch is false while a touch is
     // being handled, else it takes the lock.
@@ -112,7 +131,6 @@ public:
     // The steps, public for the scenes that name them.
     void _callbackShowZoom();
     void _callbackHideZoom();
-    void _updateZoomCardText(VarnBuilderCardSprite* tile);
     void _wordAppear(const std::string& name, const std::string& text, void* userData);
     engine::LabelTTF* cardTextLabel() const { return m_cardText; }
 
@@ -121,8 +139,12 @@ private:
     engine::Node* _region() const;
     engine::Node* _regionLayer() const;
     engine::ui::Widget* _widget(const char* name) const;
-    void _addPicture(VarnBuilderCardSprite* tile);
-    void _addHint(VarnBuilderCardSprite* tile);
+    // Every step of the opening but the hint, which the entry point adds after it.
+    bool _open(const varn_zoom::ZoomCard& card, const engine::Vec2& origin);
+    void _addPicture(const varn_zoom::ZoomCard& card);
+    void _addHint(engine::Node* hint);
+    void _updateZoomCardText(const varn_zoom::ZoomCard& card);
+    void _showForUnitsOnly(engine::Node* badge, bool unit) const;
     void _popBadges(bool unit);
     void _setSceneTouches(bool on);
 
@@ -135,4 +157,5 @@ private:
     engine::RefPtr<VarnBuilderCardSprite> m_tile;
     engine::LabelTTF* m_cardText = nullptr;  // not owned, a child of "Panel_Text"
     std::unique_ptr<VarnSubtitles> m_subtitles;
+    std::function<void()> m_onClosed;
 };

@@ -4,14 +4,12 @@
 
 #include <new>
 
-#include "Classes/GameEffects/VarnArt.h"
 #include "Classes/GameEffects/VarnSoundPlayer.h"
-#include "Classes/GameEffects/VarnSubtitles.h"
+#include "collection/VarnCardZoom.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
 #include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
-#include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -31,11 +29,6 @@ constexpr float kIntroMoveSeconds = 0.1f;
 constexpr const char* kTitleKey = "OB_openBoosters";
 constexpr const char* kBackgroundPicture = "images/background/bckgrndbosters.png";
 constexpr int kZBackground = 1;
-
-constexpr const char* kDimmerPicture = "images/whitepoint.png";
-constexpr int kZDimmer = 2;
-constexpr float kDesignWidth = engine::Director::kDesignWidth;
-constexpr float kDesignHeight = engine::Director::kDesignHeight;
 
 // The pack holder.
 constexpr const char* kHolderName = "ImageViewBooster";
@@ -90,10 +83,7 @@ bool VarnBoosters::init() {
     _wireButtons();
     _runIntro();
     _addBackground();
-    if (engine::Node* zoom = getChildByTag(kTagLayoutRoot)->getChildByTag(kTagZoomNode)) zoom->setScale(0);
-    if (engine::ui::Widget* panel = _getWidget(kTagZoomNode, "Panel_Zoom")) panel->setEnabled(false);
-    _addDimmer();
-    m_subtitles = std::make_unique<VarnSubtitles>();
+    _addZoom();
     VarnSoundPlayer::playSound(VarnSound::kElementMove);
     return true;
 }
@@ -139,20 +129,6 @@ void VarnBoosters::_runIntro() {
 void VarnBoosters::_addBackground() {
     varn_screen::addMovingBackground(getChildByTag(kTagLayoutRoot), kBackgroundPicture, kTagBackgroundNode,
                                      kZBackground);
-}
-
-void VarnBoosters::_addDimmer() {
-    engine::Sprite* dimmer = VarnArt::createSprite(kDimmerPicture);
-    dimmer->setColor(engine::Color3B::BLACK);
-    dimmer->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-    dimmer->setPosition(kDesignWidth / 2, kDesignHeight / 2);
-    const engine::Size size = dimmer->getContentSize();
-    if (size.width > 0 && size.height > 0) {
-        dimmer->setScaleX(kDesignWidth / size.width);
-        dimmer->setScaleY(kDesignHeight / size.height);
-    }
-    dimmer->setVisible(false);
-    getChildByTag(kTagLayoutRoot)->addChild(dimmer, kZDimmer, kTagDimmer);
 }
 
 void VarnBoosters::_callbackStartAnimation() {
@@ -222,7 +198,7 @@ void VarnBoosters::_onTouchBoosterButton(engine::Ref* sender, engine::ui::TouchE
     auto* arrow = dynamic_cast<engine::ui::Widget*>(sender);
     if (!arrow || m_switching || m_leaving) return;
     // While a pack opens, the pack shown is the one being opened.
-    if (varn_screen::pressFeedback(arrow, event) && !m_busy) _switchBooster(arrow->getTag());
+    if (varn_screen::pressFeedback(arrow, event) && !isBusy()) _switchBooster(arrow->getTag());
 }
 
 void VarnBoosters::_switchBooster(int arrowTag) {
@@ -284,13 +260,13 @@ void VarnBoosters::_onTouchTakeBoosterButton(engine::Ref* sender, engine::ui::To
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (m_leaving) return;
     if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(VarnSound::kButton);
-    if (event == engine::ui::TOUCH_EVENT_ENDED && button && !m_zoomed) _addCardToRezerv(kTakeSeconds);
+    if (event == engine::ui::TOUCH_EVENT_ENDED && button && !isZoomed()) _addCardToRezerv(kTakeSeconds);
 }
 
 void VarnBoosters::_onTouchMenuButton(engine::Ref*, engine::ui::TouchEventType event) {
     if (m_leaving) return;
     if (event == engine::ui::TOUCH_EVENT_BEGAN) VarnSoundPlayer::playSound(VarnSound::kButton);
-    if (event != engine::ui::TOUCH_EVENT_ENDED || m_zoomed || m_busy) return;
+    if (event != engine::ui::TOUCH_EVENT_ENDED || isZoomed() || isBusy()) return;
     _addCardToRezerv(0);
     _returnMenuScene();
 }

@@ -5,7 +5,7 @@
 // pack's deduction and its cards to the data base in one step, so the cards are the player's from
 // that moment; "take" and leaving only clear the strip. Its scene carries tag 11 and the settings
 // record as user data, both set by the menu; the record is not the screen's. The layer owns the
-// zoom view's typewriter and its nodes.
+// shared card zoom view and its nodes.
 //
 // The definition is split by role: VarnBoosters.cpp (the scene, its intro, the pack kinds and
 // switching between them, taking and leaving), VarnBoostersOpen.cpp (the explosion, the draw and
@@ -32,7 +32,7 @@ class Event;
 class VarnBoosterCard;
 class VarnBoosterElement;
 class VarnCardData;
-class VarnSubtitles;
+class VarnCardZoom;
 
 class VarnBoosters : public engine::Layer {
 public:
@@ -48,7 +48,7 @@ public:
     static constexpr int kTagZoomNode = 10008;
     static constexpr int kTagEffectsNode = 10030;
     static constexpr int kTagBackgroundNode = 11000;
-    static constexpr int kTagDimmer = 11100;
+    static constexpr int kTagDimmer = 11100;  // the zoom's overlay
     // Arrows of the pack holder and of the strip.
     static constexpr int kTagArrowPrevious = 46;
     static constexpr int kTagArrowNext = 47;
@@ -57,12 +57,6 @@ public:
     // In the effects layer.
     static constexpr int kTagExplosion = 1000;
     static constexpr int kTagFlash = 999;
-    // In the zoom layer and its panel.
-    static constexpr int kTagZoomImage = 1;
-    static constexpr int kTagZoomFrame = 1;
-    static constexpr int kTagZoomNamePlate = 2;
-    static constexpr int kTagZoomCardText = 4;
-    static constexpr int kTagCardHint = 11099;
     // Action tags of the strip's tiles.
     static constexpr int kActionTagSort = 102;
 
@@ -104,16 +98,15 @@ public:
     // The zoom view (VarnBoostersZoom.cpp).
     void _onTouchCard(engine::Ref* sender, engine::ui::TouchEventType event);
     void _showZoom(VarnBoosterCard* card);
-    void _updateZoomCardText(VarnBoosterCard* card);
     void _onTouchZoom(engine::Ref* sender, engine::ui::TouchEventType event);
     void _hideZoom();
-    void _callbackHideZoom();
-    void _wordAppear(const std::string& name, const std::string& text, void* userData);
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
-    bool isBusy() const { return m_busy; }
-    bool isZoomed() const { return m_zoomed; }
+    // The pack's opening, or the zoom's opening or closing, runs.
+    bool isBusy() const;
+    // From the zoom's opening until its closing has ended.
+    bool isZoomed() const;
     bool isSwitching() const { return m_switching; }
     const VarnBoosterOdds& getOdds() const { return m_odds; }
 
@@ -125,7 +118,6 @@ private:
     void _wireButtons();
     void _runIntro();
     void _addBackground();
-    void _addDimmer();
     void _loadBoosters();
     bool _leaveTo(engine::Scene* next);
     engine::Node* _getLayerByNodeTag(int tag) const;
@@ -145,16 +137,16 @@ private:
     void _fadeCardsFor(int times, float interval);
 
     // ----- zoom (VarnBoostersZoom.cpp) -----
-    void _popZoomBadges(bool unit);
+    // The closed zoom region, the overlay and the view.
+    void _addZoom();
     void _setStripTouch(bool enabled);
 
     VarnBoosterOdds m_odds;
+    // The pack's opening runs; the zoom keeps its own.
     bool m_busy = false;
-    bool m_zoomed = false;
     bool m_switching = false;
     bool m_leaving = false;
     // Cards of the pack just opened that have not reached the strip yet.
     int m_cardsInFlight = 0;
-    engine::Vec2 m_zoomStart;
-    std::unique_ptr<VarnSubtitles> m_subtitles;
+    std::unique_ptr<VarnCardZoom> m_zoom;
 };

@@ -84,7 +84,7 @@ engine::ui::ScrollView* VarnBoosters::_strip() const {
 void VarnBoosters::_onTouchOpenButton(engine::Ref* sender, engine::ui::TouchEventType event) {
     auto* element = dynamic_cast<VarnBoosterElement*>(sender);
     if (!element || m_leaving) return;
-    if (!varn_screen::pressFeedback(element, event) || m_zoomed || m_busy) return;
+    if (!varn_screen::pressFeedback(element, event) || isZoomed() || isBusy()) return;
     VarnBoosterElement* shown = _visibleBooster();
     if (!shown) return;
     // A pack without a card count (its data file is missing or bad) would explode into nothing.

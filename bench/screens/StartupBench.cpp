@@ -9,7 +9,6 @@
 
 #include "app/AppDelegate.h"
 #include "engine/application/DisplayLink.h"
-#include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/network/HttpClient.h"
@@ -17,8 +16,8 @@
 #include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformSetup.h"
-#include "engine/render/MediaCaches.h"
 #include "menus/VarnMenu.h"
+#include "tests/support/EngineReset.h"
 #include "tests/support/ServicesServer.h"
 #include "tests/support/TempDir.h"
 
@@ -47,14 +46,7 @@ bool setUpDevice(const varn::test::TempDir& writable) {
     return engine::setUpPlatformFromConfig();
 }
 
-void tearDownDevice() {
-    engine::HttpClient::destroyInstance();
-    engine::Director::destroyInstance();
-    engine::AutoreleasePool::drain();
-    engine::purgeMediaCaches();
-    engine::resetPlatform();
-    engine::Config::shared().reset();
-}
+void tearDownDevice() { varn::test::resetEngine(); }
 
 void BM_LaunchToMenu(benchmark::State& state) {
     if (!server()) {

@@ -3,7 +3,6 @@
 #include "engine/application/Application.h"
 #include "engine/application/DisplayLink.h"
 #include "engine/application/TouchInput.h"
-#include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/network/HttpClient.h"
 #include "engine/nodes/Node.h"
@@ -13,7 +12,7 @@
 #include "engine/platform/PlatformSetup.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
-#include "engine/render/MediaCaches.h"
+#include "tests/support/EngineReset.h"
 
 namespace varn::test {
 
@@ -31,12 +30,7 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
     // Requests in flight and cached media belong to this test alone.
-    engine::HttpClient::destroyInstance();
-    engine::Director::destroyInstance();
-    engine::AutoreleasePool::drain();
-    engine::purgeMediaCaches();
-    engine::resetPlatform();
-    engine::Config::shared().reset();
+    resetEngine();
     engine::LogCapture::stop();
     engine::LogCapture::clear();
 }

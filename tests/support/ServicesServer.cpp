@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -133,6 +134,26 @@ int ServicesServer::stop() {
 std::string ServicesServer::url() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 std::string ServicesServer::dataDir() const { return (dir_ / "data").string(); }
+
+std::vector<std::string> ServicesServer::query(const std::string& sql) const {
+    std::vector<std::string> values;
+    sqlite3* db = nullptr;
+    const std::string path = dataDir() + "/services.db3";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                const unsigned char* text = sqlite3_column_text(statement, 0);
+                const int size = sqlite3_column_bytes(statement, 0);
+                values.emplace_back(text ? reinterpret_cast<const char*>(text) : "",
+                                    static_cast<size_t>(size));
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return values;
+}
 
 std::string ServicesServer::log() const { return readFile(_logPath()); }
 

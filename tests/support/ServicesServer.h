@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tests/support/TempDir.h"
 
@@ -36,6 +37,9 @@ public:
     std::string url() const;
     // Where the server keeps its SQLite file and the stored backups.
     std::string dataDir() const;
+    // The first column of every row a read-only query gives on the server's data base, byte for
+    // byte; empty when the file or the query cannot be read.
+    std::vector<std::string> query(const std::string& sql) const;
     // Everything the server has logged so far.
     std::string log() const;
     const std::string& error() const { return error_; }

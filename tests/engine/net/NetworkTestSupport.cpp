@@ -1,7 +1,5 @@
 #include "tests/engine/net/NetworkTestSupport.h"
 
-#include <sqlite3.h>
-
 #include "engine/director/Director.h"
 #include "engine/network/ServiceConfig.h"
 #include "tests/support/ServiceSigning.h"
@@ -102,23 +100,7 @@ engine::HttpRequest* ServicesNetworkTest::uploadFile(const std::string& userHash
 }
 
 std::vector<std::string> ServicesNetworkTest::queryServer(const std::string& sql) const {
-    std::vector<std::string> values;
-    sqlite3* db = nullptr;
-    std::string path = server_.dataDir() + "/services.db3";
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                const unsigned char* text = sqlite3_column_text(statement, 0);
-                int size = sqlite3_column_bytes(statement, 0);
-                values.emplace_back(text ? reinterpret_cast<const char*>(text) : "",
-                                    static_cast<size_t>(size));
-            }
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return values;
+    return server_.query(sql);
 }
 
 }  // namespace varn::test

@@ -1,8 +1,11 @@
 #include "tests/screens/menus/MenusTest.h"
 
+#include "Classes/GameEffects/VarnSoundTable.h"
 #include "data/VarnCardData.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
+#include "data/VarnSoundId.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
@@ -110,6 +113,13 @@ int MenusTest::draftLives() const {
     int lives = -1;
     VarnWorkingDB().loadDraftSetting(wins, lives);
     return lives;
+}
+
+size_t MenusTest::pressSounds() const {
+    size_t count = 0;
+    const std::string press = VarnSoundTable::effectPath(VarnSound::kButton);
+    for (const auto& played : engine::AudioEngine::getInstance()->getPlayed()) count += played.path == press;
+    return count;
 }
 
 }  // namespace varn::test

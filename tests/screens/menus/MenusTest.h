@@ -56,6 +56,9 @@ protected:
     int draftWins() const;
     int draftLives() const;
 
+    // How many times the button-press sound has played since the test began.
+    size_t pressSounds() const;
+
 private:
     std::unique_ptr<VarnGameSetting> setting_;
     engine::Scene* scene_ = nullptr;

@@ -10,14 +10,11 @@
 
 #include "Classes/GameEffects/VarnLampContainer.h"
 #include "Classes/GameEffects/VarnSoundPlayer.h"
-#include "Classes/GameEffects/VarnSoundTable.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnCryptoPath.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
-#include "data/VarnSoundId.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/director/TransitionScene.h"
@@ -112,13 +109,6 @@ protected:
         std::vector<int> ids;
         for (engine::Node* tile : strip()->getChildren()) ids.push_back(tile->getTag());
         return ids;
-    }
-    size_t pressSounds() const {
-        size_t count = 0;
-        const std::string press = VarnSoundTable::effectPath(VarnSound::kButton);
-        for (const auto& played : engine::AudioEngine::getInstance()->getPlayed())
-            count += played.path == press;
-        return count;
     }
     // Taps a pack and lets the deck panel slide out.
     void choose(int side) {

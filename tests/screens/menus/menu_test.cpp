@@ -23,7 +23,6 @@
 #include "data/VarnCryptoPath.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
-#include "data/VarnSoundId.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
@@ -125,14 +124,6 @@ protected:
         return panel ? dynamic_cast<engine::LabelBMFont*>(panel->getChildByTag(tag)) : nullptr;
     }
     static std::string text(const std::string& key) { return VarnLocalized::getString(key); }
-
-    size_t pressSounds() const {
-        size_t count = 0;
-        const std::string press = VarnSoundTable::effectPath(VarnSound::kButton);
-        for (const auto& played : engine::AudioEngine::getInstance()->getPlayed())
-            count += played.path == press;
-        return count;
-    }
 
     int serverRows(const std::string& table, const std::string& where) {
         settle();

@@ -1,7 +1,5 @@
 #include "tests/tools/services/ServicesTestSupport.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -146,23 +144,7 @@ Form ServicesTest::without(Form form, const std::string& name) {
     return form;
 }
 
-std::vector<std::string> ServicesTest::query(const std::string& sql) const {
-    std::vector<std::string> values;
-    sqlite3* db = nullptr;
-    std::string path = server_.dataDir() + "/services.db3";
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                const unsigned char* text = sqlite3_column_text(statement, 0);
-                values.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-            }
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return values;
-}
+std::vector<std::string> ServicesTest::query(const std::string& sql) const { return server_.query(sql); }
 
 std::vector<std::string> ServicesTest::storedFiles() const {
     std::vector<std::string> names;
