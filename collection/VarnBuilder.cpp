@@ -29,6 +29,7 @@
 #include "ui/VarnBuilderDeckConteiner.h"
 #include "ui/VarnBuilderManaCurve.h"
 #include "ui/VarnCardArt.h"
+#include "ui/VarnDeckHalves.h"
 #include "ui/VarnScreenControls.h"
 #include "ui/VarnScreenLookup.h"
 #include "ui/VarnTextInputKeyboard.h"
@@ -50,15 +51,6 @@ constexpr int kZDimLayer = 2;
 constexpr int kZForceField = 1;
 constexpr int kZHalves = 10;
 constexpr int kZDragLayer = 1000;
-
-// The container halves that frame the open deck.
-constexpr const char* kHalfLeftPicture = "bb_deckContainerLeft.png";
-constexpr const char* kHalfRightPicture = "bb_deckContainerRight.png";
-const engine::Vec2 kHalfLeftAt{500, 385};
-const engine::Vec2 kHalfRightAt{300, 385};
-const engine::Vec2 kHalfCountAt{-100, 107};
-constexpr float kHalfCountScale = 0.3f;
-constexpr int kZHalfPart = 1;
 
 // The card back on the left panel's pack.
 const engine::Vec2 kDeckPackBackAt{-4, 23};
@@ -191,31 +183,7 @@ void VarnBuilder::_runIntro() {
     (deckNode ? deckNode : static_cast<engine::Node*>(this))->runAction(engine::Sequence::create(steps));
 }
 
-void VarnBuilder::_addContainerHalves() {
-    engine::Node* node = engine::Node::create();
-    engine::ui::TouchGroup* group = engine::ui::TouchGroup::create();
-    node->addChild(group);
-    auto addHalf = [group](const char* picture, const engine::Vec2& anchor, const engine::Vec2& at, int tag) {
-        auto* half = engine::ui::ImageView::create();
-        VarnArt::loadImage(half, picture);
-        half->setAnchorPoint(anchor);
-        half->setPosition(at);
-        half->setOpacity(0);
-        group->addChild(half, kZHalfPart, tag);
-        return half;
-    };
-    addHalf(kHalfLeftPicture, {0, 0.5f}, kHalfLeftAt, kTagHalfLeft);
-    engine::ui::ImageView* right = addHalf(kHalfRightPicture, {1, 0.5f}, kHalfRightAt, kTagHalfRight);
-    auto* count =
-        engine::ui::TextAtlas::create("0", VarnCardArt::kNumberFont, VarnCardArt::kNumberGlyphWidth,
-                                      VarnCardArt::kNumberGlyphHeight, VarnCardArt::kNumberFirstChar);
-    count->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-    count->setScale(kHalfCountScale);
-    count->setPosition(kHalfCountAt);
-    count->setOpacity(0);
-    right->addChild(count, kZHalfPart, kTagHalfCount);
-    _root()->addChild(node, kZHalves, kTagHalvesNode);
-}
+void VarnBuilder::_addContainerHalves() { VarnDeckHalves::add(_root(), kTagHalvesNode, kZHalves); }
 
 void VarnBuilder::_addDimLayer() { VarnCardZoom::addOverlay(_root(), kZDimLayer); }
 
@@ -419,14 +387,7 @@ void VarnBuilder::_showCount(int count) {
         setText(value, std::to_string(count));
         value->setColor(colour);
     }
-    engine::Node* halves = _root()->getChildByTag(kTagHalvesNode);
-    engine::Node* group = halves && !halves->getChildren().empty() ? halves->getChildren().front() : nullptr;
-    engine::Node* right = group ? group->getChildByTag(kTagHalfRight) : nullptr;
-    if (auto* label =
-            right ? dynamic_cast<engine::ui::TextAtlas*>(right->getChildByTag(kTagHalfCount)) : nullptr) {
-        label->setString(std::to_string(count));
-        label->setColor(colour);
-    }
+    VarnDeckHalves::showCount(_root(), kTagHalvesNode, count);
 }
 
 void VarnBuilder::_changeCardNameCount(int delta) {

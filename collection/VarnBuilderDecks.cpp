@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "store/VarnWorkingDB.h"
 #include "ui/VarnBuilderDeckConteiner.h"
+#include "ui/VarnDeckHalves.h"
 #include "ui/VarnScreenControls.h"
 #include "ui/VarnTextInputKeyboard.h"
 #include "ui/VarnWindow.h"
@@ -60,9 +61,7 @@ constexpr float kBaseDeckFadeSeconds = 0.3f;
 constexpr int kZBaseDeckWindow = 50;
 
 engine::Node* halfNode(engine::Node* root, int tag) {
-    engine::Node* halves = root ? root->getChildByTag(VarnBuilder::kTagHalvesNode) : nullptr;
-    engine::Node* group = halves && !halves->getChildren().empty() ? halves->getChildren().front() : nullptr;
-    return group ? group->getChildByTag(tag) : nullptr;
+    return VarnDeckHalves::half(root, VarnBuilder::kTagHalvesNode, tag);
 }
 
 }  // namespace

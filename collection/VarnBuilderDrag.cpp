@@ -7,6 +7,7 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "collection/VarnBuilder.h"
 #include "collection/VarnCardZoom.h"
+#include "collection/VarnStripGeometry.h"
 #include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
@@ -50,12 +51,7 @@ bool VarnBuilder::_checkBoundsScrollView(VarnBuilderCardSprite* tile) const {
                       ? dynamic_cast<engine::ui::ScrollView*>(tile->getParent()->getParent())
                       : nullptr;
     if (!strip || tile->getCardCount() <= 0 || tile->getMaxInDeck() == 0) return false;
-    const engine::Size size = tile->getContentSize();
-    const float left = tile->convertToWorldSpace(engine::Vec2::ZERO).x;
-    const float right = tile->convertToWorldSpace({size.width, size.height}).x;
-    const float stripLeft = strip->convertToWorldSpace(engine::Vec2::ZERO).x;
-    const float stripRight = strip->convertToWorldSpace({strip->getContentSize().width, 0}).x;
-    return stripLeft < left && right < stripRight;
+    return varn_strip::isWithinVisibleSpan(tile, strip);
 }
 
 void VarnBuilder::_scrollEventCard(engine::Ref* sender, engine::ui::TouchEventType event) {

@@ -7,6 +7,7 @@
 #include "collection/VarnBuilder.h"
 #include "collection/VarnCardZoom.h"
 #include "collection/VarnDeckRules.h"
+#include "collection/VarnStripGeometry.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnCardData.h"
 #include "data/VarnSoundId.h"
@@ -85,12 +86,7 @@ int VarnBuilder::_deckTotal() const {
 }
 
 engine::Rect VarnBuilder::_stripRect(engine::ui::ScrollView* strip) const {
-    if (!strip) return {};
-    const engine::Size size = strip->getContentSize();
-    const engine::Vec2 low = VarnCardZoom::designPoint(strip->convertToWorldSpace(engine::Vec2::ZERO));
-    const engine::Vec2 high =
-        VarnCardZoom::designPoint(strip->convertToWorldSpace({size.width, size.height}));
-    return {low, engine::Size(high.x - low.x, high.y - low.y)};
+    return varn_strip::designRect(strip);
 }
 
 void VarnBuilder::_refreshCurve() {

@@ -29,6 +29,7 @@ constexpr std::array<PathPatterns, kCryptoPathTagCount> kPathTable = {{
     {"%s%s.varn", "%s%s.cvarn"},
     {"datacard/%s.json", "cryptodatacard/%s.cvarn"},
     {"datadraft/listconditions", "cryptodatadraft/listconditions.cvarn"},
+    {"datadraft/prizes.json", "cryptodatadraft/prizes.cvarn"},
 }};
 
 std::unique_ptr<VarnCryptoPath>& sharedSlot() {

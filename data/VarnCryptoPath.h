@@ -24,7 +24,8 @@ enum enumVarnCryptoPathTag : int {
     kCryptoPathMissionDeck = 12,     // mission directory, deck-file name
     kCryptoPathCardFile = 13,        // card identifier
     kCryptoPathListConditions = 14,
-    kCryptoPathTagCount = 15,
+    kCryptoPathDraftPrizes = 15,
+    kCryptoPathTagCount = 16,
 };
 
 class VarnCryptoPath {

@@ -16,7 +16,7 @@ public:
     // The file's bytes, deciphered while the enciphered files are in use; their count goes to
     // *size when size is given. An enciphered file with no valid configured key reads as missing.
     std::string getFileData(const std::string& path, unsigned long* size = nullptr);
-    // For tags whose patterns have no placeholders (0 to 4, 9, 14).
+    // For tags whose patterns have no placeholders (0 to 4, 9, 14, 15).
     std::string getFileData(enumVarnCryptoPathTag tag, unsigned long* size = nullptr);
 
     // The package build makes the enciphered files, so there is nothing left to do at run time.

@@ -2,6 +2,7 @@
 
 #include "collection/VarnBuilder.h"
 #include "collection/VarnCollection.h"
+#include "collection/VarnDraft.h"
 #include "data/VarnGameSetting.h"
 #include "menus/VarnBoosters.h"
 #include "menus/VarnCampaign.h"
@@ -10,6 +11,7 @@
 #include "menus/VarnShop.h"
 #include "online/VarnChallenge.h"
 #include "online/VarnCodes.h"
+#include "online/VarnDraftChallenge.h"
 #include "tutorial/VarnTutorial.h"
 
 namespace varn_menu {
@@ -61,8 +63,9 @@ const VarnMenuItem kItems[] = {
 }  // namespace
 
 const VarnMenuScreen kScreenChallenge{"VarnChallenge", &VarnChallenge::scene, VarnChallenge::kSceneTag};
-const VarnMenuScreen kScreenDraft{"VarnDraft", nullptr, 8};
-const VarnMenuScreen kScreenDraftLobby{"VarnDraftChallenge", nullptr, 80};
+const VarnMenuScreen kScreenDraft{"VarnDraft", &VarnDraft::scene, VarnDraft::kSceneTag};
+const VarnMenuScreen kScreenDraftLobby{"VarnDraftChallenge", &VarnDraftChallenge::scene,
+                                       VarnDraftChallenge::kSceneTag};
 
 std::span<const VarnMenuItem> menuItems() { return kItems; }
 

@@ -152,7 +152,6 @@ private:
     // ----- games (VarnChallengeGames.cpp) -----
     engine::ui::ScrollView* _gameList() const;
     varn_lobby::Player _player() const;
-    VarnChallengeName* _newLine(const varn_lobby::ListedGame& game) const;
     // The battle, as host (the opponent from the list) or joiner (from the joined line).
     void _startBattle(const varn_lobby::ListedGame& opponent, int gameId, const std::string& gameHash,
                       int userTag);
@@ -169,8 +168,9 @@ private:
     int m_selectedDeckId = 1;
     int m_lobbyMode = kModeIdle;
     int m_gameId = 0;
-    // A join is on its way: its game keeps its line until the answer.
-    bool m_joining = false;
+    // The opponent of the line chosen when the join went out; a list answer that comes meanwhile may
+    // no longer show a game that has just been joined.
+    varn_lobby::ListedGame m_joining;
     bool m_buttonsOn = false;
     bool m_leaving = false;
     // Set once the scene has been replaced (menu or battle): nothing more leaves.

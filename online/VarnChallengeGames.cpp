@@ -1,9 +1,6 @@
 // The online lobby's talk with the lobby service and its list of games: the four requests, the
 // check every answer passes, the lines each answer adds, changes or removes, the touches that choose
 // a line, and the battle's start once a game is matched.
-#include <algorithm>
-#include <set>
-
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "data/VarnGameSetting.h"
@@ -16,15 +13,11 @@
 #include "engine/platform/Random.h"
 #include "online/VarnChallenge.h"
 #include "online/VarnChallengeName.h"
+#include "online/VarnLobbyList.h"
 #include "store/VarnWorkingDB.h"
 #include "ui/VarnScreenLookup.h"
 
 namespace {
-
-constexpr float kLineSpacing = 1.1f;
-constexpr float kLineHalf = 0.5f;
-constexpr float kListMargin = 0.1f;
-constexpr int kZLine = 1;
 
 constexpr int kUserTagHost = 0;
 constexpr int kUserTagJoiner = 1;
@@ -36,11 +29,7 @@ engine::ui::ScrollView* VarnChallenge::_gameList() const {
 }
 
 std::vector<VarnChallengeName*> VarnChallenge::gameLines() const {
-    std::vector<VarnChallengeName*> lines;
-    if (engine::ui::ScrollView* list = _gameList())
-        for (engine::Node* child : list->getChildren())
-            if (auto* line = dynamic_cast<VarnChallengeName*>(child)) lines.push_back(line);
-    return lines;
+    return varn_lobby_list::lines(_gameList());
 }
 
 varn_lobby::Player VarnChallenge::_player() const {
@@ -67,7 +56,15 @@ void VarnChallenge::_setHTTPApiDeleteGame() {
 
 void VarnChallenge::_setHTTPApiJoinGame(int gameId) {
     m_gameId = gameId;
-    m_joining = true;
+    m_joining = {};
+    for (VarnChallengeName* line : gameLines()) {
+        if (line->getGameId() != gameId) continue;
+        m_joining.id = gameId;
+        m_joining.userName = line->getGamesLabelCreator();
+        m_joining.avatarName = line->getGamesSpriteAvatar();
+        m_joining.rank = line->getGamesLabelRang();
+        m_joining.backgroundTag = line->getGamesLabelBackgroundTag();
+    }
     varn_lobby::send(varn_lobby::joinGame(m_host, _player(), gameId), this,
                      httpresponse_selector(VarnChallenge::_onHTTPApiJoinGame));
 }
@@ -93,39 +90,12 @@ std::optional<std::vector<engine::JsonObject>> VarnChallenge::_getArrayOnHttpRes
     return std::move(reply.objects);
 }
 
-VarnChallengeName* VarnChallenge::_newLine(const varn_lobby::ListedGame& game) const {
-    VarnChallengeName* line = VarnChallengeName::create();
-    if (!line) return nullptr;
-    line->setGameId(game.id);
-    line->setGamesLabelCreator(game.userName);
-    line->setGamesSpriteAvatar(game.avatarName);
-    line->setGamesLabelRang(game.rank);
-    line->setGamesLabelBackgroundTag(game.backgroundTag);
-    line->setGamesLabelLanguage(game.languageTag);
-    line->setGamesLabelOS(game.osTag);
-    line->setStatusGameOnServer(game.status);
-    return line;
-}
-
 void VarnChallenge::_onHTTPApiCreateGame(engine::HttpClient*, engine::HttpResponse* response) {
     auto objects = _getArrayOnHttpResponse(response);
     if (!objects) return;
-    engine::ui::ScrollView* list = _gameList();
-    const varn_lobby::Player player = _player();
-    for (int id : varn_lobby::readCreated(*objects)) {
+    if (const int id = varn_lobby_list::addOwnLines(_gameList(), varn_lobby::readCreated(*objects), _player(),
+                                                    varn_lobby_list::Figure::kRating))
         m_gameId = id;
-        varn_lobby::ListedGame own;
-        own.id = id;
-        own.userName = player.userName;
-        own.avatarName = player.avatarName;
-        own.rank = player.rank;
-        own.languageTag = player.languageTag;
-        own.osTag = varn_lobby::kOsTag;
-        own.status = varn_lobby::kStatusWaiting;
-        // The player's own game takes no touch: it is not there to be joined.
-        VarnChallengeName* line = _newLine(own);
-        if (line && list) list->addChild(line, kZLine);
-    }
     _setPositionAllLabelGames();
 }
 
@@ -151,23 +121,20 @@ void VarnChallenge::_onHTTPApiDeleteGame(engine::HttpClient*, engine::HttpRespon
 }
 
 void VarnChallenge::_onHTTPApiJoinGame(engine::HttpClient*, engine::HttpResponse* response) {
-    m_joining = false;
     auto objects = _getArrayOnHttpResponse(response);
     if (!objects) return;
     const varn_lobby::JoinAnswer answer = varn_lobby::readJoined(*objects);
     VarnSoundPlayer::stopMusic();
+    // The opponent is the one of the line chosen when the join went out: a list answer that came
+    // meanwhile may no longer show a game that has just been joined.
+    if (answer.joined() && m_joining.id == m_gameId && m_gameId != 0) {
+        for (VarnChallengeName* line : gameLines())
+            if (line->getGameId() == m_gameId) line->setStatusGameOnServer(varn_lobby::kStatusJoined);
+        _startBattle(m_joining, answer.id, answer.gameHash, kUserTagJoiner);
+        return;
+    }
     for (VarnChallengeName* line : gameLines()) {
         if (line->getGameId() != m_gameId) continue;
-        if (answer.joined()) {
-            line->setStatusGameOnServer(varn_lobby::kStatusJoined);
-            varn_lobby::ListedGame opponent;
-            opponent.userName = line->getGamesLabelCreator();
-            opponent.avatarName = line->getGamesSpriteAvatar();
-            opponent.rank = line->getGamesLabelRang();
-            opponent.backgroundTag = line->getGamesLabelBackgroundTag();
-            _startBattle(opponent, answer.id, answer.gameHash, kUserTagJoiner);
-            return;
-        }
         line->setStatusGameOnServer(varn_lobby::kStatusJoinFailed);
         _setActiveButton(kTagHost);
     }
@@ -177,62 +144,22 @@ void VarnChallenge::_onHTTPApiJoinGame(engine::HttpClient*, engine::HttpResponse
 
 void VarnChallenge::_onGetHTTPApiListGames(engine::HttpClient*, engine::HttpResponse* response) {
     auto objects = _getArrayOnHttpResponse(response);
-    if (!objects) return;
-    engine::ui::ScrollView* list = _gameList();
-    if (!list) return;
-    const varn_lobby::ListAnswer answer = varn_lobby::readListed(*objects);
-    std::multiset<int> noted;
-    for (VarnChallengeName* line : gameLines()) noted.insert(line->getGameId());
-
-    for (const varn_lobby::ListedGame& game : answer.games) {
-        if (game.status == varn_lobby::kStatusJoined && game.id == m_gameId && m_gameId != 0) {
-            for (VarnChallengeName* line : gameLines())
-                if (line->getGameId() == game.id) line->setStatusGameOnServer(varn_lobby::kStatusJoined);
-            VarnSoundPlayer::stopMusic();
-            _startBattle(game, m_gameId, game.gameHash, kUserTagHost);
-            return;
-        }
-        if (auto seen = noted.find(game.id); seen != noted.end()) {
-            // A game already shown keeps its line as it is.
-            noted.erase(seen);
-            continue;
-        }
-        if (game.id == 0) continue;
-        VarnChallengeName* line = _newLine(game);
-        if (!line) continue;
-        line->setTouchEnabled(true);
-        line->addTouchEventListener(this, toucheventselector(VarnChallenge::_scrollEventGamesList));
-        list->addChild(line, kZLine);
+    if (!objects || !_gameList()) return;
+    const varn_lobby_list::Merged merged = varn_lobby_list::merge(
+        _gameList(), varn_lobby::readListed(*objects), m_gameId, m_gameId, varn_lobby_list::Figure::kRating,
+        this, toucheventselector(VarnChallenge::_scrollEventGamesList));
+    if (merged.joined) {
+        VarnSoundPlayer::stopMusic();
+        _startBattle(*merged.joined, m_gameId, merged.joined->gameHash, kUserTagHost);
+        return;
     }
-    // Lines the service no longer lists have left; the game being joined stays until the join's
-    // answer, since the service stops listing it once the join has taken it.
-    for (VarnChallengeName* line : gameLines()) {
-        auto gone = noted.find(line->getGameId());
-        if (gone == noted.end() || (m_joining && line->getGameId() == m_gameId)) continue;
-        noted.erase(gone);
-        if (line->isActiveGameName()) _setActiveButton(kTagHost);
-        line->removeFromParent();
-    }
-    int count = answer.games.empty() ? 0 : answer.playersCount;
-    const int lines = static_cast<int>(gameLines().size());
-    if (lines >= count) count = lines + (m_gameId == 0 ? 1 : 0);
-    _setOnlineCount(count);
+    if (merged.chosenLeft) _setActiveButton(kTagHost);
+    _setOnlineCount(merged.onlineCount);
     _setPositionAllLabelGames();
 }
 
 void VarnChallenge::_setPositionAllLabelGames() {
-    engine::ui::ScrollView* list = _gameList();
-    if (list) {
-        const float height = VarnChallengeName::lineHeight();
-        int i = 0;
-        for (VarnChallengeName* line : gameLines()) {
-            ++i;
-            line->setPosition(0, kLineSpacing * height * static_cast<float>(i) - kLineHalf * height);
-        }
-        list->setInnerContainerSize(
-            engine::Size(list->getInnerContainerSize().width,
-                         kLineSpacing * height * static_cast<float>(i) + kListMargin * height));
-    }
+    varn_lobby_list::placeLines(_gameList());
     _setButtonStatus(true);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/platform/Log.h"
+#include "store/VarnDBConnectionPool.h"
 
 namespace {
 
@@ -90,12 +91,34 @@ bool VarnDBTable::toFlag(std::string_view text) { return !(text.empty() || text 
 
 void VarnDBConnection::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-VarnDBConnection::VarnDBConnection() = default;
-VarnDBConnection::~VarnDBConnection() = default;
+namespace {
 
-bool VarnDBConnection::open(const std::string& path) { return _openWith(path, SQLITE_OPEN_READWRITE); }
+int foreignKeysOf(sqlite3* db) {
+    int enabled = 0;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, -1, &enabled);
+    return enabled;
+}
+
+}  // namespace
+
+VarnDBConnection::VarnDBConnection() = default;
+VarnDBConnection::~VarnDBConnection() { _release(); }
+
+bool VarnDBConnection::open(const std::string& path) {
+    _release();
+    if (sqlite3* kept = varn_db::takeIdleHandle(path)) {
+        db_.reset(kept);
+        keptFor_ = path;
+        foreignKeysAtOpen_ = foreignKeysOf(kept);
+        return _record(SQLITE_OK);
+    }
+    if (!_openWith(path, SQLITE_OPEN_READWRITE)) return false;
+    keptFor_ = path;
+    return true;
+}
 
 bool VarnDBConnection::create(const std::string& path) {
+    _release();
     return _openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
@@ -109,8 +132,35 @@ bool VarnDBConnection::_openWith(const std::string& path, int flags) {
         _record(code);
         return false;
     }
+    foreignKeysAtOpen_ = foreignKeysOf(handle);
     _record(code);
     return true;
+}
+
+void VarnDBConnection::_release() {
+    std::string path = std::move(keptFor_);
+    keptFor_.clear();
+    if (!db_ || path.empty()) {
+        db_.reset();
+        return;
+    }
+    sqlite3* db = db_.get();
+    // What closing would have undone: a transaction left open, a switched setting.
+    bool clean =
+        sqlite3_get_autocommit(db) ||
+        (sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_get_autocommit(db));
+    if (foreignKeysOf(db) != foreignKeysAtOpen_) {
+        int enabled = 0;
+        clean =
+            clean &&
+            sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, foreignKeysAtOpen_, &enabled) == SQLITE_OK &&
+            enabled == foreignKeysAtOpen_;
+    }
+    if (!clean) {
+        db_.reset();
+        return;
+    }
+    varn_db::putBackHandle(path, db_.release());
 }
 
 bool VarnDBConnection::_record(int code) {

@@ -52,7 +52,9 @@ public:
     VarnDBConnection& operator=(const VarnDBConnection&) = delete;
 
     // Opens an existing file for reading and writing (never creates one). A failure logs
-    // "open database failed,  number%d" with SQLite's code.
+    // "open database failed,  number%d" with SQLite's code. The handle may be one an earlier
+    // connection left for the same file (see VarnDBConnectionPool.h): it then starts as a new one
+    // would, with no transaction open and foreign keys as SQLite opens them.
     bool open(const std::string& path);
     // Creates the file when it is missing; for tools that build a data base.
     bool create(const std::string& path);
@@ -82,11 +84,15 @@ public:
 private:
     bool _openWith(const std::string& path, int flags);
     bool _record(int code);
+    // Hands a handle from open() back for the next connection to the file, as a new one would be.
+    void _release();
 
     struct Closer {
         void operator()(sqlite3* db) const;
     };
     std::unique_ptr<sqlite3, Closer> db_;
+    std::string keptFor_;  // the path the handle goes back to, empty when it is closed instead
+    int foreignKeysAtOpen_ = 0;
     VarnDBFailure lastFailure_ = VarnDBFailure::kNone;
     int lastCode_ = 0;
 };

@@ -163,6 +163,13 @@ public:
     // Draft run: the deck and pending offers (set 4), wins and lives (set 5).
     int getDeckCardDraftCount();
     bool saveDeckCardForDraft(const CardList& cards);
+    // Pays the price from the credits and stores the run's first rows (its first offer) in one
+    // transaction, so that no app end between the two leaves a run paid for and not begun. False,
+    // with nothing changed, for an empty list, too few credits, broken credits (reset and
+    // reported) or a failed write.
+    bool payForDraft(int price, const CardList& cards);
+    // Stores the finished deck (no offer rows) and adds the run's lives in one transaction.
+    bool completeDraftDeck(const CardList& cards, int lives);
     int loadDeckCardForDraft(CardList& cards);
     int loadDeckCardForDraftChallenge(CardList& cards);
     int loadDraftSetting(int& wins, int& lives);

@@ -2,6 +2,7 @@
 #include "store/VarnDBConnection.h"
 #include "store/VarnDBMessages.h"
 #include "store/VarnRecordSql.h"
+#include "store/VarnSealedChange.h"
 #include "store/VarnWorkingDB.h"
 
 namespace {
@@ -31,6 +32,21 @@ int loadDraftCards(VarnWorkingDB& store, const std::string& sql, VarnWorkingDB::
     return static_cast<int>(rows.size());
 }
 
+bool replaceDraftCards(VarnDBConnection& db, const VarnWorkingDB::CardList& cards) {
+    if (!db.run("DELETE FROM DraftCards")) {
+        engine::logLine(kDeleteFailed);
+        return false;
+    }
+    for (const auto& [name, count] : cards) {
+        if (!db.run("insert into DraftCards (CardName, CardCount) values(?, ?)",
+                    {name, static_cast<long long>(count)})) {
+            engine::logLine(kInsertFailed);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int VarnWorkingDB::getDeckCardDraftCount() {
@@ -47,21 +63,53 @@ int VarnWorkingDB::getDeckCardDraftCount() {
 // and the inserts commit together or not at all.
 bool VarnWorkingDB::saveDeckCardForDraft(const CardList& cards) {
     if (!acceptCards(cards, "saveDeckCardForDraft")) return false;
-    auto replace = [&](VarnDBConnection& db) {
-        if (!db.run("DELETE FROM DraftCards")) {
-            engine::logLine(kDeleteFailed);
-            return false;
-        }
-        for (const auto& [name, count] : cards) {
-            if (!db.run("insert into DraftCards (CardName, CardCount) values(?, ?)",
-                        {name, static_cast<long long>(count)})) {
-                engine::logLine(kInsertFailed);
-                return false;
-            }
-        }
-        return true;
-    };
+    auto replace = [&](VarnDBConnection& db) { return replaceDraftCards(db, cards); };
     return _runSealed(kDraftCardsSet, SealCheck::kResetAndGoOn, true, replace).ok;
+}
+
+bool VarnWorkingDB::payForDraft(int price, const CardList& cards) {
+    if (price < 0 || cards.empty() || !acceptCards(cards, "payForDraft")) return false;
+    VarnSealedChange change;
+    if (!change.begun()) return false;
+    bool broken = false;
+    if (!change.check(kCreditsSet, broken)) return false;
+    // Credits that do not match their seal pay for nothing; the reset is kept and reported.
+    if (broken) {
+        change.commit();
+        engine::log("payForDraft: the credits were reset");
+        return false;
+    }
+    // The draft cards are replaced whole, so a broken seal there only costs the report.
+    if (!change.check(kDraftCardsSet, broken)) return false;
+    auto& db = change.db();
+    if (singleInt(db.query("select Credits from PlayerSetting where Id = 1"), 0) < price) {
+        engine::log("payForDraft: not enough credits");
+        return false;
+    }
+    if (!db.run(VarnDBConnection::format("UPDATE PlayerSetting SET Credits = Credits - %d where Id = 1",
+                                         price))) {
+        engine::logLine(kUpdateFailed);
+        return false;
+    }
+    if (!replaceDraftCards(db, cards)) return false;
+    return change.seal(kCreditsSet) && change.seal(kDraftCardsSet) && change.commit();
+}
+
+bool VarnWorkingDB::completeDraftDeck(const CardList& cards, int lives) {
+    if (lives < 0 || !acceptCards(cards, "completeDraftDeck")) return false;
+    VarnSealedChange change;
+    if (!change.begun()) return false;
+    bool broken = false;
+    // Both sets are written whole or by a delta from a checked value; a broken one is reset first.
+    for (const int set : {kDraftCardsSet, kDraftSettingSet})
+        if (!change.check(set, broken)) return false;
+    auto& db = change.db();
+    if (!replaceDraftCards(db, cards)) return false;
+    if (!db.run("UPDATE DraftSetting SET Lives = " + clampedAdd("Lives", lives, true) + " where Id = 1")) {
+        engine::logLine(kUpdateFailed);
+        return false;
+    }
+    return change.seal(kDraftCardsSet) && change.seal(kDraftSettingSet) && change.commit();
 }
 
 int VarnWorkingDB::loadDeckCardForDraft(CardList& cards) {

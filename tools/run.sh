@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the release runner and the local services, starts varn-services on a
-# free port with a fresh data directory, and launches the game headless on a fresh writable
-# directory up to the main menu, printing the log and what happened; the server is stopped at the end.
-# Extra arguments go to the runner (e.g. --script FILE, --seconds N).
+# free port with a fresh data directory, and runs the game headless on a fresh writable directory:
+# launch, main menu, the demo battle, its results and back to the menu, printing a short account of
+# it; the game's full log goes to <build>/varn.log (--verbose: to stderr as well). The server is
+# stopped at the end. Extra arguments go to the runner (e.g. --script FILE, --seconds N, --verbose).
 # Usage: bash tools/run.sh [runner options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,7 +48,8 @@ echo "run.sh: varn-services listening on port $port"
 sed "s#http://127.0.0.1:[0-9]*#http://127.0.0.1:$port#g" "$build/varn.json" >"$run_dir/varn.json"
 
 status=0
-VARN_CONFIG="$run_dir/varn.json" "$build/bin/varn" --resources "$PWD/$build/resources" --writable "$run_dir/writable" "$@" || status=$?
+VARN_CONFIG="$run_dir/varn.json" "$build/bin/varn" --resources "$PWD/$build/resources" --writable "$run_dir/writable" \
+    --log "$PWD/$build/varn.log" "$@" || status=$?
 
 echo "run.sh: what the services recorded:"
 grep -E "^(launch|backup):" "$run_dir/services.log" || echo "  nothing"

@@ -174,16 +174,24 @@ void VarnWindow::_addWindowButtons() {
         const char* picture;
         engine::Vec2 centre;
         const char* captionKey;
+        // For those who find the buttons by name, as the runner's scripts do.
+        const char* name;
     };
     const Button buttons[] = {
-        {kTagConcede, kConcedePicture, {concede.width / 2 + 35, concede.height / 2 + 15}, "MGWB_concede"},
+        {kTagConcede,
+         kConcedePicture,
+         {concede.width / 2 + 35, concede.height / 2 + 15},
+         "MGWB_concede",
+         "ButtonWindowConcede"},
         {kTagResume,
          kResumePicture,
          {_width() - concede.width / 2 - 35, resume.height / 2 + 15},
-         "MGWB_resume"},
+         "MGWB_resume",
+         "ButtonWindowResume"},
     };
     for (const Button& b : buttons) {
         auto* button = _addPicture(b.picture, b.tag, 1, engine::Vec2::ANCHOR_MIDDLE, b.centre, kNoMirror);
+        button->setName(b.name);
         button->setTouchEnabled(true);
         button->addTouchEventListener(this, toucheventselector(VarnWindow::_onTouchButton));
         auto* caption = _createTitleLabel(VarnLocalized::getString(b.captionKey), kCaptionScale);

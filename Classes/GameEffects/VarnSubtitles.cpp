@@ -27,8 +27,12 @@ void VarnSubtitles::_startLine(size_t index) {
     if (index < m_dialogueList.size()) m_textBuffer.reserve(m_dialogueList[index].text.size());
 }
 
+bool VarnSubtitles::isIdleCall(engine::SEL_SCHEDULE selector) const {
+    return !selector && (!m_running || m_dialogueList.empty() || m_currentIndex >= m_dialogueList.size());
+}
+
 void VarnSubtitles::update(float dt) {
-    if (!m_running || m_dialogueList.empty() || m_currentIndex >= m_dialogueList.size()) return;
+    if (isIdleCall(nullptr)) return;
     m_elapsed += dt;
     if (m_elapsed < m_interval) return;
     const std::string& text = m_dialogueList[m_currentIndex].text;

@@ -11,6 +11,7 @@
 
 #include "Classes/GameEffects/DialogueData.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Selectors.h"
 
 class VarnSubtitles : public engine::Ref {
 public:
@@ -26,6 +27,8 @@ public:
     // Restarts at the first line; running flag, interval and callbacks stay as they are.
     void setDialogueList(const std::vector<DialogueData>& lines);
     void update(float dt) override;
+    // Nothing to type while no line runs.
+    bool isIdleCall(engine::SEL_SCHEDULE selector) const override;
     void showWholeDialogue();
     bool nextDialogue();
     bool jumpToDialogue(int index);

@@ -17,6 +17,7 @@
 #include "engine/base/Types.h"
 #include "engine/nodes/Layer.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetCache.h"
 
 namespace engine {
 class Array;
@@ -66,6 +67,8 @@ public:
     static VarnGame* create();
 
     bool init() override;
+    // The frame update is idle while it has nothing to consume (VarnGameUpdate.cpp).
+    bool isIdleCall(engine::SEL_SCHEDULE selector) const override;
     ~VarnGame() override;
 
     void menuCloseCallback(engine::Ref* sender);
@@ -634,6 +637,8 @@ private:
     bool isEnticeMoving_ = false;
 
     // ----- frame update (VarnGameUpdate*.cpp) and turn timer (VarnGameTimer*.cpp) -----
+    // The widgets the frame update and _getWidget find by name, found once.
+    mutable engine::ui::WidgetCache widgets_;
     // updateGame's steps, in their order within a frame.
     void _updateFireMotion();
     void _updateCardPut();

@@ -17,11 +17,12 @@
 #include "engine/platform/Log.h"
 #include "menus/VarnCampaignMission.h"
 #include "menus/VarnMenu.h"
+#include "online/VarnDraftChallenge.h"
 
 namespace {
 
 constexpr float kFadeSeconds = 0.1f;
-constexpr int kDraftChallengeSceneTag = 80;
+constexpr int kDraftChallengeSceneTag = VarnDraftChallenge::kSceneTag;
 
 // The scene a game type returns to; a type not listed returns to the main menu.
 struct ReturnScene {
@@ -94,5 +95,4 @@ void VarnGame::_returnMenuScene() {
 // The campaign's mission list sets its own scene tag.
 engine::Scene* VarnGame::_createCampaignMissionScene() { return VarnCampaignMission::scene(); }
 
-// FIXME: the draft lobby, once that scene exists; null until then.
-engine::Scene* VarnGame::_createDraftChallengeScene() { return nullptr; }
+engine::Scene* VarnGame::_createDraftChallengeScene() { return VarnDraftChallenge::scene(); }

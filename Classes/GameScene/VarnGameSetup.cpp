@@ -30,7 +30,6 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchGroup.h"
 #include "menus/VarnAchiveManager.h"
@@ -116,7 +115,7 @@ engine::Node* VarnGame::_getRoot() const { return getChildByTag(kTagLayoutRoot);
 
 engine::ui::Widget* VarnGame::_getWidget(int nodeTag, const char* name) const {
     engine::Node* layer = _getLayerByNodeTag(nodeTag);
-    engine::ui::Widget* widget = layer ? engine::ui::seekWidgetByName(layer, name) : nullptr;
+    engine::ui::Widget* widget = widgets_.seek(layer, name);
     if (!widget) engine::log("VarnGame: widget %s of node %d is missing", name, nodeTag);
     return widget;
 }

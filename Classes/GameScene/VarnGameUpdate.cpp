@@ -8,7 +8,6 @@
 #include "data/VarnCardData.h"
 #include "engine/base/Array.h"
 #include "engine/platform/Log.h"
-#include "engine/ui/Helper.h"
 
 using namespace varn_game;
 
@@ -22,7 +21,31 @@ void VarnGame::updateGame(float) {
     _updateZoom();
     _updateAfterAction();
     engine::Node* zoom = _getLayerByNodeTag(kTagZoom);
-    if (!zoom || !engine::ui::seekWidgetByName(zoom, "Panel_Zoom")) engine::log("mega error !!!!");
+    if (!zoom || !widgets_.seek(zoom, "Panel_Zoom")) engine::log("mega error !!!!");
+}
+
+// The waits for the cards to come to rest do nothing while one moves. The frame update: every step
+// of it looked at before the frame, no special card's death to settle, no aimed release, no dropped
+// card, no zoom to open or close (a zoomed card in play stays shown), no action to follow up once its
+// shot has landed, and the zoom panel there (its absence is logged every frame). A step that gains
+// work must be answered for here.
+bool VarnGame::isIdleCall(engine::SEL_SCHEDULE selector) const {
+    if (selector == schedule_selector(VarnGame::_updateCheckPlaceCards) ||
+        selector == schedule_selector(VarnGame::_updateReplacePhaseActive))
+        return _isAnyCardMove();
+    if (selector != schedule_selector(VarnGame::updateGame) || !statistics_) return false;
+    const VarnStatistics& state = *statistics_;
+    if (state.getAppearCardDeadWithAura() || state.getAppearCardDeadForGain() ||
+        state.getAppearCardDeadDetector() || state.getAppearCardDeadExplosive())
+        return false;
+    const engine::Point release = state.getFireMotionPos();
+    if ((release.x != 0 && release.y != 0) || state.getCardPutArea() != 0) return false;
+    if (isEmotionTouch_ || (isCardAffected_ && !_isPlayFireOrExplosionEffect())) return false;
+    engine::Node* zoom = _getRoot() ? _getRoot()->getChildByTag(kTagZoom) : nullptr;
+    if (!zoom || !widgets_.seek(_getLayerByNodeTag(kTagZoom), "Panel_Zoom")) return false;
+    engine::Node* zoomed = state.getZoomCardId();
+    if (!zoomed) return !zoom->isVisible();
+    return zoom->isVisible() && _isCardInPlay(zoomed) && dynamic_cast<VarnCard*>(zoomed);
 }
 
 void VarnGame::_updateFireMotion() {

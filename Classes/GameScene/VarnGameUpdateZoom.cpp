@@ -16,7 +16,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 
 using namespace varn_game;
@@ -61,7 +60,7 @@ engine::Node* VarnGame::_getZoomCard() {
 void VarnGame::_updateZoom() {
     engine::Node* zoom = _getRoot()->getChildByTag(kTagZoom);
     engine::Node* layer = _getLayerByNodeTag(kTagZoom);
-    auto* panel = layer ? engine::ui::seekWidgetByName(layer, "Panel_Zoom") : nullptr;
+    engine::ui::Widget* panel = widgets_.seek(layer, "Panel_Zoom");
     if (!zoom || !panel) return;
     engine::Node* card = _getZoomCard();
     // An opening or closing under way is not started again on the frames it lasts.

@@ -65,6 +65,18 @@ void tick() {
     engine::DisplayLink::tick();
 }
 
+// One tick, or with skipping the idle ticks up to the next one with something to do (at most
+// `most`), as the runner plays; how many.
+long advance(bool skipping, long most) {
+    if (skipping) {
+        engine::HttpClient* http = engine::HttpClient::getInstance();
+        if (http->getPendingCount() > 0) http->settle(kNetworkWaitSeconds);
+        if (long skipped = engine::DisplayLink::skipIdle(most)) return skipped;
+    }
+    tick();
+    return 1;
+}
+
 // The app on a fresh device, launched up to its main menu.
 class Device {
 public:
@@ -165,7 +177,9 @@ double percentile(const std::vector<double>& sorted, double share) {
     return sorted[index];
 }
 
+// Argument 0: every frame stepped; 1: idle frames skipped (Director::skipFrames), the same battles.
 void BM_ComputerBattle(benchmark::State& state) {
+    const bool skipping = state.range(0) != 0;
     if (!server()) {
         state.SkipWithError("varn-services did not start");
         return;
@@ -190,6 +204,7 @@ void BM_ComputerBattle(benchmark::State& state) {
     size_t shots = 0;
     uint32_t battle = 0;
     int stuck = 0;
+    long skippedFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         engine::Random::fix(battle);
@@ -205,8 +220,10 @@ void BM_ComputerBattle(benchmark::State& state) {
         engine::Director::getInstance()->replaceScene(scene);
         const double start = engine::Director::getInstance()->getSimulatedTime();
         bool over = false;
-        for (long ticks = engine::DisplayLink::ticksFor(kBattleBoundSeconds); ticks > 0 && !over; --ticks) {
-            tick();
+        for (long ticks = engine::DisplayLink::ticksFor(kBattleBoundSeconds); ticks > 0 && !over;) {
+            const long advanced = advance(skipping, ticks);
+            ticks -= advanced;
+            if (advanced > 1) skippedFrames += advanced;
             VarnGame* game = runningBattle();
             if (!game) continue;
             over = game->isGameOver();
@@ -237,8 +254,11 @@ void BM_ComputerBattle(benchmark::State& state) {
     state.counters["decision_p99_us"] = percentile(sorted, 0.99);
     // Battles still undecided at the bound: neither side could end them (they count in the rates).
     state.counters["stuck_battles"] = stuck;
+    // The share of frames skipped as idle, of all the frames the battles lasted.
+    const double frames = simulated / engine::Director::kDefaultAnimationInterval;
+    state.counters["skipped_share"] = frames > 0 ? static_cast<double>(skippedFrames) / frames : 0;
 }
 
 }  // namespace
 
-BENCHMARK(BM_ComputerBattle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputerBattle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,15 @@ void Action::step(float /*dt*/) {}
 
 void Action::update(float /*t*/) {}
 
+void Action::fastForward(float dt, long frames) {
+    while (frames > 0 && !isStopped()) {
+        const long quiet = quietFrames(dt, frames - 1);
+        advanceClock(dt, quiet);
+        step(dt);
+        frames -= quiet + 1;
+    }
+}
+
 void FiniteTimeAction::setDuration(float duration) {
     // NaN fails every comparison, so it lands here too.
     duration_ = duration >= 0 ? duration : 0;
@@ -38,6 +47,30 @@ void ActionInterval::startWithTarget(Node* target) {
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
     update(progress());
+}
+
+long ActionInterval::framesBefore(double boundary, float dt, long limit) const {
+    double elapsed = elapsed_;
+    for (long frame = 0; frame < limit; ++frame) {
+        elapsed += dt;
+        if (elapsed + kActionTimeEpsilon >= boundary) return frame;
+    }
+    return limit;
+}
+
+long ActionInterval::quietFrames(float dt, long limit) const {
+    const double span = quietSpan(elapsed_);
+    if (!(span > 0)) return 0;
+    return std::isinf(span) ? limit : framesBefore(elapsed_ + span, dt, limit);
+}
+
+long ActionInterval::framesBeforeEnd(float dt, long limit) const {
+    const double duration = getDuration();
+    return std::isinf(duration) ? limit : framesBefore(duration, dt, limit);
+}
+
+void ActionInterval::advanceClock(float dt, long frames) {
+    for (long frame = 0; frame < frames; ++frame) elapsed_ += dt;
 }
 
 float ActionInterval::progress() const {

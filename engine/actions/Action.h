@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 #include "engine/base/Ref.h"
 
@@ -18,6 +19,20 @@ class Node;
 
 // Frames are summed in float: a sum this close to a duration is the end, not one frame short of it.
 inline constexpr double kActionTimeEpsilon = 1e-6;
+
+// What an action sets on its target, so that actions of one node on different properties are known
+// not to meet.
+enum ActionWrites : unsigned {
+    kWritesNothing = 0,
+    kWritesPosition = 1u << 0,
+    kWritesScale = 1u << 1,
+    kWritesRotation = 1u << 2,
+    kWritesOpacity = 1u << 3,
+    kWritesColour = 1u << 4,
+    kWritesVisibility = 1u << 5,
+    kWritesFrame = 1u << 6,
+    kWritesAnything = ~0u,
+};
 
 class Action : public Ref {
 public:
@@ -35,6 +50,31 @@ public:
     virtual void step(float dt);
     // Applies the state at progress t (0 = start, 1 = end; easings may pass values outside).
     void update(float t) override;
+
+    // Skipping quiet frames (see Director::skipFrames). A quiet frame is one in which a step only
+    // moves values that the next step sets anew: nothing starts, ends or switches (a part of a
+    // sequence, a cycle of a repeat), and nothing outside the target is touched.
+    //
+    // Upcoming frames of dt, at most limit, that are quiet for this action; 0 when it cannot tell.
+    virtual long quietFrames(float /*dt*/, long /*limit*/) const { return 0; }
+    // Upcoming frames, at most limit, before the one in which it is done.
+    virtual long framesBeforeEnd(float /*dt*/, long /*limit*/) const { return 0; }
+    // Whether every part of it only sets its own target's values, calling nothing and starting
+    // nothing elsewhere: then the frames it switches in concern its node alone, and fastForward
+    // replays them in place while nothing else steps (and no other action writes what it writes).
+    virtual bool isSelfContained() const { return false; }
+    // The properties of its target it sets (ActionWrites); anything, unless it says.
+    virtual unsigned writes() const { return kWritesAnything; }
+    // A relative action folds what others change into its own start (the "By" actions): then no
+    // other action may set that property in frames it skips.
+    virtual bool followsOthers() const { return false; }
+    // The nodes other than its target that its running parts set (a TargetedAction's).
+    virtual void forcedTargets(std::vector<const Node*>& /*nodes*/) const {}
+    // The clock of that many quiet frames, without their effect.
+    virtual void advanceClock(float /*dt*/, long /*frames*/) {}
+    // What `frames` steps of dt would leave, for an action self-contained or quiet in all but the
+    // last of those frames: its quiet frames only move the clock, the others are stepped.
+    void fastForward(float dt, long frames);
 
     Node* getTarget() const { return target_; }
     void setTarget(Node* target) { target_ = target; }
@@ -64,6 +104,10 @@ public:
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override = 0;
 
+    // Seconds from `at` (seconds since its start, where the action has been brought to) in which it
+    // stays quiet; how composites ask their parts.
+    virtual double quietSpan(double /*at*/) const { return 0; }
+
 protected:
     FiniteTimeAction() = default;
 
@@ -82,6 +126,15 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
 
+    // One interpolation from start to end whose update depends on its progress alone: every frame
+    // up to its end is quiet. The "To" actions, the wait and the frame animation are.
+    virtual bool isSmooth() const { return false; }
+    double quietSpan(double at) const override { return isSmooth() ? getDuration() - at : 0; }
+    long quietFrames(float dt, long limit) const override;
+    long framesBeforeEnd(float dt, long limit) const override;
+    bool isSelfContained() const override { return isSmooth(); }
+    void advanceClock(float dt, long frames) override;
+
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override = 0;
 
@@ -89,6 +142,9 @@ protected:
     ActionInterval() = default;
     // Progress of the elapsed time, 0..1; frame sums within a rounding error of the duration count as done.
     float progress() const;
+    // Frames of dt, at most limit, summed onto the elapsed time as step() sums them, before the sum
+    // reaches `boundary` seconds.
+    long framesBefore(double boundary, float dt, long limit) const;
 
     // Kept in double so that long actions summing many float frames do not drift by whole frames.
     double elapsed_ = 0;

@@ -42,6 +42,26 @@ std::vector<RefPtr<FiniteTimeAction>> retainAll(const std::vector<FiniteTimeActi
     return {actions.begin(), actions.end()};
 }
 
+bool anyFollowsOthers(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
+    return std::any_of(actions.begin(), actions.end(), [](const auto& a) { return a->followsOthers(); });
+}
+
+bool allSelfContained(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
+    return std::all_of(actions.begin(), actions.end(), [](const auto& a) { return a->isSelfContained(); });
+}
+
+// What the actions write together; `disjoint` tells whether no two of them write one property.
+unsigned writesOf(const std::vector<RefPtr<FiniteTimeAction>>& actions, bool& disjoint) {
+    unsigned all = kWritesNothing;
+    disjoint = true;
+    for (const auto& action : actions) {
+        const unsigned writes = action->writes();
+        if (all & writes) disjoint = false;
+        all |= writes;
+    }
+    return all;
+}
+
 // Fresh copies of the actions; empty when one cannot be copied.
 std::vector<FiniteTimeAction*> cloneAll(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
     std::vector<FiniteTimeAction*> copies;
@@ -78,6 +98,10 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
         starts_.push_back(total);
         total += action->getDuration();
     }
+    selfContained_ = allSelfContained(actions_);
+    bool disjoint = false;  // one part at a time: parts may write the same
+    writes_ = writesOf(actions_, disjoint);
+    followsOthers_ = anyFollowsOthers(actions_);
     return ActionInterval::initWithDuration(static_cast<float>(total));
 }
 
@@ -108,6 +132,13 @@ void Sequence::step(float dt) {
 }
 
 void Sequence::update(float t) { advanceTo(secondsAt(t, getDuration())); }
+
+double Sequence::quietSpan(double at) const {
+    if (isStopped() || current_ >= actions_.size() || !currentStarted_) return 0;
+    const FiniteTimeAction* part = actions_[current_].get();
+    const double start = starts_[current_];
+    return std::min(start + part->getDuration() - at, part->quietSpan(at - start));
+}
 
 void Sequence::advanceTo(double seconds) {
     if (isStopped()) return;
@@ -148,6 +179,9 @@ bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     actions_ = retainAll(actions);
     float longest = 0;
     for (const auto& action : actions_) longest = std::max(longest, action->getDuration());
+    writes_ = writesOf(actions_, disjoint_);
+    followsOthers_ = anyFollowsOthers(actions_);
+    selfContained_ = disjoint_ && allSelfContained(actions_);
     return ActionInterval::initWithDuration(longest);
 }
 
@@ -179,6 +213,25 @@ void Spawn::step(float dt) {
 }
 
 void Spawn::update(float t) { advanceTo(secondsAt(t, getDuration()), t); }
+
+void Sequence::forcedTargets(std::vector<const Node*>& nodes) const {
+    if (currentStarted_ && current_ < actions_.size()) actions_[current_]->forcedTargets(nodes);
+}
+
+void Spawn::forcedTargets(std::vector<const Node*>& nodes) const {
+    for (size_t i = 0; i < actions_.size() && i < finished_.size(); ++i) {
+        if (!finished_[i]) actions_[i]->forcedTargets(nodes);
+    }
+}
+
+double Spawn::quietSpan(double at) const {
+    if (isStopped() || !disjoint_) return 0;
+    double span = getDuration() - at;
+    for (size_t i = 0; i < actions_.size() && i < finished_.size(); ++i) {
+        if (!finished_[i]) span = std::min(span, actions_[i]->quietSpan(at));
+    }
+    return span;
+}
 
 void Spawn::advanceTo(double seconds, float t) {
     if (isStopped()) return;
@@ -347,6 +400,16 @@ void TargetedAction::stop() {
 
 void TargetedAction::update(float t) {
     if (innerStarted_) inner_->update(t);
+}
+
+double TargetedAction::quietSpan(double at) const {
+    return innerStarted_ && !inner_->followsOthers() ? inner_->quietSpan(at) : 0;
+}
+
+void TargetedAction::forcedTargets(std::vector<const Node*>& nodes) const {
+    if (!innerStarted_) return;
+    nodes.push_back(forcedTarget_);
+    inner_->forcedTargets(nodes);
 }
 
 }  // namespace engine

@@ -28,6 +28,12 @@ public:
     void stop() override;
     void step(float dt) override;
     void update(float t) override;
+    // Quiet until the running part ends or switches inside.
+    double quietSpan(double at) const override;
+    bool isSelfContained() const override { return selfContained_; }
+    unsigned writes() const override { return writes_; }
+    bool followsOthers() const override { return followsOthers_; }
+    void forcedTargets(std::vector<const Node*>& nodes) const override;
 
 private:
     static Sequence* createFromArguments(std::initializer_list<FiniteTimeAction*> arguments);
@@ -38,6 +44,9 @@ private:
     std::vector<double> starts_;
     size_t current_ = 0;
     bool currentStarted_ = false;
+    bool selfContained_ = false;
+    bool followsOthers_ = false;
+    unsigned writes_ = kWritesAnything;
 };
 
 // Runs its actions together; it lasts as long as the longest.
@@ -57,6 +66,13 @@ public:
     void stop() override;
     void step(float dt) override;
     void update(float t) override;
+    // Quiet until the first of its running actions ends or switches inside, when no two of them
+    // write one property.
+    double quietSpan(double at) const override;
+    bool isSelfContained() const override { return selfContained_; }
+    unsigned writes() const override { return writes_; }
+    bool followsOthers() const override { return followsOthers_; }
+    void forcedTargets(std::vector<const Node*>& nodes) const override;
 
 private:
     static Spawn* createFromArguments(std::initializer_list<FiniteTimeAction*> arguments);
@@ -66,6 +82,10 @@ private:
 
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<bool> finished_;
+    bool selfContained_ = false;
+    bool disjoint_ = false;  // no two of its actions write one property
+    bool followsOthers_ = false;
+    unsigned writes_ = kWritesAnything;
 };
 
 class Repeat : public ActionInterval {
@@ -106,6 +126,14 @@ public:
     void stop() override;
     void step(float dt) override;
     void update(float t) override;
+    // Its action is stepped directly: quiet while that is, up to the end of a run.
+    long quietFrames(float dt, long limit) const override { return inner_->quietFrames(dt, limit); }
+    long framesBeforeEnd(float, long limit) const override { return limit; }
+    bool isSelfContained() const override { return inner_->isSelfContained(); }
+    unsigned writes() const override { return inner_->writes(); }
+    bool followsOthers() const override { return inner_->followsOthers(); }
+    void forcedTargets(std::vector<const Node*>& nodes) const override { inner_->forcedTargets(nodes); }
+    void advanceClock(float dt, long frames) override { inner_->advanceClock(dt, frames); }
 
     ActionInterval* getInnerAction() const { return inner_.get(); }
 
@@ -125,6 +153,11 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    // Quiet as its action is, unless that is relative: its node's own actions may set the same.
+    double quietSpan(double at) const override;
+    // Nothing of the node it runs on.
+    unsigned writes() const override { return kWritesNothing; }
+    void forcedTargets(std::vector<const Node*>& nodes) const override;
 
     Node* getForcedTarget() const { return forcedTarget_; }
 

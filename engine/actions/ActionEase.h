@@ -18,6 +18,10 @@ public:
     void stop() override;
     // The inner action gets exactly 0 and 1 at the ends whatever the curve's rounding.
     void update(float t) override;
+    // A curve over one interpolation is one interpolation still.
+    bool isSmooth() const override { return inner_->isSmooth(); }
+    unsigned writes() const override { return inner_->writes(); }
+    bool followsOthers() const override { return inner_->followsOthers(); }
 
     ActionInterval* getInnerAction() const { return inner_.get(); }
 

@@ -13,6 +13,8 @@ public:
     Place* clone() const override;
     Place* reverse() const override;
     void update(float t) override;
+    bool isSelfContained() const override { return true; }
+    unsigned writes() const override { return kWritesPosition; }
 
 private:
     Vec2 position_;
@@ -24,6 +26,8 @@ public:
     Show* clone() const override;
     ActionInstant* reverse() const override;
     void update(float t) override;
+    bool isSelfContained() const override { return true; }
+    unsigned writes() const override { return kWritesVisibility; }
 };
 
 class Hide : public ActionInstant {
@@ -32,6 +36,8 @@ public:
     Hide* clone() const override;
     ActionInstant* reverse() const override;
     void update(float t) override;
+    bool isSelfContained() const override { return true; }
+    unsigned writes() const override { return kWritesVisibility; }
 };
 
 // Removes the target from its parent; with cleanup (the default) its actions and timers stop, this one too.

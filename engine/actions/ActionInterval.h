@@ -33,6 +33,10 @@ public:
     MoveBy* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    // Alone on its property, its start stays put and each frame depends on progress alone.
+    bool isSmooth() const override { return true; }
+    bool followsOthers() const override { return true; }
+    unsigned writes() const override { return kWritesPosition; }
 
 private:
     Vec2 delta_;
@@ -47,6 +51,8 @@ public:
     MoveTo* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    unsigned writes() const override { return kWritesPosition; }
+    bool isSmooth() const override { return true; }
 
 private:
     Vec2 start_;
@@ -63,6 +69,8 @@ public:
     ScaleTo* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    unsigned writes() const override { return kWritesScale; }
+    bool isSmooth() const override { return true; }
 
 private:
     Vec2 start_;
@@ -95,6 +103,8 @@ public:
     RotateTo* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    unsigned writes() const override { return kWritesRotation; }
+    bool isSmooth() const override { return true; }
 
 private:
     float destination_ = 0;
@@ -110,6 +120,10 @@ public:
     RotateBy* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    // Alone on its property, its start stays put and each frame depends on progress alone.
+    bool isSmooth() const override { return true; }
+    bool followsOthers() const override { return true; }
+    unsigned writes() const override { return kWritesRotation; }
 
 private:
     float degrees_ = 0;
@@ -124,6 +138,8 @@ public:
     FadeTo* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    unsigned writes() const override { return kWritesOpacity; }
+    bool isSmooth() const override { return true; }
 
 protected:
     uint8_t getEndOpacity() const { return end_; }
@@ -158,6 +174,8 @@ public:
     TintTo* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    unsigned writes() const override { return kWritesColour; }
+    bool isSmooth() const override { return true; }
 
 private:
     Color3B start_;
@@ -226,6 +244,8 @@ public:
     static DelayTime* create(float duration);
     DelayTime* clone() const override;
     DelayTime* reverse() const override;
+    bool isSmooth() const override { return true; }
+    unsigned writes() const override { return kWritesNothing; }
 };
 
 // Offset from the start of a jump path at progress t: the straight move plus `jumps` parabolic hops.

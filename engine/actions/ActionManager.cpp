@@ -1,6 +1,8 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/actions/Action.h"
@@ -47,6 +49,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::removeSlot(Entry& entry, size_t index) {
     RefPtr<Action> action = std::move(entry.slots[index].action);
     entry.slots[index].action = nullptr;
+    hasEmptySlots_ = true;
     action->stop();
     // Releasing `action` may free objects whose destructors come back here; the slot is already empty.
     action.reset();
@@ -97,6 +100,7 @@ void ActionManager::takeActions(Entry& entry, std::vector<RefPtr<Action>>& taken
     for (Slot& slot : entry.slots) {
         if (slot.action) taken.push_back(std::move(slot.action));
         slot.action = nullptr;
+        hasEmptySlots_ = true;
     }
 }
 
@@ -140,18 +144,24 @@ void ActionManager::update(float dt) {
         log("ActionManager::update: called again during an update");
         return;
     }
+    runActions([dt](Action& action) { action.step(dt); });
+}
+
+// Entries and slots are only appended or emptied while this runs, never moved or freed, so indices stay
+// valid; references do not (the vectors may grow), hence the lookups by index.
+template <typename Advance>
+void ActionManager::runActions(Advance advance) {
     updating_ = true;
     ++updateNumber_;
-    // Entries and slots are only appended or emptied while this runs, never moved or freed, so indices
-    // stay valid; references do not (the vectors may grow), hence the lookups by index.
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry* entry = entries_[i].get();
         for (size_t j = 0; j < entry->slots.size() && !entry->paused; ++j) {
             if (!entry->slots[j].action || entry->slots[j].addedInUpdate == updateNumber_) continue;
             RefPtr<Action> action = entry->slots[j].action;
-            action->step(dt);
+            advance(*action);
             if (entry->slots[j].action.get() == action.get() && action->isDone()) {
                 entry->slots[j].action = nullptr;
+                hasEmptySlots_ = true;
                 action->stop();
             }
         }
@@ -160,7 +170,46 @@ void ActionManager::update(float dt) {
     compact();
 }
 
+long ActionManager::quietFrames(float dt, long limit) const {
+    // Nodes set from elsewhere too: a relative action of theirs would fold that in frame by frame.
+    std::vector<const Node*> forced;
+    for (const auto& entry : entries_) {
+        if (entry->paused) continue;
+        for (const Slot& slot : entry->slots) {
+            if (slot.action) slot.action->forcedTargets(forced);
+        }
+    }
+    for (const auto& entry : entries_) {
+        if (entry->paused) continue;
+        const bool setFromElsewhere =
+            std::find(forced.begin(), forced.end(), entry->target.get()) != forced.end();
+        // Two actions setting one property of a node meet every frame: those frames are stepped.
+        unsigned written = kWritesNothing;
+        for (const Slot& slot : entry->slots) {
+            const Action* action = slot.action.get();
+            if (!action) continue;
+            if ((written & action->writes()) || (setFromElsewhere && action->followsOthers())) return 0;
+            written |= action->writes();
+        }
+        for (const Slot& slot : entry->slots) {
+            const Action* action = slot.action.get();
+            if (!action) continue;
+            limit = action->isSelfContained() ? action->framesBeforeEnd(dt, limit)
+                                              : action->quietFrames(dt, limit);
+            if (limit == 0) return 0;
+        }
+    }
+    return limit;
+}
+
+void ActionManager::skipQuietFrames(float dt, long frames) {
+    if (frames <= 0 || updating_) return;
+    runActions([dt, frames](Action& action) { action.fastForward(dt, frames); });
+}
+
 void ActionManager::compact() {
+    if (!hasEmptySlots_) return;
+    hasEmptySlots_ = false;
     std::vector<std::unique_ptr<Entry>> finished;
     for (auto& entry : entries_) {
         std::erase_if(entry->slots, [](const Slot& s) { return !s.action; });

@@ -44,6 +44,14 @@ public:
 
     void update(float dt);
 
+    // Upcoming frames of dt, at most limit, that are quiet for every running action but the
+    // self-contained ones (Action::isSelfContained), which only bound it by their end: what those
+    // switch meanwhile concerns their node alone, as long as no two actions of a node write one
+    // property (then no frame is quiet).
+    long quietFrames(float dt, long limit) const;
+    // What that many frames of update(dt) would leave, stepping only the frames that switch something.
+    void skipQuietFrames(float dt, long frames);
+
 private:
     struct Slot {
         RefPtr<Action> action;
@@ -57,15 +65,19 @@ private:
     };
 
     Entry* find(const Node* target) const;
+    // Advances every running action of the targets not paused, then drops those that are done.
+    template <typename Advance>
+    void runActions(Advance advance);
     void removeSlot(Entry& entry, size_t index);
     // Drops empty slots and entries without actions (releasing their targets) once no update runs.
     void compact();
-    static void takeActions(Entry& entry, std::vector<RefPtr<Action>>& taken);
+    void takeActions(Entry& entry, std::vector<RefPtr<Action>>& taken);
     void stopTaken(std::vector<RefPtr<Action>>& taken);
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Node*, Entry*> byTarget_;
     bool updating_ = false;
+    bool hasEmptySlots_ = false;  // something for compact() to drop
     unsigned long long updateNumber_ = 0;
 };
 

@@ -54,4 +54,15 @@ bool DisplayLink::tick() {
     return true;
 }
 
+long DisplayLink::skipIdle(long limit) {
+    Director* director = Director::getInstance();
+    const long frames = director->quietFrames(limit);
+    if (frames <= 0) return 0;
+    if (WallClock::isFixed()) {
+        for (long frame = 0; frame < frames; ++frame) advanceFixedClock(director->getAnimationInterval());
+    }
+    director->skipFrames(frames);
+    return frames;
+}
+
 }  // namespace engine

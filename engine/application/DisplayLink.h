@@ -10,6 +10,9 @@ class DisplayLink {
 public:
     // One tick; returns whether the director ran a frame.
     static bool tick();
+    // As many ticks as the director can skip as idle (Director::quietFrames), at most limit, with the
+    // fixed wall clock moved as ticking would; returns how many.
+    static long skipIdle(long limit);
     // Whole ticks covering the simulated seconds at the director's interval (0 for none).
     static long ticksFor(double seconds);
     static double interval();

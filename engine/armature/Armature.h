@@ -30,6 +30,9 @@ public:
 
     void onEnter() override;
     void update(float dt) override;
+    // Between the frames that send events, only the animation's clock moves.
+    long quietUpdates(float dt, long limit) const override { return animation_->quietCalls(dt, limit); }
+    void skipUpdates(float dt, long calls) override { animation_->skipCalls(dt, calls); }
 
 protected:
     Armature() = default;

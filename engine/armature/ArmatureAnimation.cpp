@@ -137,6 +137,15 @@ bool ArmatureAnimation::emitFrameEvents(int fromFrame, int toFrame) {
     return true;
 }
 
+int ArmatureAnimation::reachedFrame(const MovementData& m, double time, bool& ended) const {
+    const float rate = armature_->getArmatureData()->frameRate;
+    const double length = static_cast<double>(m.duration) / rate;
+    ended = time + kTimeEpsilon >= length;
+    const int lastFrame = m.duration - 1;
+    int reached = ended ? lastFrame : static_cast<int>(std::floor(time * rate + kTimeEpsilon));
+    return reached > lastFrame ? lastFrame : reached;
+}
+
 void ArmatureAnimation::update(float dt) {
     if (!playing_ || paused_) return;
     const MovementData* m = movement();
@@ -146,15 +155,12 @@ void ArmatureAnimation::update(float dt) {
         if (!emitMovement(START)) return;
         dt = 0;  // the movement begins on this frame; its frame 0 is reached now
     }
-    const float rate = armature_->getArmatureData()->frameRate;
-    const double length = static_cast<double>(m->duration) / rate;
     time_ += static_cast<double>(dt) * speedScale_;
     while (true) {
         m = movement();
-        const bool ended = time_ + kTimeEpsilon >= length;
-        const int lastFrame = m->duration - 1;
-        int reached = ended ? lastFrame : static_cast<int>(std::floor(time_ * rate + kTimeEpsilon));
-        if (reached > lastFrame) reached = lastFrame;
+        const double length = static_cast<double>(m->duration) / armature_->getArmatureData()->frameRate;
+        bool ended = false;
+        int reached = reachedFrame(*m, time_, ended);
         if (reached > frame_) {
             int from = frame_;
             frame_ = reached;
@@ -173,6 +179,60 @@ void ArmatureAnimation::update(float dt) {
         if (!emitMovement(LOOP_COMPLETE)) return;
         if (length <= 0) return;
     }
+}
+
+bool ArmatureAnimation::advanceQuietly(float dt) {
+    if (!playing_ || paused_) return true;
+    const MovementData* m = movement();
+    if (!m) return true;
+    if (startPending_) return false;
+    const double length = static_cast<double>(m->duration) / armature_->getArmatureData()->frameRate;
+    double time = time_ + static_cast<double>(dt) * speedScale_;
+    int frame = frame_;
+    bool playing = playing_, complete = complete_;
+    while (true) {
+        bool ended = false;
+        int reached = reachedFrame(*m, time, ended);
+        if (reached > frame) {
+            if (frameCallback_) {
+                for (const auto& event : m->events) {
+                    if (event.frame > frame && event.frame <= reached) return false;
+                }
+            }
+            frame = reached;
+        }
+        if (!ended) break;
+        if (movementCallback_) return false;
+        if (!loop_) {
+            playing = false;
+            complete = true;
+            time = length;
+            break;
+        }
+        time -= length;
+        frame = -1;
+        if (length <= 0) break;
+    }
+    time_ = time;
+    frame_ = frame;
+    playing_ = playing;
+    complete_ = complete;
+    return true;
+}
+
+long ArmatureAnimation::quietCalls(float dt, long limit) const {
+    // With no one to hear an event, every call only moves the clock.
+    if (!playing_ || paused_ || (!frameCallback_ && !movementCallback_)) return limit;
+    ArmatureAnimation copy(*this);
+    for (long call = 0; call < limit; ++call) {
+        if (!copy.advanceQuietly(dt)) return call;
+        if (!copy.playing_) return limit;
+    }
+    return limit;
+}
+
+void ArmatureAnimation::skipCalls(float dt, long calls) {
+    for (long call = 0; call < calls && playing_ && !paused_; ++call) advanceQuietly(dt);
 }
 
 }  // namespace engine

@@ -50,6 +50,10 @@ public:
 
     // Advances by dt seconds of the frame loop (times the speed scale).
     void update(float dt);
+    // Upcoming calls of update(dt), at most limit, that would reach no event with a callback to
+    // hear it, and the same number of those calls made at once.
+    long quietCalls(float dt, long limit) const;
+    void skipCalls(float dt, long calls);
 
 private:
     const MovementData* movement() const;
@@ -57,6 +61,10 @@ private:
     // False when a callback replaced or stopped the movement.
     bool emitMovement(MovementEventType type);
     bool emitFrameEvents(int fromFrame, int toFrame);
+    // The last frame the time reaches in the movement, and whether that is its end.
+    int reachedFrame(const MovementData& m, double time, bool& ended) const;
+    // One update(dt) that sends nothing; false (and nothing changed) when it would send an event.
+    bool advanceQuietly(float dt);
 
     Armature* armature_;  // owns this
     int movementIndex_ = -1;

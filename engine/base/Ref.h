@@ -22,6 +22,15 @@ public:
 
     // Per-frame hook for objects registered with Scheduler::scheduleUpdate.
     virtual void update(float /*dt*/) {}
+    // Whether a call now of the scheduled member (of update for a null one) would do nothing, and
+    // would keep doing nothing until something else happens: a timer fires, an action starts or ends
+    // a part, a touch, a reply. The director skips frames in which every call would be idle; an
+    // object that cannot tell says false, and its frames are stepped.
+    virtual bool isIdleCall(void (Ref::* /*selector*/)(float)) const { return false; }
+    // For the per-frame hook: upcoming calls of dt, at most limit, that change nothing but a clock
+    // of the object's own; skipUpdates moves that clock as that many calls would.
+    virtual long quietUpdates(float /*dt*/, long limit) const { return isIdleCall(nullptr) ? limit : 0; }
+    virtual void skipUpdates(float /*dt*/, long /*calls*/) {}
 
     // Asks that the destruction observers hear of this object's end. The scheduler and the touch
     // dispatcher mark what they refer to without retaining it, so that they forget it when it goes.

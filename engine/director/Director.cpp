@@ -12,6 +12,12 @@
 
 namespace engine {
 
+namespace {
+
+constexpr long kMostQuietFrames = 3600;
+
+}  // namespace
+
 Director* Director::instance_ = nullptr;
 
 Director* Director::getInstance() {
@@ -86,9 +92,9 @@ void Director::setVisibleSize(const Size& size) {
     visibleSize_ = size;
 }
 
-int Director::addFrameService(std::function<void(float)> service) {
+int Director::addFrameService(std::function<void(float)> service, std::function<bool()> isIdle) {
     int id = nextFrameServiceId_++;
-    frameServices_.push_back({id, std::move(service)});
+    frameServices_.push_back({id, std::move(service), std::move(isIdle)});
     return id;
 }
 
@@ -124,6 +130,30 @@ void Director::mainLoop(float dt) {
     AutoreleasePool::drain();
     ++totalFrames_;
     simulatedTime_ += dt;
+}
+
+long Director::quietFrames(long limit) const {
+    if (limit <= 0 || !animating_ || ended_ || endPending_ || nextScene_) return 0;
+    // What waits to be released at the end of a frame would go in the first one.
+    if (AutoreleasePool::size() > 0) return 0;
+    for (const FrameService& service : frameServices_) {
+        if (!service.isIdle || !service.isIdle()) return 0;
+    }
+    const auto dt = static_cast<float>(animationInterval_);
+    // Counting costs a few operations per frame ahead: a minute at a time is plenty.
+    long quiet = actionManager_->quietFrames(dt, std::min(limit, kMostQuietFrames));
+    return quiet > 0 ? scheduler_->quietFrames(dt, quiet) : 0;
+}
+
+void Director::skipFrames(long frames) {
+    if (frames <= 0) return;
+    const auto dt = static_cast<float>(animationInterval_);
+    deltaTime_ = dt;
+    scheduler_->skipQuietFrames(dt, frames);
+    actionManager_->skipQuietFrames(dt, frames);
+    AutoreleasePool::drain();
+    totalFrames_ += static_cast<unsigned>(frames);
+    for (long frame = 0; frame < frames; ++frame) simulatedTime_ += dt;
 }
 
 // --- scene stack ------------------------------------------------------------------------------

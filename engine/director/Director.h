@@ -56,9 +56,20 @@ public:
     double getSimulatedTime() const { return simulatedTime_; }
     float getDeltaTime() const { return deltaTime_; }
 
-    // Called at the start of every animated frame with its dt; ids are never reused.
-    int addFrameService(std::function<void(float)> service);
+    // Called at the start of every animated frame with its dt; ids are never reused. isIdle tells
+    // when a call would do nothing (no idle test: never).
+    int addFrameService(std::function<void(float)> service, std::function<bool()> isIdle = nullptr);
     void removeFrameService(int id);
+
+    // Idle frames, skipped exactly: an upcoming frame is quiet when no scene change waits, every frame
+    // service and every per-frame call is idle, no timer fires (but for idle calls) and every action
+    // is quiet or runs alone and self-contained on its node (Scheduler and ActionManager::quietFrames).
+    // The frames up to the next one with something to do, at most limit.
+    long quietFrames(long limit) const;
+    // Advances as that many frames of mainLoop() would: the same frame count, simulated time, timer
+    // clocks and action states; only the calls that would change nothing are left out. At most
+    // quietFrames(frames) frames.
+    void skipFrames(long frames);
 
     // Scene stack
     void runWithScene(Scene* scene);
@@ -114,6 +125,7 @@ private:
     struct FrameService {
         int id;
         std::function<void(float)> call;
+        std::function<bool()> isIdle;
     };
     std::vector<FrameService> frameServices_;
     int nextFrameServiceId_ = 1;

@@ -2,6 +2,10 @@
 
 #include <rapidjson/document.h>
 
+#include <filesystem>
+#include <memory>
+#include <unordered_map>
+
 #include "engine/layout/LayoutTypes.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/JsonText.h"
@@ -84,16 +88,90 @@ private:
     const std::string& file_;
 };
 
+using ParsedLayout = std::shared_ptr<const rapidjson::Document>;
+
+// The parsed text of a layout document whose version and shape are right; null (logged) otherwise.
+ParsedLayout parse(const std::string& text, const std::string& file) {
+    auto doc = std::make_shared<rapidjson::Document>();
+    if (auto parsed = parseJson(text, *doc); !parsed) {
+        log("LayoutLoader: \"%s\" is not valid JSON (%s)", file.c_str(), parsed.error.c_str());
+        return nullptr;
+    }
+    if (!doc->IsObject()) {
+        log("LayoutLoader: \"%s\" is not a JSON object", file.c_str());
+        return nullptr;
+    }
+    LayoutFields top(*doc, file, "(file)");
+    auto version = top.integer("version");
+    if (!version || *version != LayoutLoader::kFormatVersion) {
+        log("LayoutLoader: \"%s\": field \"version\" must be %d", file.c_str(), LayoutLoader::kFormatVersion);
+        return nullptr;
+    }
+    top.size("designSize");  // for the author; scenes scale to the screen themselves
+    bool hasRoot = top.value("root") != nullptr;
+    top.reportUnknown();
+    if (!hasRoot) {
+        log("LayoutLoader: \"%s\": field \"root\" is missing", file.c_str());
+        return nullptr;
+    }
+    return doc;
+}
+
+Node* build(const rapidjson::Document& doc, const std::string& file) {
+    Node* node = TreeBuilder(file).build(doc["root"], "root", 0);
+    if (!node) log("LayoutLoader: \"%s\": the root could not be built", file.c_str());
+    return node;
+}
+
+// Layout files parsed in this process, by full path, with the size and time of the file read: a
+// scene opened again builds from the tree it parsed before, unless the file has changed since.
+struct CachedLayout {
+    std::uintmax_t size;
+    std::filesystem::file_time_type written;
+    ParsedLayout doc;
+};
+
+std::unordered_map<std::string, CachedLayout>& layoutCache() {
+    static std::unordered_map<std::string, CachedLayout> cache;
+    return cache;
+}
+
+// The file's size and time, or false when it cannot be read (it is then not cached).
+bool stamp(const std::string& fullPath, std::uintmax_t& size, std::filesystem::file_time_type& written) {
+    std::error_code ec;
+    size = std::filesystem::file_size(fullPath, ec);
+    if (ec) return false;
+    written = std::filesystem::last_write_time(fullPath, ec);
+    return !ec;
+}
+
 }  // namespace
 
 Node* LayoutLoader::loadFile(const std::string& file) {
-    auto text = FileUtils::getInstance()->readFile(file);
+    FileUtils* files = FileUtils::getInstance();
+    const std::string fullPath = files->fullPathForFilename(file);
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    const bool stamped = !fullPath.empty() && stamp(fullPath, size, written);
+    auto& cache = layoutCache();
+    if (stamped) {
+        auto it = cache.find(fullPath);
+        if (it != cache.end() && it->second.size == size && it->second.written == written)
+            return build(*it->second.doc, file);
+    }
+    auto text = files->readFile(file);
     if (!text) {
         log("LayoutLoader: file \"%s\" not found", file.c_str());
         return nullptr;
     }
-    return loadText(*text, file);
+    ParsedLayout doc = parse(*text, file);
+    if (!doc) return nullptr;
+    // Stamped before the read: a file changed in between is read again next time.
+    if (stamped) cache[fullPath] = CachedLayout{size, written, doc};
+    return build(*doc, file);
 }
+
+void LayoutLoader::purgeCache() { layoutCache().clear(); }
 
 ui::Widget* LayoutLoader::loadWidgetFile(const std::string& file) {
     Node* root = loadFile(file);
@@ -104,31 +182,8 @@ ui::Widget* LayoutLoader::loadWidgetFile(const std::string& file) {
 }
 
 Node* LayoutLoader::loadText(const std::string& text, const std::string& file) {
-    rapidjson::Document doc;
-    if (auto parsed = parseJson(text, doc); !parsed) {
-        log("LayoutLoader: \"%s\" is not valid JSON (%s)", file.c_str(), parsed.error.c_str());
-        return nullptr;
-    }
-    if (!doc.IsObject()) {
-        log("LayoutLoader: \"%s\" is not a JSON object", file.c_str());
-        return nullptr;
-    }
-    LayoutFields top(doc, file, "(file)");
-    auto version = top.integer("version");
-    if (!version || *version != kFormatVersion) {
-        log("LayoutLoader: \"%s\": field \"version\" must be %d", file.c_str(), kFormatVersion);
-        return nullptr;
-    }
-    top.size("designSize");  // for the author; scenes scale to the screen themselves
-    const rapidjson::Value* root = top.value("root");
-    top.reportUnknown();
-    if (!root) {
-        log("LayoutLoader: \"%s\": field \"root\" is missing", file.c_str());
-        return nullptr;
-    }
-    Node* node = TreeBuilder(file).build(*root, "root", 0);
-    if (!node) log("LayoutLoader: \"%s\": the root could not be built", file.c_str());
-    return node;
+    ParsedLayout doc = parse(text, file);
+    return doc ? build(*doc, file) : nullptr;
 }
 
 }  // namespace engine

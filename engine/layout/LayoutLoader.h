@@ -29,6 +29,10 @@ public:
     static ui::Widget* loadWidgetFile(const std::string& file);
     // Builds from text already read; file names it in the log.
     static Node* loadText(const std::string& text, const std::string& file);
+
+    // A file is parsed once per process and built from that tree again while the file keeps its size
+    // and time; this forgets every parsed file.
+    static void purgeCache();
 };
 
 }  // namespace engine

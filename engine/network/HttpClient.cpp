@@ -35,9 +35,11 @@ void ensureFrameService() {
     if (!gFrameServiceToken.expired()) return;
     auto token = std::make_shared<int>(0);
     // The service polls whichever client exists and never creates one.
-    Director::getInstance()->addFrameService([token](float) {
-        if (gInstance) gInstance->poll();
-    });
+    Director::getInstance()->addFrameService(
+        [token](float) {
+            if (gInstance) gInstance->poll();
+        },
+        [] { return !gInstance || gInstance->getPendingCount() == 0; });
     gFrameServiceToken = token;
 }
 #else

@@ -43,14 +43,14 @@ Animate* Animate::reverse() const {
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     current_ = -1;
-    auto* sprite = dynamic_cast<Sprite*>(target);
-    originalFrame_ = sprite ? sprite->getSpriteFrame() : nullptr;
+    sprite_ = dynamic_cast<Sprite*>(target);
+    originalFrame_ = sprite_ ? sprite_->getSpriteFrame() : nullptr;
 }
 
 void Animate::stop() {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
-    if (sprite && animation_->getRestoreOriginalFrame() && originalFrame_)
-        sprite->setSpriteFrame(originalFrame_.get());
+    if (sprite_ && target_ && animation_->getRestoreOriginalFrame() && originalFrame_)
+        sprite_->setSpriteFrame(originalFrame_.get());
+    sprite_ = nullptr;
     ActionInterval::stop();
 }
 
@@ -62,7 +62,7 @@ void Animate::update(float t) {
         index = static_cast<size_t>(std::floor(std::max(0.0f, t) * units + kActionTimeEpsilon)) % count;
     if (static_cast<int>(index) == current_) return;
     current_ = static_cast<int>(index);
-    if (auto* sprite = dynamic_cast<Sprite*>(target_)) sprite->setSpriteFrame(animation_->getFrame(index));
+    if (sprite_ && target_) sprite_->setSpriteFrame(animation_->getFrame(index));
 }
 
 }  // namespace engine

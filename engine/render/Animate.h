@@ -7,6 +7,10 @@
 #include "engine/render/Animation.h"
 
 namespace engine {
+class Sprite;
+}
+
+namespace engine {
 
 class Animate : public ActionInterval {
 public:
@@ -20,6 +24,8 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    bool isSmooth() const override { return true; }
+    unsigned writes() const override { return kWritesFrame; }
 
     Animation* getAnimation() const { return animation_.get(); }
     // The frame shown last, -1 before the first update.
@@ -28,6 +34,7 @@ public:
 private:
     RefPtr<Animation> animation_;
     RefPtr<SpriteFrame> originalFrame_;
+    Sprite* sprite_ = nullptr;  // the target when it is a sprite
     int current_ = -1;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/MediaManifest.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -16,6 +17,7 @@ void purgeMediaCaches() {
     TextureCache::destroyInstance();
     FontCache::destroyInstance();
     MediaManifest::destroyInstance();
+    LayoutLoader::purgeCache();
 }
 
 }  // namespace engine

@@ -67,17 +67,48 @@ void ParticleSystem::onExit() {
     Node::onExit();
 }
 
-void ParticleSystem::update(float dt) {
-    if (finished_) return;
-    if (active_) {
-        elapsed_ += dt;
-        if (duration_ != kDurationInfinity && elapsed_ >= duration_) active_ = false;
-        if (active_) return;
+bool ParticleSystem::_advance(Clock& clock, float dt) const {
+    if (clock.finished) return false;
+    if (clock.active) {
+        clock.elapsed += dt;
+        if (duration_ != kDurationInfinity && clock.elapsed >= duration_) clock.active = false;
+        if (clock.active) return false;
         dt = 0;  // the last particles start their life now
     }
-    sinceStop_ += dt;
-    if (sinceStop_ < life_) return;
-    finished_ = true;
+    clock.sinceStop += dt;
+    if (clock.sinceStop < life_) return false;
+    clock.finished = true;
+    return true;
+}
+
+void ParticleSystem::_setClock(const Clock& clock) {
+    active_ = clock.active;
+    finished_ = clock.finished;
+    elapsed_ = clock.elapsed;
+    sinceStop_ = clock.sinceStop;
+}
+
+long ParticleSystem::quietUpdates(float dt, long limit) const {
+    if (finished_ || (active_ && duration_ == kDurationInfinity)) return limit;
+    Clock clock = _clock();
+    for (long call = 0; call < limit; ++call) {
+        if (clock.finished) return limit;
+        if (_advance(clock, dt)) return call;
+    }
+    return limit;
+}
+
+void ParticleSystem::skipUpdates(float dt, long calls) {
+    Clock clock = _clock();
+    for (long call = 0; call < calls && !clock.finished; ++call) _advance(clock, dt);
+    _setClock(clock);
+}
+
+void ParticleSystem::update(float dt) {
+    Clock clock = _clock();
+    const bool finishedNow = _advance(clock, dt);
+    _setClock(clock);
+    if (!finishedNow) return;
     if (autoRemove_ && getParent()) {
         // Keep this alive until the frame ends: the scheduler is still calling it.
         retain();

@@ -49,6 +49,9 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
+    // Headless, a system only keeps time until it finishes.
+    long quietUpdates(float dt, long limit) const override;
+    void skipUpdates(float dt, long calls) override;
 
 protected:
     ParticleSystem() = default;
@@ -70,6 +73,17 @@ private:
     bool autoRemove_ = false;
     float elapsed_ = 0;
     float sinceStop_ = 0;
+
+    struct Clock {
+        bool active;
+        bool finished;
+        float elapsed;
+        float sinceStop;
+    };
+    // One frame of the clock; true when the system finishes in it.
+    bool _advance(Clock& clock, float dt) const;
+    Clock _clock() const { return {active_, finished_, elapsed_, sinceStop_}; }
+    void _setClock(const Clock& clock);
 };
 
 using ParticleSystemQuad = ParticleSystem;

@@ -10,8 +10,34 @@ constexpr double kTimeEpsilon = 1e-6;
 
 }  // namespace
 
+// A timer's clock: when it is due and what it has run.
+struct Scheduler::Clock {
+    double interval = 0;
+    double delay = 0;
+    bool useDelay = false;
+    unsigned timesExecuted = 0;
+    double elapsed = 0;
+
+    // One frame of dt: true when the timer fires in it, with the seconds it has waited in `waited`.
+    bool advance(float dt, double& waited) {
+        elapsed += dt;
+        const double due = useDelay ? delay : interval;
+        if (elapsed + kTimeEpsilon < due) return false;
+        waited = elapsed;
+        elapsed -= useDelay ? delay : interval;
+        useDelay = false;
+        // Never more than one call a frame: an interval below a frame fires once per frame.
+        if (elapsed + kTimeEpsilon >= interval || elapsed < 0) elapsed = 0;
+        ++timesExecuted;
+        return true;
+    }
+};
+
 struct Scheduler::Timer {
     const void* target = nullptr;
+    // The target's entry, read every frame for its pause. Map entries keep their address; a timer
+    // whose entry goes is marked dead first and never reads it again.
+    const TargetEntry* entry = nullptr;
     Ref* ref = nullptr;  // the target as a reference-counted object, when it is one
     SEL_SCHEDULE selector = nullptr;
     std::function<void(float)> callback;
@@ -19,22 +45,22 @@ struct Scheduler::Timer {
     bool isUpdate = false;
     int priority = 0;
 
-    double interval = 0;
-    double delay = 0;
-    bool useDelay = false;
+    Clock clock;
     bool forever = true;
     unsigned repeat = 0;
-    unsigned timesExecuted = 0;
-    double elapsed = 0;
     bool dead = false;
 
     void setTiming(float newInterval, unsigned newRepeat, float newDelay) {
-        interval = std::max(0.0f, newInterval);
-        delay = std::max(0.0f, newDelay);
-        useDelay = newDelay > 0;
+        clock.interval = std::max(0.0f, newInterval);
+        clock.delay = std::max(0.0f, newDelay);
+        clock.useDelay = newDelay > 0;
         forever = newRepeat == kRepeatForever;
         repeat = newRepeat;
     }
+    bool isLastCall() const { return !forever && clock.timesExecuted > repeat; }
+    bool isLive() const { return !dead && !entry->paused; }
+    // A call that would change nothing: the target says so, and the timer runs on after it.
+    bool isIdleCall() const { return forever && ref && ref->isIdleCall(isUpdate ? nullptr : selector); }
 };
 
 Scheduler::Scheduler() { RefDestructionObserver::add(this); }
@@ -59,6 +85,7 @@ Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector
 
 void Scheduler::addTimer(std::unique_ptr<Timer> timer, bool paused) {
     TargetEntry& entry = entryFor(timer->target, paused);
+    timer->entry = &entry;
     if (timer->ref) timer->ref->watchDestruction();
     if (timer->isUpdate) {
         entry.update = timer.get();
@@ -76,7 +103,7 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, uns
                          bool paused) {
     if (!selector || !target) return;
     if (Timer* existing = findTimer(target, selector, nullptr)) {
-        existing->interval = std::max(0.0f, interval);
+        existing->clock.interval = std::max(0.0f, interval);
         return;
     }
     auto timer = std::make_unique<Timer>();
@@ -95,7 +122,7 @@ void Scheduler::schedule(std::function<void(float)> callback, void* target, floa
                          float delay, bool paused, const std::string& key) {
     if (!callback || !target) return;
     if (Timer* existing = findTimer(target, nullptr, &key)) {
-        existing->interval = std::max(0.0f, interval);
+        existing->clock.interval = std::max(0.0f, interval);
         return;
     }
     auto timer = std::make_unique<Timer>();
@@ -219,40 +246,51 @@ void Scheduler::update(float dt) {
     const bool nested = updating_;
     updating_ = true;
 
-    auto isPaused = [this](const Timer& timer) {
-        auto it = targets_.find(timer.target);
-        return it == targets_.end() || it->second.paused;
-    };
-
     for (size_t i = 0, n = updates_.size(); i < n; ++i) {
         Timer& timer = *updates_[i];
-        if (timer.dead || isPaused(timer)) continue;
-        fire(timer, dt);
+        if (timer.isLive()) fire(timer, dt);
     }
 
     for (size_t i = 0, n = timers_.size(); i < n; ++i) {
         Timer& timer = *timers_[i];
-        if (timer.dead || isPaused(timer)) continue;
-        timer.elapsed += dt;
-        double due = timer.useDelay ? timer.delay : timer.interval;
-        if (timer.elapsed + kTimeEpsilon < due) continue;
-        double elapsed = timer.elapsed;
-        if (timer.useDelay) {
-            timer.useDelay = false;
-            timer.elapsed -= timer.delay;
-        } else {
-            timer.elapsed -= timer.interval;
-        }
-        // Never more than one call a frame: an interval below a frame fires once per frame.
-        if (timer.elapsed + kTimeEpsilon >= timer.interval || timer.elapsed < 0) timer.elapsed = 0;
-        ++timer.timesExecuted;
-        bool last = !timer.forever && timer.timesExecuted > timer.repeat;
-        fire(timer, static_cast<float>(elapsed));
+        double waited = 0;
+        if (!timer.isLive() || !timer.clock.advance(dt, waited)) continue;
+        bool last = timer.isLastCall();
+        fire(timer, static_cast<float>(waited));
         if (last && !timer.dead) removeTimer(&timer);
     }
 
     updating_ = nested;
     if (!updating_ && hasDead_) compact();
+}
+
+long Scheduler::quietFrames(float dt, long limit) const {
+    dt *= timeScale_;
+    // Timers first: they bound the count cheaply before the updates count up to it.
+    for (const auto& timer : timers_) {
+        if (!timer->isLive() || timer->isIdleCall()) continue;
+        Clock clock = timer->clock;
+        double waited = 0;
+        for (long frame = 0; frame < limit; ++frame) {
+            if (clock.advance(dt, waited)) limit = frame;
+        }
+    }
+    for (const auto& timer : updates_) {
+        if (limit > 0 && timer->isLive()) limit = timer->ref->quietUpdates(dt, limit);
+    }
+    return limit;
+}
+
+void Scheduler::skipQuietFrames(float dt, long frames) {
+    dt *= timeScale_;
+    for (const auto& timer : updates_) {
+        if (timer->isLive()) timer->ref->skipUpdates(dt, frames);
+    }
+    for (const auto& timer : timers_) {
+        if (!timer->isLive()) continue;
+        double waited = 0;
+        for (long frame = 0; frame < frames; ++frame) timer->clock.advance(dt, waited);
+    }
 }
 
 void Scheduler::compact() {

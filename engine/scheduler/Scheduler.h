@@ -66,9 +66,17 @@ public:
     // One frame: updates, then timers.
     void update(float dt);
 
+    // Upcoming frames of dt, at most limit, in which no timer fires but with a call its target
+    // reports idle (Ref::isIdleCall) on a timer that runs on after it, and every update only moves
+    // its target's own clock (Ref::quietUpdates).
+    long quietFrames(float dt, long limit) const;
+    // The clocks of that many quiet frames, as update() would move them, without the idle calls.
+    void skipQuietFrames(float dt, long frames);
+
     size_t getTimerCount() const;
 
 private:
+    struct Clock;
     struct Timer;
     void onRefDestroyed(Ref* object) override { unscheduleAllForTarget(object); }
 

@@ -85,6 +85,8 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
+    // Idle while it does not scroll by itself.
+    bool isIdleCall(SEL_SCHEDULE selector) const override { return !selector && !autoScroll_; }
 
 protected:
     ScrollView() = default;

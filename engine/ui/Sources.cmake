@@ -14,4 +14,5 @@ list(APPEND VARN_ENGINE_MEDIA_SOURCES
     ui/TextField.cpp
     ui/TouchGroup.cpp
     ui/Widget.cpp
+    ui/WidgetCache.cpp
 )

@@ -22,7 +22,7 @@ VALUES ('Cardback_UEF', 1), ('Cardback_BAE', 1), ('Cardback_KHT', 1), ('Cardback
 
 -- One row per kind of booster pack the game knows; a new player has one small pack to open.
 INSERT INTO [ShopBoosters] ([Id], [BoosterName], [BoosterCount])
-VALUES (1, 'item_booster5', 1), (2, 'item_booster12', 0), (3, 'item_boosteruef', 0);
+VALUES (1, 'item_booster5', 1), (2, 'item_booster12', 0), (3, 'item_boosteruef', 0), (4, 'item_booster25', 0);
 
 -- The campaign the player owns from the start; its missions come with it (TriggerInsertCampaignMissions).
 INSERT INTO [Campaigns] ([Id], [CampaignName], [CardBackName], [Fraction], [FractionTag])

@@ -22,6 +22,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "menus/VarnMenu.h"
+#include "online/VarnDraftChallenge.h"
 #include "store/VarnDBConnection.h"
 #include "store/VarnWorkingDB.h"
 #include "tests/battle/BattleTest.h"
@@ -208,9 +209,13 @@ TEST_F(BattleScreensTest, AWonBattleWithoutRewardsKeepsThePanelUnlessItIsABotGam
         ASSERT_NE(game, nullptr);
         stepPastDeal();
         game->_setShowGameOverWin(c.win);
-        ASSERT_TRUE(runUntil([&] { return game->isRewardRolled() || menuRuns(); }, kRiseSeconds + 1));
+        // A draft game goes back to its lobby.
+        auto left = [&] {
+            return runningScene() && runningScene()->getTag() == VarnDraftChallenge::kSceneTag;
+        };
+        ASSERT_TRUE(runUntil([&] { return left() || game->isRewardRolled(); }, kRiseSeconds + 1));
         if (c.leaves) {
-            EXPECT_TRUE(runUntil([&] { return menuRuns(); }, 1));
+            EXPECT_TRUE(runUntil(left, 1));
             continue;
         }
         EXPECT_EQ(rewardRoll(), nullptr);

@@ -19,6 +19,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "menus/VarnMenu.h"
+#include "online/VarnDraftChallenge.h"
 #include "tests/battle/BattleTest.h"
 #include "tests/battle/RoundEndSupport.h"
 #include "ui/VarnWindow.h"
@@ -217,11 +218,13 @@ TEST_F(RoundEndTest, TouchingTheGameOverPanelReturnsToTheMenuOnce) {
 struct ReturnCase {
     const char* name;
     int gameType;
+    int sceneTag;
 };
 
 class RoundEndReturnTest : public RoundEndTest, public ::testing::WithParamInterface<ReturnCase> {};
 
-// The mission list and the draft lobby are not there to return to: the menu takes their place.
+// A draft battle returns to the draft lobby; the mission list is not there to return to yet, and the
+// menu takes its place.
 TEST_P(RoundEndReturnTest, LeavingTheBattleAlwaysReachesAScene) {
     const ReturnCase& c = GetParam();
     setting().setCampaignId(1);
@@ -230,14 +233,15 @@ TEST_P(RoundEndReturnTest, LeavingTheBattleAlwaysReachesAScene) {
     ASSERT_NE(game, nullptr);
     step(0.5);
     game->_returnMenuScene();
-    ASSERT_TRUE(runUntil([&] { return menuRuns(); }, kLeaveSeconds));
+    ASSERT_TRUE(
+        runUntil([&] { return runningScene() && runningScene()->getTag() == c.sceneTag; }, kLeaveSeconds));
     EXPECT_EQ(runningScene()->getUserData(), &setting());
 }
 
 const ReturnCase kReturnCases[] = {
-    {"Duel", VarnGameSetting::kGameTypeDuel},
-    {"Campaign", VarnGameSetting::kGameTypeCampaign},
-    {"Draft", VarnGameSetting::kGameTypeDraftBot},
+    {"Duel", VarnGameSetting::kGameTypeDuel, VarnMenu::kSceneTag},
+    {"Campaign", VarnGameSetting::kGameTypeCampaign, VarnMenu::kSceneTag},
+    {"Draft", VarnGameSetting::kGameTypeDraftBot, VarnDraftChallenge::kSceneTag},
 };
 
 INSTANTIATE_TEST_SUITE_P(Return, RoundEndReturnTest, ::testing::ValuesIn(kReturnCases),

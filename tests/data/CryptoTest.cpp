@@ -71,6 +71,7 @@ TEST_F(CryptoPathTest, TableGivesEncipheredPathsUnlessTheSwitchIsOn) {
         {kCryptoPathMissionDeck, "%s%s.varn", "%s%s.cvarn"},
         {kCryptoPathCardFile, "datacard/%s.json", "cryptodatacard/%s.cvarn"},
         {kCryptoPathListConditions, "datadraft/listconditions", "cryptodatadraft/listconditions.cvarn"},
+        {kCryptoPathDraftPrizes, "datadraft/prizes.json", "cryptodatadraft/prizes.cvarn"},
     };
     auto* table = VarnCryptoPath::sharedCryptoPath();
     EXPECT_FALSE(table->isDesableCrypto());
@@ -107,9 +108,9 @@ TEST_F(CryptoPathTest, PatternsFormatAlikeInBothForms) {
 
 TEST_F(CryptoPathTest, UnknownTagsGiveAnEmptyPatternAndPurgeResetsTheSwitch) {
     auto* table = VarnCryptoPath::sharedCryptoPath();
-    EXPECT_STREQ(table->getCryptoPath(static_cast<enumVarnCryptoPathTag>(15)), "");
+    EXPECT_STREQ(table->getCryptoPath(static_cast<enumVarnCryptoPathTag>(16)), "");
     EXPECT_STREQ(table->getCryptoPath(static_cast<enumVarnCryptoPathTag>(-1)), "");
-    EXPECT_TRUE(engine::LogCapture::contains("unknown data-file tag 15"));
+    EXPECT_TRUE(engine::LogCapture::contains("unknown data-file tag 16"));
     table->setDesableCrypto(true);
     VarnCryptoPath::purge();
     EXPECT_FALSE(VarnCryptoPath::sharedCryptoPath()->isDesableCrypto());
@@ -283,6 +284,7 @@ TEST_F(CryptoPackageTest, TwinNamesFollowTheTable) {
         {"datashop/listboosters", "cryptodatashop/listboosters.cvarn", true},
         {"datashop/probability.json", "cryptodatashop/probability.cvarn", true},
         {"datadraft/listconditions", "cryptodatadraft/listconditions.cvarn", true},
+        {"datadraft/prizes.json", "cryptodatadraft/prizes.cvarn", true},
         {"campaign/ueffront/Campaign_en", "cryptocampaign/ueffront/Campaign_en", false},
         {"campaign/ueffront/mission1/reward.json", "cryptocampaign/ueffront/mission1/reward.cvarn", true},
         {"campaign/ueffront/mission1/setting0.json", "cryptocampaign/ueffront/mission1/setting0.cvarn", true},

@@ -45,9 +45,37 @@ game_config() {
     sed -e "s|127.0.0.1:8765|127.0.0.1:$PORT|g" -e "s|\"deviceId\": \"0\"|\"deviceId\": \"$1\"|" "$CONFIG" >"$2"
 }
 
-# run_varn NAME SCRIPT: one runner on a fresh writable directory of its own, its log in NAME.log.
+# run_varn NAME SCRIPT [OPTIONS]: one runner on a fresh writable directory of its own, its log in
+# NAME.log (and on stderr with --verbose); further options go to the runner.
 run_varn() {
     mkdir -p "$WORK/$1"
     "$VARN" --config "$WORK/$1.json" --resources "$RESOURCES" --writable "$WORK/$1" --script "$2" --seed 1 \
-        --log "$WORK/$1.log"
+        --log "$WORK/$1.log" "${@:3}"
+}
+
+# host_then_join HOST-SCRIPT JOIN-SCRIPT TEXT: two devices, "host" and "joiner" (their configurations
+# made beforehand). The host's runner plays in the background; the joiner's starts once the host's
+# log (on stderr, through a pipe) shows TEXT, its game open. Both must pass; the runners' own
+# messages go to NAME.err.
+host_then_join() {
+    mkfifo "$WORK/host.out"
+    run_varn host "$1" --verbose 2>"$WORK/host.out" >/dev/null &
+    local host_pid=$!
+    exec 4<"$WORK/host.out"
+    local opened="" line=""
+    while read -r line <&4; do
+        case $line in *"$3"*)
+            opened=yes
+            break
+            ;;
+        esac
+    done
+    [ -n "$opened" ] || fail "the host opened no game; its log is $WORK/host.log"
+    cat <&4 >"$WORK/host.err" &
+    local drain_pid=$!
+    run_varn joiner "$2" >/dev/null 2>"$WORK/joiner.err" ||
+        fail "the joiner's script failed: $(grep "^varn: " "$WORK/joiner.err" | tail -n 3); its log is $WORK/joiner.log"
+    wait "$host_pid" ||
+        fail "the host's script failed: $(grep "^varn: " "$WORK/host.err" | tail -n 3); its log is $WORK/host.log"
+    wait "$drain_pid" || true
 }

@@ -83,5 +83,52 @@ TEST_F(DraftRecordsTest, WinsAndLivesNeverFallBelowZero) {
     }
 }
 
+// Paying for a run stores its first offer in the same step: either both happened or neither did.
+TEST_F(DraftRecordsTest, PaymentAndFirstOfferAreStoredTogetherOrNotAtAll) {
+    const CardList offer = {{"_tempdraft_x", 1}, {"_tempdraft_y", 1}};
+    struct Case {
+        const char* name;
+        const char* credits;  // SQL setting them, sealed unless broken
+        bool broken;
+        CardList rows;
+        bool paid;
+        int creditsAfter;
+    };
+    const Case kCases[] = {
+        {"exactly the price", "UPDATE PlayerSetting SET Credits = 200 where Id = 1", false, offer, true, 0},
+        {"one short", "UPDATE PlayerSetting SET Credits = 199 where Id = 1", false, offer, false, 199},
+        {"no offer to store", "UPDATE PlayerSetting SET Credits = 500 where Id = 1", false, {}, false, 500},
+        {"credits changed behind the seal", "UPDATE PlayerSetting SET Credits = 900 where Id = 1", true,
+         offer, false, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(store.saveDeckCardForDraft(kDeck));
+        if (c.broken)
+            exec(c.credits);
+        else
+            writeSealed(1, c.credits);
+        const std::string before = table();
+        EXPECT_EQ(store.payForDraft(200, c.rows), c.paid);
+        EXPECT_EQ(number("select Credits from PlayerSetting where Id = 1"), c.creditsAfter);
+        EXPECT_EQ(table(), c.paid ? "_tempdraft_x:1,_tempdraft_y:1" : before);
+        EXPECT_TRUE(sealMatches(1));
+        EXPECT_TRUE(sealMatches(4));
+    }
+}
+
+TEST_F(DraftRecordsTest, AFinishedDeckIsStoredWithTheRunsLives) {
+    writeSealed(5, "UPDATE DraftSetting SET Wins = 0, Lives = 0 where Id = 1");
+    ASSERT_TRUE(store.completeDraftDeck({{"a", 29}, {"b", 1}}, 3));
+    EXPECT_EQ(table(), "a:29,b:1");
+    int wins = -1, lives = -1;
+    store.loadDraftSetting(wins, lives);
+    EXPECT_EQ(lives, 3);
+    EXPECT_TRUE(sealMatches(4));
+    EXPECT_TRUE(sealMatches(5));
+    EXPECT_FALSE(store.completeDraftDeck({{"", 1}}, 3));
+    EXPECT_EQ(table(), "a:29,b:1");
+}
+
 }  // namespace
 }  // namespace varn::test

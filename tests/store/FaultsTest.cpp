@@ -223,6 +223,17 @@ TEST_F(FaultsTest, SealedChangesSurviveEveryFault) {
              VarnWorkingDB().sellCardsFromReserv({{"bae_drone", 1}, {"uef_rifleman", 0}}, 12);
          },
          false},
+        // A draft paid for has its first offer stored: an app killed after paying resumes the run.
+        {"a draft paid for", [this](const std::string& path) { installCurrent(path); },
+         [] {
+             VarnWorkingDB().payForDraft(200, {{"_tempdraft_bae_drone", 1}, {"_tempdraft_dna_larva", 1}});
+         },
+         false},
+        {"a draft deck finished", [this](const std::string& path) { installCurrent(path); },
+         [] {
+             VarnWorkingDB().completeDraftDeck({{"bae_drone", 4}, {"dna_larva", 26}}, 3);
+         },
+         false},
     };
     for (const auto& change : kChanges) walkEveryWrite(change);
 }

@@ -1,5 +1,6 @@
-// What `varn` does without a script: the launch as a device runs it, up to the main menu, against
-// the configured services, then one line on how it went.
+// What `varn` does without a script, as a user would: the launch as a device runs it, up to the main
+// menu, against the configured services; the demo battle from the menu to its end; its results;
+// and back to the menu. It prints a short account of what happened on the way.
 #pragma once
 
 #include <optional>
@@ -11,9 +12,12 @@ class Runner;
 
 // Simulated time the start-up may take before the run counts as stuck.
 constexpr double kLaunchBoundSeconds = 60.0;
+// Simulated time the demo battle may take; a longer one is left by its menu button.
+constexpr double kDemoBoundSeconds = 600.0;
+// Simulated time a screen may take to come up, or to let its buttons be touched.
+constexpr double kScreenBoundSeconds = 15.0;
 
-// Runs frames until the main menu runs (the requests the start-up sent then answered), and prints
-// what happened. The failure when the menu was not reached.
-std::optional<std::string> runLaunchToMenu(Runner& runner);
+// Runs the job and prints its account; the failure when it could not go on.
+std::optional<std::string> runMainJob(Runner& runner);
 
 }  // namespace varn::runner

@@ -62,6 +62,16 @@ constexpr std::array kRules = {
              o.realtime = true;
              return true;
          }},
+    Rule{"--every-frame", false,
+         [](Options& o, const std::string&) {
+             o.everyFrame = true;
+             return true;
+         }},
+    Rule{"--verbose", false,
+         [](Options& o, const std::string&) {
+             o.verbose = true;
+             return true;
+         }},
     Rule{"--help", false,
          [](Options& o, const std::string&) {
              o.help = true;
@@ -108,10 +118,13 @@ const char* usageText() {
            "  --config FILE     the configuration ($VARN_CONFIG wins; default <bin>/../varn.json)\n"
            "  --seconds N       simulated seconds to run at least (without a script: after the main menu)\n"
            "  --script FILE     commands to drive the app, one a line\n"
-           "  --log FILE        also write the log to FILE, started afresh\n"
+           "  --log FILE        write the game's log to FILE, started afresh (default: varn.log in the\n"
+           "                    writable directory, unless --verbose)\n"
+           "  --verbose         the game's log on stderr too\n"
            "  --seed N          seed of the random source\n"
            "  --language N      the device's language code\n"
-           "  --realtime        pace frames at 60 per second instead of as fast as possible\n";
+           "  --realtime        pace frames at 60 per second instead of as fast as possible\n"
+           "  --every-frame     run idle frames one by one too (the same run, only slower)\n";
 }
 
 }  // namespace varn::runner

@@ -18,6 +18,8 @@ struct Options {
     std::optional<uint32_t> seed;
     std::optional<int> language;
     bool realtime = false;
+    bool verbose = false;     // the log on stderr too
+    bool everyFrame = false;  // step idle frames too instead of skipping them
     bool help = false;
 };
 

@@ -1,5 +1,6 @@
 #include "tools/varn/Runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
@@ -35,10 +36,12 @@ bool sceneHasTag(int tag) {
 }  // namespace
 
 std::string formatSummary(const Summary& summary) {
-    std::string scenes;
-    for (int tag : summary.scenes) scenes += (scenes.empty() ? "" : " ") + std::to_string(tag);
-    return "summary: simulated " + formatSeconds(summary.simulatedSeconds) + " s, " +
-           std::to_string(summary.frames) + " frames, scenes visited: " + (scenes.empty() ? "none" : scenes);
+    std::string line = "summary: simulated " + formatSeconds(summary.simulatedSeconds) + " s, ";
+    line += std::to_string(summary.frames);
+    line += " frames, scenes visited:";
+    for (int tag : summary.scenes) line += " " + std::to_string(tag);
+    if (summary.scenes.empty()) line += " none";
+    return line;
 }
 
 std::string formatWallTime(const Summary& summary) {
@@ -62,10 +65,11 @@ const Runner::Handler Runner::kHandlers[] = {
     {CommandKind::Quit, &Runner::quit},
 };
 
-Runner::Runner(engine::Application& app, std::string scriptName, bool realtime)
+Runner::Runner(engine::Application& app, std::string scriptName, bool realtime, bool everyFrame)
     : app_(app),
       scriptName_(std::move(scriptName)),
       realtime_(realtime),
+      skipIdle_(!realtime && !everyFrame),
       start_(std::chrono::steady_clock::now()) {
     noteScene();
 }
@@ -106,11 +110,32 @@ Summary Runner::summary() const {
     return summary;
 }
 
+void Runner::watch(RunObserver* observer) {
+    observer_ = observer;
+    observerSeen_ = 0;
+    sceneUntold_ = !scenes_.empty();
+    tellObserver();
+}
+
+void Runner::tellObserver() {
+    if (!observer_) return;
+    const auto& lines = engine::LogCapture::lines();
+    size_t total = engine::LogCapture::total();
+    size_t first = total - lines.size();  // lines dropped from the capture are lost to the observer
+    for (size_t i = std::max(observerSeen_, first); i < total; ++i) observer_->logged(lines[i - first]);
+    observerSeen_ = total;
+    // The scene noted last is told only while it runs: a scene noted before watch() may be gone.
+    engine::Scene* scene = runningScene();
+    if (sceneUntold_ && scene && scene == lastScene_) observer_->sceneEntered(*scene);
+    sceneUntold_ = false;
+}
+
 void Runner::tick() {
     if (!realtime_) settleNetwork();
     if (engine::DisplayLink::tick()) ++frames_;
     ++ticks_;
     noteScene();
+    tellObserver();
     if (realtime_) {
         auto due = start_ + std::chrono::duration<double>(static_cast<double>(ticks_) *
                                                           engine::DisplayLink::interval());
@@ -118,14 +143,28 @@ void Runner::tick() {
     }
 }
 
-void Runner::frames(long count) {
-    for (long i = 0; i < count && !ended(); ++i) tick();
+long Runner::advance(long most) {
+    if (skipIdle_) {
+        settleNetwork();
+        if (long skipped = engine::DisplayLink::skipIdle(most)) {
+            frames_ += skipped;
+            ticks_ += skipped;
+            return skipped;
+        }
+    }
+    tick();
+    return 1;
 }
 
+void Runner::frames(long count) {
+    while (count > 0 && !ended()) count -= advance(count);
+}
+
+// Skipped frames change nothing a predicate looks at, so it is asked after each advance.
 bool Runner::until(const std::function<bool()>& predicate, double seconds) {
     if (predicate()) return true;
-    for (long i = engine::DisplayLink::ticksFor(seconds); i > 0 && !ended(); --i) {
-        tick();
+    for (long left = engine::DisplayLink::ticksFor(seconds); left > 0 && !ended();) {
+        left -= advance(left);
         if (predicate()) return true;
     }
     return false;
@@ -149,6 +188,7 @@ void Runner::noteScene() {
     lastScene_ = scene;
     lastTag_ = scene->getTag();
     scenes_.push_back(lastTag_);
+    sceneUntold_ = true;
 }
 
 bool Runner::ended() const { return engine::Director::getInstance()->isEnded(); }

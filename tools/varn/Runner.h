@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/varn/Script.h"
@@ -30,15 +31,30 @@ std::string formatSummary(const Summary& summary);
 // What it cost in real time, on a line of its own since it differs from run to run.
 std::string formatWallTime(const Summary& summary);
 
+// Told what the run shows, frame by frame: each scene entered (transitions left out) and each line
+// logged, in order; a frame's lines come before the scene it ends in.
+class RunObserver {
+public:
+    virtual ~RunObserver() = default;
+    virtual void sceneEntered(const engine::Scene& scene) = 0;
+    virtual void logged(std::string_view line) = 0;
+};
+
 class Runner {
 public:
-    Runner(engine::Application& app, std::string scriptName, bool realtime);
+    // Unless paced in real time or asked to step every frame, frames in which nothing would happen
+    // are skipped in one go (Director::skipFrames): the run is the same, only faster.
+    Runner(engine::Application& app, std::string scriptName, bool realtime, bool everyFrame = false);
 
     // Runs the commands, then frames until the simulated time reaches minimumSeconds (unless the
     // script quit or the app ended). Returns the failure, naming the script line, if a check failed.
     std::optional<std::string> run(const std::vector<Command>& commands, double minimumSeconds);
 
     Summary summary() const;
+
+    // From now on the observer (not owned; null for none) hears of every frame; it is told at once
+    // of what was logged so far and of the scene running.
+    void watch(RunObserver* observer);
 
     // Frames until the predicate holds or the simulated seconds are spent; whether it held.
     bool until(const std::function<bool()>& predicate, double seconds);
@@ -58,10 +74,14 @@ private:
     static const Handler kHandlers[];
 
     void tick();
+    // One tick, or the idle ticks up to the next one with something to do; at most `most`, at
+    // least one. How many.
+    long advance(long most);
     void frames(long count);
     // Looks for the text in what was logged since the last look, and moves past the line found.
     bool seenInLog(const std::string& text);
     void noteScene();
+    void tellObserver();
     bool ended() const;
     std::string where(const Command& command) const;
 
@@ -81,10 +101,14 @@ private:
     engine::Application& app_;
     std::string scriptName_;
     bool realtime_;
+    bool skipIdle_;
     bool quit_ = false;
     long ticks_ = 0;
     long frames_ = 0;
     size_t logSeen_ = 0;  // number of the first log line the next look reads
+    RunObserver* observer_ = nullptr;
+    size_t observerSeen_ = 0;  // number of the first log line the observer has not heard
+    bool sceneUntold_ = false;
     const engine::Scene* lastScene_ = nullptr;
     int lastTag_ = 0;
     std::vector<int> scenes_;

@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/WallClock.h"
 
 namespace varn::runner {
 namespace {
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 const char* const kDefaultConfig = "varn.json";
 const char* const kDefaultResources = "resources";
 const char* const kDefaultWritable = "writable";
+const char* const kLogFile = "varn.log";
 
 // Runs the step with the log kept off stderr and returns what it logged as one line, so that a
 // fault reads as a single message.
@@ -54,11 +56,8 @@ fs::path executableDirectory() {
     return ec ? fs::current_path(ec) : self.parent_path();
 }
 
-std::optional<std::string> setUpRun(const Options& options, const fs::path& binDir) {
+std::optional<std::string> setUpRun(const Options& options, const fs::path& binDir, std::string& logFile) {
     engine::LogCapture::start();
-    if (!options.log.empty() && !engine::LogSink::setFile(options.log)) {
-        return "cannot open the log file " + options.log;
-    }
 
     std::string defaultConfig = options.config.empty()
                                     ? (binDir / ".." / kDefaultConfig).lexically_normal().string()
@@ -79,6 +78,15 @@ std::optional<std::string> setUpRun(const Options& options, const fs::path& binD
     if (!fs::is_directory(writable, ec)) return "cannot create the writable directory " + writable;
     config.setString("writableDir", writable);
 
+    logFile =
+        options.log.empty() && !options.verbose ? (fs::path(writable) / kLogFile).string() : options.log;
+    if (!logFile.empty() && !engine::LogSink::setFile(logFile)) return "cannot open the log file " + logFile;
+    engine::LogSink::setStderrEnabled(options.verbose);
+
+    // As fast as the CPU allows, the clock the game stamps times with moves with simulated time, from
+    // now on: a battle of minutes lasts minutes in its results, not the milliseconds it took.
+    if (!options.realtime) engine::WallClock::set(engine::WallClock::now());
+
     if (options.language) config.setInt("deviceLanguage", *options.language);
     if (options.seed) engine::Random::fix(*options.seed);
     return std::nullopt;
@@ -91,6 +99,8 @@ void tearDownRun() {
     engine::resetPlatform();
     engine::Config::shared().reset();
     engine::LogSink::setFile("");
+    engine::LogSink::setStderrEnabled(true);
+    engine::WallClock::useSystem();
     engine::LogCapture::stop();
 }
 

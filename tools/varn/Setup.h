@@ -13,7 +13,10 @@ namespace varn::runner {
 // The directory of the running executable (<build>/bin for a built runner).
 std::filesystem::path executableDirectory();
 
-std::optional<std::string> setUpRun(const Options& options, const std::filesystem::path& binDir);
+// The game's log goes to the file named by --log, else to varn.log in the writable directory; with
+// --verbose and no --log only to stderr. logFile tells which file, empty for none.
+std::optional<std::string> setUpRun(const Options& options, const std::filesystem::path& binDir,
+                                    std::string& logFile);
 
 // Undoes setUpRun and whatever the run left in the engine.
 void tearDownRun();

@@ -1,5 +1,5 @@
-// varn: launches the app headless as a device would, drives it from a script (without one: to the
-// main menu) and prints a summary.
+// varn: launches the app headless as a device would, drives it from a script (without one: the main
+// job, launch to menu, the demo battle and back) and prints a summary.
 // Exit status: 0 when the run went through, 1 when a check failed or the app did not launch, 2 for
 // bad input (options, configuration, resources, script).
 #include <cstdio>
@@ -46,7 +46,8 @@ std::optional<std::string> loadScript(const std::string& path, Script& script) {
 int run(const Options& options) {
     Script script;
     if (auto fault = loadScript(options.script, script)) return fail(*fault, kExitBadInput);
-    if (auto fault = setUpRun(options, executableDirectory())) {
+    std::string logFile;
+    if (auto fault = setUpRun(options, executableDirectory(), logFile)) {
         tearDownRun();
         return fail(*fault, kExitBadInput);
     }
@@ -58,14 +59,15 @@ int run(const Options& options) {
             status = fail("the app did not launch", kExitFailed);
         } else {
             engine::log("varn: app launched");
-            Runner runner(*app, options.script, options.realtime);
+            Runner runner(*app, options.script, options.realtime, options.everyFrame);
             std::optional<std::string> failure;
-            if (options.script.empty()) failure = runLaunchToMenu(runner);
+            if (options.script.empty()) failure = runMainJob(runner);
             if (!failure) failure = runner.run(script.commands, options.seconds.value_or(0.0));
             if (failure) status = fail(*failure, kExitFailed);
             Summary summary = runner.summary();
             std::printf("varn: %s\n", formatSummary(summary).c_str());
             std::printf("varn: %s\n", formatWallTime(summary).c_str());
+            if (!logFile.empty()) std::printf("varn: the full log is in %s\n", logFile.c_str());
         }
     }
     tearDownRun();

@@ -2,6 +2,7 @@
 // be there) and on malformed input (logged with the file, never a crash).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,32 @@ TEST_F(LayoutTest, MalformedLayoutsAreReportedWithTheFileAndNeverCrash) {
     EXPECT_EQ(LayoutLoader::loadFile("scene/missing/Nothing.json"), nullptr);
     EXPECT_TRUE(logContains("\"scene/missing/Nothing.json\" not found"));
     EXPECT_EQ(LayoutLoader::loadWidgetFile("scene/missing/Nothing.json"), nullptr);
+}
+
+// A file is parsed once, yet every load builds a tree of its own, and a file changed on disk is read
+// again.
+TEST_F(LayoutTest, EachLoadBuildsAFreshTreeOfTheFileAsItIsNow) {
+    auto panel = [](const char* name) {
+        return std::string(R"({"version": 1, "root": {"type": "Panel", "name": ")") + name + R"("}})";
+    };
+    const std::string path = writableDir().write("layouts/panel.json", panel("First"));
+    Node* first = load(path);
+    Node* again = load(path);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(first, again);
+    EXPECT_EQ(again->getName(), "First");
+    again->setName("Changed in memory");
+    EXPECT_EQ(load(path)->getName(), "First");
+
+    writableDir().write("layouts/panel.json", panel("Second, longer"));
+    ASSERT_NE(load(path), nullptr);
+    EXPECT_EQ(load(path)->getName(), "Second, longer");
+
+    std::filesystem::remove(path);
+    engine::LogCapture::clear();
+    EXPECT_EQ(LayoutLoader::loadFile(path), nullptr);
+    EXPECT_TRUE(logContains("not found"));
 }
 
 TEST_F(LayoutTest, BadFieldsKeepTheirDefaultsAndBadNodesAreLeftOut) {

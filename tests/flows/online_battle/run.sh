@@ -9,17 +9,21 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/../services.sh"
 begin_flow "$@"
 start_services "$SERVICES_CONFIG"
-game_config 301 "$WORK/host.json"
-game_config 302 "$WORK/joiner.json"
-# The package with the developer's test functions switched on, for the bots' words.
-cp -r "$RESOURCES" "$WORK/package"
-echo '[{"TestFunctions": 1}]' >"$WORK/package/setting.json"
-RESOURCES="$WORK/package"
 
-run_varn host "$HERE/host.varn" >/dev/null 2>&1 &
-HOST_PID=$!
-run_varn joiner "$HERE/join.varn" >/dev/null 2>&1 || fail "the joiner's script failed; its log is $WORK/joiner.log"
-wait "$HOST_PID" || fail "the host's script failed; its log is $WORK/host.log"
+# The developer words act only with the test switch on: a copy of the package with it on, and short
+# words of the two online bots in the configuration.
+cp -r "$RESOURCES" "$WORK/package"
+sed -i 's/"TestFunctions": 0/"TestFunctions": 1/' "$WORK/package/setting.json"
+grep -q '"TestFunctions": 1' "$WORK/package/setting.json" || fail "the package's test switch was not set"
+RESOURCES="$WORK/package"
+for device in host:301 joiner:302; do
+    game_config "${device#*:}" "$WORK/${device%:*}.json"
+    sed -i -e 's/"onlineBotHost": "[a-z]*"/"onlineBotHost": "oh"/' -e 's/"onlineBotJoin": "[a-z]*"/"onlineBotJoin": "oj"/' \
+        "$WORK/${device%:*}.json"
+done
+
+# The joiner starts once the host's game is open.
+host_then_join "$HERE/host.varn" "$HERE/join.varn" "POST APICreateGame completed"
 
 # steps LOG SWAP: "number acting target" per step of the game, in number order; with SWAP the card
 # tags go into the other side's numbering.

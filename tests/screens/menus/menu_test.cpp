@@ -17,6 +17,7 @@
 #include "Classes/GameScene/VarnGame.h"
 #include "collection/VarnBuilder.h"
 #include "collection/VarnCollection.h"
+#include "collection/VarnDraft.h"
 #include "data/SHA1.h"
 #include "data/VarnAllCardData.h"
 #include "data/VarnCryptoPath.h"
@@ -41,6 +42,7 @@
 #include "menus/VarnDuel.h"
 #include "menus/VarnMenu.h"
 #include "menus/VarnShop.h"
+#include "online/VarnDraftChallenge.h"
 #include "online/VarnSendRequestStatistic.h"
 #include "store/VarnDBConnection.h"
 #include "store/VarnWorkingDB.h"
@@ -337,39 +339,6 @@ TEST_F(MenuTest, WithoutAnAnsweringLobbyChallengeAndDraftTakeNoTouch) {
     EXPECT_FALSE(logContains("tag - "));
 }
 
-TEST_F(MenuTest, EachChoiceSetsItsModeAndStaysWhileItsScreenIsNotThere) {
-    struct Case {
-        const char* item;
-        int tag;
-        int gameType;
-        const char* screen;
-    };
-    const Case kCases[] = {
-        {"ImageView_Draft", 8, VarnGameSetting::kGameTypeDraft, "VarnDraft"},
-    };
-    openMenuAndWait();
-    engine::Scene* scene = runningScene();
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.item);
-        record_->setGameType(VarnGameSetting::kGameTypeMenu);
-        const size_t presses = pressSounds();
-        ASSERT_TRUE(tap(c.item));
-        stepFrames(2);
-        EXPECT_EQ(pressSounds(), presses + 1);
-        EXPECT_TRUE(logContains("tag - " + std::to_string(c.tag)));
-        EXPECT_EQ(record_->getGameType(), c.gameType);
-        EXPECT_EQ(logCount(std::string("the screen ") + c.screen + " is not there yet"), 1u);
-        EXPECT_EQ(runningScene(), scene);
-        // The item is as it was, ready for another try.
-        engine::ui::Widget* item = widget(c.item);
-        EXPECT_TRUE(item->isTouchEnabled());
-        EXPECT_FLOAT_EQ(item->getScale(), 1.0f);
-        EXPECT_EQ(item->getChildByTag(VarnMenu::kTagItemLabel)->getOpacity(), VarnMenu::kOpacityAvailable);
-    }
-    // Nothing was launched, so nothing is counted.
-    EXPECT_EQ(serverRows("Launches", "1"), 0);
-}
-
 TEST_F(MenuTest, TheDuelItemOpensTheDuelSetUpInDuelMode) {
     openMenuAndWait();
     ASSERT_TRUE(tap("ImageView_Duel"));
@@ -404,6 +373,8 @@ TEST_F(MenuTest, TheItemsOfBuiltScreensOpenThemInTheirModes) {
          [](engine::Node* layer) { return dynamic_cast<VarnBuilder*>(layer) != nullptr; }},
         {"ImageView_MyCollection", VarnCollection::kSceneTag, VarnGameSetting::kGameTypeMenu, 9,
          [](engine::Node* layer) { return dynamic_cast<VarnCollection*>(layer) != nullptr; }},
+        {"ImageView_Draft", VarnDraft::kSceneTag, VarnGameSetting::kGameTypeDraft, 11,
+         [](engine::Node* layer) { return dynamic_cast<VarnDraft*>(layer) != nullptr; }},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.item);
@@ -425,9 +396,9 @@ TEST_F(MenuTest, TheItemsOfBuiltScreensOpenThemInTheirModes) {
 TEST_F(MenuTest, TheDraftTurnsToItsLobbyOnceTheDraftDeckIsComplete) {
     struct Case {
         int cards;
-        const char* screen;
+        int sceneTag;
     };
-    for (const Case& c : {Case{29, "VarnDraft is"}, Case{30, "VarnDraftChallenge is"}}) {
+    for (const Case& c : {Case{29, VarnDraft::kSceneTag}, Case{30, VarnDraftChallenge::kSceneTag}}) {
         SCOPED_TRACE(c.cards);
         exec("delete from DraftCards");
         exec("insert into DraftCards (CardName, CardCount) values ('uef_sniper', " + std::to_string(c.cards) +
@@ -435,8 +406,13 @@ TEST_F(MenuTest, TheDraftTurnsToItsLobbyOnceTheDraftDeckIsComplete) {
         exec("insert into DraftCards (CardName, CardCount) values ('_tempdraft_uef_sniper', 5)");
         openMenuAndWait();
         ASSERT_TRUE(tap("ImageView_Draft"));
-        stepFrames(1);
-        EXPECT_EQ(logCount(std::string("the screen ") + c.screen), 1u);
+        ASSERT_TRUE(run(
+            [&] {
+                return !dynamic_cast<engine::TransitionScene*>(runningScene()) &&
+                       runningScene()->getTag() == c.sceneTag;
+            },
+            1.0));
+        EXPECT_EQ(runningScene()->getUserData(), record_);
     }
 }
 

@@ -56,17 +56,17 @@ TEST_F(ShopTest, OwnedBacksAvatarsAndCampaignsAreNeverOfferedBoostersAlways) {
     // has a booster of his own.
     ASSERT_NE(open(), nullptr);
     const std::vector<std::string> expected = {
-        "campaign_bae",    "campaign_kht",  "campaign_neu",   "campaign_isd",      "campaign_dna",
-        "item_boosteruef", "item_booster5", "item_booster12", "Cardback_UEFElite", "Cardback_KHTElite",
-        "a_pilot",         "a_engineer",    "a_scientist"};
+        "campaign_bae",      "campaign_kht",  "campaign_neu",   "campaign_isd",   "campaign_dna",
+        "item_boosteruef",   "item_booster5", "item_booster12", "item_booster25", "Cardback_UEFElite",
+        "Cardback_KHTElite", "a_pilot",       "a_engineer",     "a_scientist"};
     EXPECT_EQ(offers(), expected);
     for (size_t k = 0; k < expected.size(); ++k) {
         SCOPED_TRACE(expected[k]);
         EXPECT_FLOAT_EQ(tile(expected[k])->getPositionX(), 105 + 180.0f * static_cast<float>(k));
         EXPECT_EQ(tile(expected[k])->getTag(), static_cast<int>(k));
     }
-    // Thirteen tiles scroll.
-    EXPECT_FLOAT_EQ(strip()->getInnerContainerSize().width, 180 * 13 + 30);
+    // Fourteen tiles scroll.
+    EXPECT_FLOAT_EQ(strip()->getInnerContainerSize().width, 180 * 14 + 30);
     EXPECT_EQ(text("LabelBMFontCreditsValue"), "500");
 }
 
@@ -137,7 +137,7 @@ TEST_F(ShopTest, BuyingPaysAndRecordsInOneStep) {
     EXPECT_EQ(credits(), 150);
     EXPECT_EQ(tile("campaign_bae"), nullptr);
     EXPECT_FLOAT_EQ(tile("campaign_kht")->getPositionX(), 105);
-    EXPECT_FLOAT_EQ(tile("a_scientist")->getPositionX(), 105 + 180 * 11);
+    EXPECT_FLOAT_EQ(tile("a_scientist")->getPositionX(), 105 + 180 * 12);
     EXPECT_TRUE(buyShown());
     EXPECT_EQ(text("LabelBMFontBoosterPack"), "");
 

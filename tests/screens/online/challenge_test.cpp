@@ -207,7 +207,7 @@ TEST_F(ChallengeTest, JoinWaitsForAChosenGameAndAJoinedGameOpensTheBattle) {
     EXPECT_EQ(setting().getBackgroundTag(), 1);
 }
 
-TEST_F(ChallengeTest, AListAnswerThatNoLongerListsTheGameBeingJoinedKeepsItForTheJoinsAnswer) {
+TEST_F(ChallengeTest, AJoinAnsweredAfterAListWithoutItsGameStillOpensTheBattle) {
     const int gameId = otherHosts();
     VarnChallenge* lobby = openLobby();
     ASSERT_EQ(lines().size(), 1u);
@@ -216,7 +216,7 @@ TEST_F(ChallengeTest, AListAnswerThatNoLongerListsTheGameBeingJoinedKeepsItForTh
     // listing a game once somebody has joined it.
     tap(engine::TouchInput::worldCentre(lobbyButton("ButtonJoin")));
     lobby->_onGetHTTPApiListGames(nullptr, reply("[]", "POST ApiGetListGames"));
-    ASSERT_EQ(lines().size(), 1u);
+    EXPECT_TRUE(lines().empty());
     settle();
     ASSERT_TRUE(run([&] { return running<VarnGame>() != nullptr; }, 1.0));
     EXPECT_EQ(setting().getGameId(), gameId);

@@ -7,10 +7,10 @@ namespace {
 
 TEST(RunnerOptions, ReadsEveryOption) {
     Options o;
-    auto error =
-        parseOptions({"--resources", "/r", "--writable=/w", "--config", "c.json", "--script", "s.txt",
-                      "--log", "l.txt", "--seconds", "2.5", "--seed", "42", "--language", "7", "--realtime"},
-                     o);
+    auto error = parseOptions(
+        {"--resources", "/r", "--writable=/w", "--config", "c.json", "--script", "s.txt", "--log", "l.txt",
+         "--seconds", "2.5", "--seed", "42", "--language", "7", "--realtime", "--verbose", "--every-frame"},
+        o);
     ASSERT_FALSE(error.has_value()) << *error;
     EXPECT_EQ(o.resources, "/r");
     EXPECT_EQ(o.writable, "/w");
@@ -21,6 +21,8 @@ TEST(RunnerOptions, ReadsEveryOption) {
     EXPECT_EQ(o.seed.value_or(0), 42u);
     EXPECT_EQ(o.language.value_or(-1), 7);
     EXPECT_TRUE(o.realtime);
+    EXPECT_TRUE(o.verbose);
+    EXPECT_TRUE(o.everyFrame);
     EXPECT_FALSE(o.help);
 }
 

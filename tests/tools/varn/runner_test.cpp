@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -71,7 +72,7 @@ protected:
 };
 
 TEST_F(RunnerBinary, RunsTheSimulatedTimeAndPrintsTheSummary) {
-    auto outcome = run({"--seconds", "5"});
+    auto outcome = run({"--script", script(""), "--seconds", "5"});
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_NE(outcome.out.find("summary: simulated 5.00 s, 300 frames, scenes visited: "), std::string::npos)
         << outcome.out;
@@ -79,20 +80,80 @@ TEST_F(RunnerBinary, RunsTheSimulatedTimeAndPrintsTheSummary) {
 }
 
 // The run without a script, as the README's run command starts it: a fresh device against a local
-// varn-services that records the launch.
-TEST_F(RunnerBinary, WithoutAScriptLaunchesToTheMainMenu) {
+// varn-services that records the launch, the demo battle from the menu, and back to the menu, told
+// as a short account while the game's own trace goes to the log file.
+TEST_F(RunnerBinary, WithoutAScriptPlaysTheDemoBattleAndEndsAtTheMenu) {
     varn::test::ServicesServer server;
     ASSERT_TRUE(server.start()) << server.error();
     const std::string config = std::regex_replace(varn::test::readFile(VARN_BUILD_DIR "/varn.json"),
                                                   std::regex("http://127\\.0\\.0\\.1:[0-9]+"), server.url());
+    const std::string writable = (dir_ / "writable").string();
     auto outcome = run({"--config", dir_.write("varn.json", config), "--resources", VARN_PACKAGE_DIR,
-                        "--writable", (dir_ / "writable").string()},
+                        "--writable", writable},
                        false);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_NE(outcome.out.find("varn: main menu reached after "), std::string::npos) << outcome.out;
     EXPECT_EQ(outcome.out.find("still unanswered"), std::string::npos) << outcome.out;
-    EXPECT_NE(outcome.out.find("scenes visited: 0 1"), std::string::npos) << outcome.out;
     EXPECT_NE(server.log().find("launch: setlaunch action 1"), std::string::npos) << server.log();
+
+    // In order: the menu, the battle, the results, the menu again.
+    size_t at = 0;
+    for (const char* step : {"varn: scene 1: main menu", "varn: scene 13: battle", "varn: scene 1: main menu",
+                             "varn: results: ", "scenes visited: 0 1 13 1"}) {
+        SCOPED_TRACE(step);
+        at = outcome.out.find(step, at);
+        ASSERT_NE(at, std::string::npos) << outcome.out;
+    }
+    for (size_t start = 0; start < outcome.out.size();) {
+        EXPECT_EQ(outcome.out.compare(start, 6, "varn: "), 0) << outcome.out.substr(start, 80);
+        start = outcome.out.find('\n', start);
+        start = start == std::string::npos ? outcome.out.size() : start + 1;
+    }
+    EXPECT_EQ(outcome.err, "");
+    // The results stamp the battle's time in simulated time, which it takes minutes of.
+    std::smatch written;
+    if (std::regex_search(outcome.out, written,
+                          std::regex("game log row written \\([a-z]+, [0-9]+ rounds, ([0-9]+) s"))) {
+        EXPECT_GE(std::stoi(written[1]), 30) << outcome.out;
+    }
+    const std::string logFile = writable + "/varn.log";
+    EXPECT_NE(outcome.out.find("varn: the full log is in " + logFile), std::string::npos) << outcome.out;
+    EXPECT_NE(varn::test::readFile(logFile).find("VarnCardData()"), std::string::npos);
+}
+
+TEST_F(RunnerBinary, TheLogGoesToAFileAndToStderrOnlyWhenVerbose) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        bool onStderr;
+        std::string file;
+    };
+    const std::string named = (dir_ / "named.log").string();
+    const std::string inWritable = (dir_ / "writable" / "varn.log").string();
+    const Case kCases[] = {
+        {"default", {}, false, inWritable},
+        {"named", {"--log", named}, false, named},
+        {"verbose", {"--verbose"}, true, ""},
+        {"verbose and named", {"--verbose", "--log", named}, true, named},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir_ / "writable");
+        std::filesystem::remove(named);
+        std::vector<std::string> args = {"--script", script("wait 0.1\n")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto outcome = run(args);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.err.find("varn: app launched") != std::string::npos, c.onStderr) << outcome.err;
+        if (c.file.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(inWritable));
+            EXPECT_EQ(outcome.out.find("the full log is in"), std::string::npos) << outcome.out;
+        } else {
+            EXPECT_NE(varn::test::readFile(c.file).find("varn: app launched"), std::string::npos);
+            EXPECT_NE(outcome.out.find("varn: the full log is in " + c.file), std::string::npos)
+                << outcome.out;
+        }
+    }
 }
 
 TEST_F(RunnerBinary, RunsAScriptToItsEnd) {
@@ -140,8 +201,9 @@ TEST_F(RunnerBinary, LogChecksReadOnlyWhatCameSinceTheirLastLook) {
     }
 }
 
-// The launch against a real varn-services, the menu and the demo battle: two runs of one seed and
-// script log the same lines and print the same summary, and the log file holds only its own run.
+// The launch against a real varn-services, the menu and the demo battle: runs of one seed and script
+// log the same lines and print the same summary, whether idle frames are skipped (the first two) or
+// stepped one by one (the third), and the log file holds only its own run.
 TEST_F(RunnerBinary, ASeededScriptRunTwiceLogsTheSameWithTheServices) {
     std::string path = script(
         "until-scene 1 60\n"
@@ -150,9 +212,10 @@ TEST_F(RunnerBinary, ASeededScriptRunTwiceLogsTheSameWithTheServices) {
         "until-scene 13 10\n"
         "wait 20\n");
     std::string logFile = (dir_ / "run.log").string();
-    std::string logs[2];
-    std::string summaries[2];
-    for (int i = 0; i < 2; ++i) {
+    constexpr int kRuns = 3;
+    std::string logs[kRuns];
+    std::string summaries[kRuns];
+    for (int i = 0; i < kRuns; ++i) {
         SCOPED_TRACE(i);
         varn::test::ServicesServer server;
         ASSERT_TRUE(server.start()) << server.error();
@@ -160,19 +223,27 @@ TEST_F(RunnerBinary, ASeededScriptRunTwiceLogsTheSameWithTheServices) {
             std::regex_replace(varn::test::readFile(VARN_BUILD_DIR "/varn.json"),
                                std::regex("http://127\\.0\\.0\\.1:[0-9]+"), server.url());
         TempDir writable;
-        auto outcome = run({"--config", dir_.write("varn.json", config), "--resources", VARN_PACKAGE_DIR,
-                            "--writable", writable.str(), "--script", path, "--seed", "11", "--log", logFile},
-                           false);
+        std::vector<std::string> args = {"--config",    dir_.write("varn.json", config),
+                                         "--resources", VARN_PACKAGE_DIR,
+                                         "--writable",  writable.str(),
+                                         "--script",    path,
+                                         "--seed",      "11",
+                                         "--log",       logFile};
+        if (i == 2) args.push_back("--every-frame");
+        auto outcome = run(args, false);
         ASSERT_EQ(outcome.status, 0) << outcome.err;
         EXPECT_NE(server.log().find("launch: setlaunch action 1"), std::string::npos) << server.log();
         logs[i] = varn::test::readFile(logFile);
         summaries[i] = outcome.out.substr(0, outcome.out.find("varn: wall time"));
     }
     EXPECT_NE(summaries[0].find("scenes visited: 0 1 13"), std::string::npos) << summaries[0];
-    EXPECT_EQ(summaries[0], summaries[1]);
     EXPECT_EQ(occurrences(logs[0], "varn: app launched"), 1u);
-    EXPECT_TRUE(logs[0] == logs[1]) << "the logs differ first at line "
-                                    << firstDifferentLine(logs[0], logs[1]);
+    for (int i = 1; i < kRuns; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(summaries[i], summaries[0]);
+        EXPECT_TRUE(logs[i] == logs[0])
+            << "the logs differ first at line " << firstDifferentLine(logs[i], logs[0]);
+    }
 }
 
 TEST_F(RunnerBinary, FailsOnAnUnmetWaitNamingTheLine) {
