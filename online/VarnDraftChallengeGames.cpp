@@ -58,15 +58,7 @@ void VarnDraftChallenge::_setHTTPApiDeleteGame() {
 
 void VarnDraftChallenge::_setHTTPApiJoinGame(int gameId) {
     m_gameId = gameId;
-    m_joining = {};
-    for (VarnChallengeName* line : gameLines()) {
-        if (line->getGameId() != gameId) continue;
-        m_joining.id = gameId;
-        m_joining.userName = line->getGamesLabelCreator();
-        m_joining.avatarName = line->getGamesSpriteAvatar();
-        m_joining.rank = line->getGamesLabelWins();
-        m_joining.backgroundTag = line->getGamesLabelBackgroundTag();
-    }
+    m_joining = varn_lobby_list::shownGame(_gameList(), gameId, varn_lobby_list::Figure::kWins);
     varn_lobby::send(varn_lobby::joinGame(m_host, _player(), gameId), this,
                      httpresponse_selector(VarnDraftChallenge::_onHTTPApiJoinGame));
 }

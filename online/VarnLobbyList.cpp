@@ -99,6 +99,19 @@ Merged merge(engine::ui::ScrollView* list, const varn_lobby::ListAnswer& answer,
     return merged;
 }
 
+varn_lobby::ListedGame shownGame(engine::ui::ScrollView* list, int gameId, Figure figure) {
+    varn_lobby::ListedGame game;
+    for (VarnChallengeName* line : lines(list)) {
+        if (line->getGameId() != gameId) continue;
+        game.id = gameId;
+        game.userName = line->getGamesLabelCreator();
+        game.avatarName = line->getGamesSpriteAvatar();
+        game.rank = figure == Figure::kWins ? line->getGamesLabelWins() : line->getGamesLabelRang();
+        game.backgroundTag = line->getGamesLabelBackgroundTag();
+    }
+    return game;
+}
+
 void placeLines(engine::ui::ScrollView* list) {
     if (!list) return;
     const float height = VarnChallengeName::lineHeight();

@@ -39,6 +39,10 @@ struct Merged {
 Merged merge(engine::ui::ScrollView* list, const varn_lobby::ListAnswer& answer, int hostedGameId,
              int ownGameId, Figure figure, engine::Ref* target, engine::ui::SEL_TouchEvent handler);
 
+// The game of the line with that id as the line shows it (its creator, avatar, figure and
+// background), the opponent of a join; an id of 0 when no line has it.
+varn_lobby::ListedGame shownGame(engine::ui::ScrollView* list, int gameId, Figure figure);
+
 // Lays the lines out from the top, one line and a tenth apart, and sizes the list to them.
 void placeLines(engine::ui::ScrollView* list);
 

@@ -45,6 +45,25 @@ game_config() {
     sed -e "s|127.0.0.1:8765|127.0.0.1:$PORT|g" -e "s|\"deviceId\": \"0\"|\"deviceId\": \"$1\"|" "$CONFIG" >"$2"
 }
 
+# The developer words act only with the test switch on: a copy of the package with it on, which
+# the runners play from then on.
+test_switch_package() {
+    cp -r "$RESOURCES" "$WORK/package"
+    sed -i 's/"TestFunctions": 0/"TestFunctions": 1/' "$WORK/package/setting.json"
+    grep -q '"TestFunctions": 1' "$WORK/package/setting.json" || fail "the package's test switch was not set"
+    RESOURCES="$WORK/package"
+}
+
+# bot_configs HOST-KEY JOIN-KEY FIRST-ID: the configurations of "host" and "joiner" (device ids
+# FIRST-ID and the next), with the short developer words "bh" and "bj" for the bot keys of
+# hiddenModes given.
+bot_configs() {
+    game_config "$3" "$WORK/host.json"
+    game_config "$(($3 + 1))" "$WORK/joiner.json"
+    sed -i -e "s/\"$1\": \"[a-z]*\"/\"$1\": \"bh\"/" -e "s/\"$2\": \"[a-z]*\"/\"$2\": \"bj\"/" \
+        "$WORK/host.json" "$WORK/joiner.json"
+}
+
 # run_varn NAME SCRIPT [OPTIONS]: one runner on a fresh writable directory of its own, its log in
 # NAME.log (and on stderr with --verbose); further options go to the runner.
 run_varn() {

@@ -10,17 +10,8 @@ source "$HERE/../services.sh"
 begin_flow "$@"
 start_services "$SERVICES_CONFIG"
 
-# The developer words act only with the test switch on: a copy of the package with it on, and short
-# words of the two online bots in the configuration.
-cp -r "$RESOURCES" "$WORK/package"
-sed -i 's/"TestFunctions": 0/"TestFunctions": 1/' "$WORK/package/setting.json"
-grep -q '"TestFunctions": 1' "$WORK/package/setting.json" || fail "the package's test switch was not set"
-RESOURCES="$WORK/package"
-for device in host:301 joiner:302; do
-    game_config "${device#*:}" "$WORK/${device%:*}.json"
-    sed -i -e 's/"onlineBotHost": "[a-z]*"/"onlineBotHost": "oh"/' -e 's/"onlineBotJoin": "[a-z]*"/"onlineBotJoin": "oj"/' \
-        "$WORK/${device%:*}.json"
-done
+test_switch_package
+bot_configs onlineBotHost onlineBotJoin 301
 
 # The joiner starts once the host's game is open.
 host_then_join "$HERE/host.varn" "$HERE/join.varn" "POST APICreateGame completed"
