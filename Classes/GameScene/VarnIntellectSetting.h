@@ -4,25 +4,12 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "Classes/BattleCore/BattleWeightKeys.h"
+
 namespace varn_intellect {
-
-// What a card value is weighed against; a file's values are truncated toward zero.
-struct Middles {
-    int initiative = 50;
-    int attack = 4;
-    int health = 8;
-
-    // Stores a middle of the file; false for a key that names none.
-    bool set(std::string_view key, double value);
-    std::optional<int> get(std::string_view key) const;
-};
-
-// A file's number as a weight, pinned to the float range.
-float toWeight(double value);
 
 // Hands every number member of the file to take, in file order. A file that is missing or is no
 // JSON array hands over nothing and returns false: the caller keeps its defaults, so a battle goes

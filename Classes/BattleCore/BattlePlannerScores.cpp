@@ -1,0 +1,99 @@
+#include "Classes/BattleCore/BattlePlannerScores.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "data/VarnCardData.h"
+
+namespace battle {
+
+using namespace varn_intellect;
+
+namespace {
+
+// The kinds a wounded ally may be of, each with the target filter a healer needs for it.
+struct HealKind {
+    bool (VarnCardData::*isKind)() const;
+    bool (VarnCardData::*isTarget)() const;
+};
+constexpr HealKind kHealKinds[] = {
+    {&VarnCardData::isTypeOrganic, &VarnCardData::isTargetOrganic},
+    {&VarnCardData::isTypeCybernetic, &VarnCardData::isTargetCybernetic},
+    {&VarnCardData::isTypeMechanical, &VarnCardData::isTargetMechanical},
+};
+
+float flag(bool value) { return value ? 1.0f : 0.0f; }
+
+int weightIndex(std::string_view key) {
+    for (size_t i = 0; i < kWeightKeys.size(); ++i)
+        if (key == kWeightKeys[i].key) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+bool BattlePlannerScores::setSetting(std::string_view key, double value) {
+    if (middles_.set(key, value)) return true;
+    const int index = weightIndex(key);
+    if (index < 0) return false;
+    weights_[static_cast<size_t>(index)] = toWeight(value);
+    return true;
+}
+
+float BattlePlannerScores::getSettingValue(std::string_view key) const {
+    if (const std::optional<int> middle = middles_.get(key)) return static_cast<float>(*middle);
+    const int index = weightIndex(key);
+    return index >= 0 ? weights_[static_cast<size_t>(index)] : 0.0f;
+}
+
+bool BattlePlannerScores::allWeightsZero() const {
+    return std::all_of(weights_.begin(), weights_.end(), [](float weight) { return weight == 0.0f; });
+}
+
+float BattlePlannerScores::sumAllParameters(const VarnCardData& record) const {
+    const int middles[] = {0, middles_.initiative, middles_.attack, middles_.health};
+    float sum = 0;
+    for (int i = 0; i < kCardWeightCount; ++i) {
+        const WeightKey& key = kWeightKeys[static_cast<size_t>(i)];
+        if (key.skipActionCard && record.getCardType() == VarnCardData::kActionCardType) continue;
+        const int64_t value = static_cast<int64_t>(key.value(record)) - middles[static_cast<int>(key.middle)];
+        sum += weights_[static_cast<size_t>(i)] * static_cast<float>(value);
+    }
+    return sum;
+}
+
+float BattlePlannerScores::sumAllParametersThisOpponentCards(const VarnCardData& record, int side,
+                                                             const std::vector<TableCard>& table) const {
+    int stealth = 0;
+    int detector = 0;
+    int flying = 0;
+    int antiAir = 0;
+    for (const TableCard& other : table) {
+        if (other.side != 1 - side) continue;
+        stealth += other.record->isTypeStealth();
+        detector += other.record->isTypeDetector();
+        flying += other.record->isTypeFlying();
+        antiAir += other.record->isTargetFlying();
+    }
+    return weights_[kWorthDetectorThisStealth] * flag(record.isTypeDetector()) * static_cast<float>(stealth) +
+           weights_[kWorthStealthThisDetector] * flag(record.isTypeStealth()) * static_cast<float>(detector) +
+           weights_[kWorthAntiAirThisFlying] * flag(record.isTargetFlying()) * static_cast<float>(flying) +
+           weights_[kWorthFlyingThisAntiAir] * flag(record.isTypeFlying()) * static_cast<float>(antiAir);
+}
+
+float BattlePlannerScores::sumAllParametersThisPlayerCards(const VarnCardData& record, int side,
+                                                           const std::vector<TableCard>& table) const {
+    if (record.getTypeHeal() == 0) return 0;
+    int balance = 0;
+    for (const TableCard& ally : table) {
+        const VarnCardData& wounded = *ally.record;
+        if (ally.side != side || wounded.getHealth() == wounded.getHealthStart()) continue;
+        // An ally of several kinds counts once per kind.
+        for (const HealKind& kind : kHealKinds)
+            if ((wounded.*kind.isKind)()) balance += (record.*kind.isTarget)() ? 1 : -1;
+    }
+    return weights_[kWorthHealThisWounded] * static_cast<float>(record.getTypeHeal()) *
+           static_cast<float>(balance);
+}
+
+}  // namespace battle
