@@ -70,6 +70,8 @@ public:
     bool hasCardOnTable(int side) const;
     bool isTarget(int actorTag, int targetTag) const;
     std::vector<int> targetsOf(int actorTag) const;
+    // A draw from the rules' stream, for the computer's choice of where in a row a card goes.
+    int draw(int count) { return state_.random.below(count); }
     // Whose turn it is: the acting card's side in the action phase, 0 otherwise.
     int sideToAct() const;
 

@@ -13,11 +13,21 @@ namespace battle {
 
 bool BattleCore::_fire(const BattleCommand& command) {
     BattleCard* actor = state_.card(command.tag);
-    if (!actor || command.tag != state_.actor || actor->side() != command.side ||
-        actor->data().isCardMadeMove() || !isTarget(command.tag, command.target)) {
+    const BattleCard* current = state_.card(state_.actor);
+    // Another card of the actor's side at the same initiative may take the turn (the switch).
+    const bool mayAct =
+        actor && current &&
+        (actor == current || BattleTargetRules::canActInstead(current->data(), current->tag, actor->data(),
+                                                              actor->tag, actor->area));
+    if (!mayAct || actor->side() != command.side || actor->data().isCardMadeMove() ||
+        !isTarget(command.tag, command.target)) {
         engine::log("BattleCore: card %d of side %d cannot fire at card %d", command.tag, command.side,
                     command.target);
         return false;
+    }
+    if (actor != current) {
+        state_.actor = actor->tag;
+        _emit(EventKind::kActorChosen, actor->tag);
     }
     VarnCardData& a = actor->data();
     const BattleCard* target = state_.card(command.target);

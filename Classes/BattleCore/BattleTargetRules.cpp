@@ -219,6 +219,13 @@ bool BattleTargetRules::isCardEnemies(const VarnCardData& a, const VarnCardData&
     return a.isTypeAlly() != b.isTypeAlly() && a.isTypeEnemy() != b.isTypeEnemy();
 }
 
+bool BattleTargetRules::canActInstead(const VarnCardData& a, int actorTag, const VarnCardData& c,
+                                      int otherTag, int otherArea) {
+    return actorTag != otherTag && c.getInitiative() == a.getInitiative() && isCardAllies(a, c) &&
+           isTableRow(otherArea) && a.getTypeMultiAttack() == a.getTypeMultiAttackStart() &&
+           isCardAble(c, otherArea);
+}
+
 bool BattleTargetRules::isDetectorFor(const VarnCardData& active, const VarnCardData& card, int area) {
     return isTableRow(area) && card.getHealth() != 0 && isCardSameType(active, card) && card.isTypeDetector();
 }

@@ -34,6 +34,10 @@ public:
     static bool isCardAllies(const VarnCardData& a, const VarnCardData& b);
     static bool isCardSameType(const VarnCardData& a, const VarnCardData& b);
     static bool isCardEnemies(const VarnCardData& a, const VarnCardData& b);
+    // Another card of the actor's side, on the table, that could act now in its place (a multiple
+    // attack under way ties the turn to the actor).
+    static bool canActInstead(const VarnCardData& actor, int actorTag, const VarnCardData& other,
+                              int otherTag, int otherArea);
     // Whether a detector living on the table takes the side of the acting card.
     static bool isDetectorFor(const VarnCardData& active, const VarnCardData& card, int area);
 };

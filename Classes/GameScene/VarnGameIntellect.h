@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Classes/BattleCore/BattlePlannerScores.h"
-#include "Classes/GameScene/VarnIntellectSetting.h"
+#include "Classes/BattleCore/BattleWeightFile.h"
 
 namespace engine {
 class Array;

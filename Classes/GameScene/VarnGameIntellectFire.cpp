@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/BattleCore/BattleTargetRules.h"
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGameLogic.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr const char* kNoTargetChosen = "the computer chooses no target";
 // Played when the turn goes to another card of the same initiative.
 constexpr int kSoundHandOver = 19;
-
-bool isTableArea(int area) { return VarnCard::isTableRow(area); }
 
 // Missing health as the wound factor weighs it.
 float wounds(const VarnCardData& card) {
@@ -96,13 +95,9 @@ VarnGameIntellectFire::Worth VarnGameIntellectFire::_getCardTargetWorthForFire(V
 }
 
 bool VarnGameIntellectFire::_compareCardsOnActivity(const VarnCard* actor, const VarnCard* other) const {
-    if (!actor || !other || actor->getTag() == other->getTag()) return false;
-    const VarnCardData& a = *actor->getCardData();
-    const VarnCardData& c = *other->getCardData();
-    return c.getInitiative() == a.getInitiative() && c.isTypeAlly() == a.isTypeAlly() &&
-           c.isTypeEnemy() == a.isTypeEnemy() && isTableArea(other->getArea()) &&
-           a.getTypeMultiAttack() == a.getTypeMultiAttackStart() && !c.isCardMadeMove() &&
-           !c.isCardWorthless() && c.getHealth() != 0 && !c.isCardNotTarget() && c.isTypeAttackNullDamage();
+    return actor && other &&
+           battle::BattleTargetRules::canActInstead(*actor->getCardData(), actor->getTag(),
+                                                    *other->getCardData(), other->getTag(), other->getArea());
 }
 
 engine::Node* VarnGameIntellectFire::getCardTargetForFire(engine::Node*& acting) {

@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "Classes/BattleCore/BattleFireScores.h"
-#include "Classes/GameScene/VarnIntellectSetting.h"
+#include "Classes/BattleCore/BattleWeightFile.h"
 
 namespace engine {
 class Array;

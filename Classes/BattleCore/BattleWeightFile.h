@@ -1,13 +1,11 @@
-// What the computer opponent's two weight files share: their form (a JSON array of objects whose
-// number members are taken, later ones overwriting earlier ones) and the three middles a card value
-// is weighed against. The placement planner and the target chooser each keep their own weights.
+// The form of the computer's two weight files: a JSON array of objects whose number members are
+// taken, later ones overwriting earlier ones. The placement planner and the target chooser each
+// keep their own weights.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include "Classes/BattleCore/BattleWeightKeys.h"
 
 namespace varn_intellect {
 
