@@ -89,6 +89,9 @@ public:
     const std::vector<std::string>& getCardBacks() const { return cardBacks_; }
     VarnCampaignSetting* getCampaignSetting() const { return campaignSetting_.get(); }
     bool isGameOver() const { return isGameOver_; }
+    // Hands a side to the computer for the rest of the battle, in every game type: side 1 as the
+    // player's bot does, side 2 where no remote player holds it. False (and logged) otherwise.
+    bool setComputerPlays(int side);
 
     // ----- tactics phase (VarnGameTactics*.cpp), public part -----
     // Puts a card of the battle into an area in the tactics phase when the rules allow it: the
@@ -425,6 +428,8 @@ private:
                            engine::FiniteTimeAction* press);
     // The demo loop runs every second, or stops.
     void _setDemoLoop(bool run);
+    // The player's side played by the computer or by the player, with its sign and loop.
+    void _setPlayerBot(bool bot);
     // The tutorial's step in the tutorial battle, 0 in every other battle.
     int _tutorialStep();
     engine::ui::Widget* _getButtonOk() const;

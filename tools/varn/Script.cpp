@@ -177,6 +177,15 @@ bool parseTap(Args& args) {
 
 bool parseDrag(Args& args) { return parsePoints(args, 4); }
 
+bool parseComputerPlays(Args& args) {
+    if (args.tokens.size() != 1) return args.fail("needs one side, 1 or 2");
+    auto side = toInt(args.tokens[0]);
+    if (!side || (*side != 1 && *side != 2))
+        return args.fail("needs side 1 or 2, not \"" + args.tokens[0].text + "\"");
+    args.command.tag = *side;
+    return true;
+}
+
 struct Rule {
     std::string_view name;
     CommandKind kind;
@@ -195,10 +204,11 @@ constexpr std::array kRules = {
     Rule{"expect-log", CommandKind::ExpectLog, parseExpectLog},
     Rule{"expect-db", CommandKind::ExpectDb, parseExpectDb},
     Rule{"exec-db", CommandKind::ExecDb, parseExecDb},
+    Rule{"computer-plays", CommandKind::ComputerPlays, parseComputerPlays},
     Rule{"quit", CommandKind::Quit, parseNothing},
 };
 
-constexpr std::array<std::pair<CommandKind, std::string_view>, 12> kNames = {{
+constexpr std::array<std::pair<CommandKind, std::string_view>, 13> kNames = {{
     {CommandKind::Wait, "wait"},
     {CommandKind::UntilScene, "until-scene"},
     {CommandKind::UntilLog, "until-log"},
@@ -210,6 +220,7 @@ constexpr std::array<std::pair<CommandKind, std::string_view>, 12> kNames = {{
     {CommandKind::ExpectLog, "expect-log"},
     {CommandKind::ExpectDb, "expect-db"},
     {CommandKind::ExecDb, "exec-db"},
+    {CommandKind::ComputerPlays, "computer-plays"},
     {CommandKind::Quit, "quit"},
 }};
 
