@@ -52,7 +52,7 @@ float burstScale(int value) { return static_cast<float>(value) * kBurstScalePerP
 // Taken before the hit lands: the hit may replace the active card.
 void playHitSound(bool allyTarget) {
     VarnSoundPlayer::playSound(allyTarget ? VarnSound::kCardHealImpact
-                                          : VarnSound::kCardDamage1 + engine::Random::next() % 2);
+                                          : VarnSound::kCardDamage1 + engine::PresentationRandom::next() % 2);
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ void VarnGame::_playAnimateNumbersDamage(int amount, engine::Node* cardNode) {
     number->setScale(kNumberScale);
     number->setPosition(card->getPosition());
     _getRoot()->addChild(number, kZEffect, kTagHitNumber);
-    const float x = static_cast<float>(engine::Random::unit() - 0.5) * kNumberSpread;
+    const float x = static_cast<float>(engine::PresentationRandom::unit() - 0.5) * kNumberSpread;
     // The player's numbers fall towards the bottom, the opponent's rise towards the top.
     const float rise = card->getCardData()->isTypeAlly() ? -kNumberRise : kNumberRise;
     number->runAction(engine::Sequence::create(
@@ -215,8 +215,8 @@ void VarnGame::_showShakingScreen(int strength) {
     if (d == 0) return;
     std::vector<engine::FiniteTimeAction*> steps;
     for (int i = 0; i < kShakeSteps; ++i) {
-        const engine::Vec2 offset(static_cast<float>(engine::Random::next() % d - d / 2),
-                                  static_cast<float>(engine::Random::next() % d - d / 2));
+        const engine::Vec2 offset(static_cast<float>(engine::PresentationRandom::next() % d - d / 2),
+                                  static_cast<float>(engine::PresentationRandom::next() % d - d / 2));
         engine::MoveBy* move = engine::MoveBy::create(kShakeStepSeconds, offset);
         steps.push_back(move);
         steps.push_back(move->reverse());
