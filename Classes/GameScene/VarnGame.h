@@ -442,6 +442,9 @@ private:
     // runs of one seed compare line by line.
     void _logPlacement(engine::Node* card, int fromArea, int toArea) const;
     void _logShot(engine::Node* actor, engine::Node* target) const;
+    // A card the computer's scripted placement for the player moves: the planner's choice, or with
+    // none and an empty table the first hand card that fits.
+    bool _isScriptedPlacementCard(VarnCard* card) const;
     // Whether the player could put any hand card on the table with the points left.
     bool _canPlayerPlaceAnyCard() const;
     void _onTouchNextCardButton(engine::Ref* sender, engine::ui::TouchEventType event);
