@@ -2,6 +2,9 @@
 
 #include <httplib.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/platform/WallClock.h"
 #include "tools/services/BackupCode.h"
 #include "tools/services/RandomText.h"
@@ -23,6 +26,10 @@ constexpr const char* kSchema =
     " ReplaceTime INTEGER NOT NULL, Code TEXT NOT NULL);";
 
 constexpr const char* kUserFileField = "userfile";
+// Codes whose snapshots a user keeps: the current backup's and the one before it.
+constexpr int64_t kLiveCodesPerUser = 2;
+// Backups a redeem replaced that a user keeps.
+constexpr int64_t kOlderCopiesPerUser = 1;
 constexpr int kCodeAttempts = 4;
 constexpr size_t kCopyNameBytes = 16;
 
@@ -47,11 +54,16 @@ const ServiceAction<BackupService> BackupService::kActions[] = {
 };
 
 BackupService::BackupService(SqliteDatabase& db, BackupStore store, std::string developerKey, int codeSeconds)
-    : db_(db), store_(std::move(store)), developerKey_(std::move(developerKey)), codeSeconds_(codeSeconds) {}
+    : db_(db),
+      store_(std::move(store)),
+      developerKey_(std::move(developerKey)),
+      codeSeconds_(codeSeconds),
+      guesses_(db) {}
 
 bool BackupService::createSchema() {
     // Data bases from before codes had snapshots: their codes have none and are refused.
-    return store_.prepare() && db_.exec(kSchema) && db_.addColumnIfMissing("BackupCodes", "Snapshot", "TEXT");
+    return store_.prepare() && db_.exec(kSchema) &&
+           db_.addColumnIfMissing("BackupCodes", "Snapshot", "TEXT") && guesses_.createSchema();
 }
 
 bool BackupService::handles(std::string_view action) const { return findAction(kActions, action) != nullptr; }
@@ -134,6 +146,7 @@ ServiceReply BackupService::_uploadFile(const ServiceForm& form) {
     if (!record.run()) return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
     auto code = _storeCode(userHash);
     if (!code) return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
+    _pruneOlderBackups(userHash);
     log("backup: uploadfile stored %zu bytes for %s", file->content.size(), userHash.c_str());
     return ServiceReply::json({{{"error", "0"}, {"code", *code}}});
 }
@@ -172,22 +185,69 @@ void BackupService::_dropExpiredSnapshots(time_t now) {
     clear.bind(1, oldest).run();
 }
 
+void BackupService::_pruneOlderBackups(const std::string& userHash) {
+    // Newest first by the order of insertion; several may share a second.
+    SqliteStatement codes(db_,
+                          "SELECT Code, Snapshot FROM BackupCodes WHERE UserHash = ? AND RedeemedBy IS NULL"
+                          " AND Snapshot IS NOT NULL ORDER BY rowid DESC LIMIT -1 OFFSET ?");
+    codes.bind(1, userHash).bind(2, kLiveCodesPerUser);
+    std::vector<std::pair<std::string, std::string>> retired;
+    while (codes.stepRow()) retired.emplace_back(codes.columnText(0), codes.columnText(1));
+    codes.reset();
+    // The row stays, so that the code is told as given up rather than unknown.
+    SqliteStatement retire(db_, "UPDATE BackupCodes SET Snapshot = NULL WHERE Code = ?");
+    for (const auto& [code, snapshot] : retired) {
+        retire.reset();
+        if (retire.bind(1, code).run()) store_.removeSnapshot(snapshot);
+    }
+
+    SqliteStatement copies(db_,
+                           "SELECT rowid, Copy FROM ReplacedBackups WHERE UserHash = ? ORDER BY rowid DESC"
+                           " LIMIT -1 OFFSET ?");
+    copies.bind(1, userHash).bind(2, kOlderCopiesPerUser);
+    std::vector<std::pair<int64_t, std::string>> dropped;
+    while (copies.stepRow()) dropped.emplace_back(copies.columnInt(0), copies.columnText(1));
+    copies.reset();
+    SqliteStatement drop(db_, "DELETE FROM ReplacedBackups WHERE rowid = ?");
+    for (const auto& [row, copy] : dropped) {
+        drop.reset();
+        if (drop.bind(1, row).run()) store_.removeOlderCopy(copy);
+    }
+    if (!retired.empty() || !dropped.empty()) {
+        log("backup: %s keeps its latest backups: %zu older codes given up, %zu older copies removed",
+            userHash.c_str(), retired.size(), dropped.size());
+    }
+}
+
 ServiceReply BackupService::_changeBackup(const ServiceForm& form) {
     if (auto rejected = checkCodeRequest(name(), "changebackup", form, developerKey_)) return *rejected;
     const std::string code = form.fieldOr("code");
     const std::string userHash = form.fieldOr("userhash");
-    return _redeemCode(code, userHash);
+    const std::string address = form.remoteAddress();
+    if (auto refused =
+            guesses_.refusal(name(), "changebackup", userHash, address, engine::WallClock::now())) {
+        return *refused;
+    }
+    return _redeemCode(code, userHash, address);
 }
 
-ServiceReply BackupService::_redeemCode(const std::string& code, const std::string& userHash) {
+ServiceReply BackupService::_redeemCode(const std::string& code, const std::string& userHash,
+                                        const std::string& address) {
     time_t now = engine::WallClock::now();
     SqliteTransaction transaction(db_);
     SqliteStatement find(db_,
                          "SELECT UserHash, RedeemedBy, CreateTime, IFNULL(Snapshot, '') FROM BackupCodes"
                          " WHERE Code = ?");
     find.bind(1, code);
-    if (!transaction.isOpen() || !find.stepRow()) {
+    if (!transaction.isOpen()) {
+        log("backup: changebackup failed for %s", userHash.c_str());
+        return codeError(kWordServerError);
+    }
+    if (!find.stepRow()) {
         log("backup: changebackup: unknown code");
+        find.reset();
+        guesses_.noteFailure(userHash, address, now);
+        transaction.commit();
         return codeError(kWordUnknownCode);
     }
     std::string owner = find.columnText(0);
@@ -201,6 +261,11 @@ ServiceReply BackupService::_redeemCode(const std::string& code, const std::stri
     }
     if (expired) {
         log("backup: changebackup: code expired");
+        return codeError(kWordExpiredCode);
+    }
+    if (snapshot.empty()) {
+        // A later upload of its owner gave it up (or it comes from before codes had snapshots).
+        log("backup: changebackup: code given up for a later upload");
         return codeError(kWordExpiredCode);
     }
     auto bytes = store_.readSnapshot(snapshot);
@@ -226,6 +291,7 @@ ServiceReply BackupService::_redeemCode(const std::string& code, const std::stri
         return codeError(kWordServerError);
     }
     store_.removeSnapshot(snapshot);
+    _pruneOlderBackups(userHash);
     log("backup: changebackup gave the backup of %s to %s", owner.c_str(), userHash.c_str());
     return ServiceReply::json({{{"Reward", kRewardBackup}}});
 }
