@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -26,12 +27,27 @@ constexpr const char* kSchema =
     " ReplaceTime INTEGER NOT NULL, Code TEXT NOT NULL);";
 
 constexpr const char* kUserFileField = "userfile";
-// Codes whose snapshots a user keeps: the current backup's and the one before it.
-constexpr int64_t kLiveCodesPerUser = 2;
-// Backups a redeem replaced that a user keeps.
-constexpr int64_t kOlderCopiesPerUser = 1;
 constexpr int kCodeAttempts = 4;
 constexpr size_t kCopyNameBytes = 16;
+
+// What a user keeps of its older backups: the snapshots of its newest codes (the current backup's
+// and the one before it), and the last backup a redeem replaced. The rows beyond them, newest first
+// by the order of insertion (several may share a second), each with the name of its file; the
+// statement that forgets one (a code's row stays, so that it is told as given up rather than
+// unknown); and how its file goes.
+struct KeptFiles {
+    const char* beyondNewest;
+    int64_t count;
+    const char* forget;
+    void (BackupStore::*remove)(const std::string&) const;
+};
+const KeptFiles kKept[] = {
+    {"SELECT Code, Snapshot FROM BackupCodes WHERE UserHash = ? AND RedeemedBy IS NULL"
+     " AND Snapshot IS NOT NULL ORDER BY rowid DESC LIMIT -1 OFFSET ?",
+     2, "UPDATE BackupCodes SET Snapshot = NULL WHERE Code = ?", &BackupStore::removeSnapshot},
+    {"SELECT Copy, Copy FROM ReplacedBackups WHERE UserHash = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?", 1,
+     "DELETE FROM ReplacedBackups WHERE Copy = ?", &BackupStore::removeOlderCopy},
+};
 
 // Error words of the code replies, read by the game under "Error".
 constexpr const char* kWordUnknownCode = "errorcode";
@@ -186,36 +202,25 @@ void BackupService::_dropExpiredSnapshots(time_t now) {
 }
 
 void BackupService::_pruneOlderBackups(const std::string& userHash) {
-    // Newest first by the order of insertion; several may share a second.
-    SqliteStatement codes(db_,
-                          "SELECT Code, Snapshot FROM BackupCodes WHERE UserHash = ? AND RedeemedBy IS NULL"
-                          " AND Snapshot IS NOT NULL ORDER BY rowid DESC LIMIT -1 OFFSET ?");
-    codes.bind(1, userHash).bind(2, kLiveCodesPerUser);
-    std::vector<std::pair<std::string, std::string>> retired;
-    while (codes.stepRow()) retired.emplace_back(codes.columnText(0), codes.columnText(1));
-    codes.reset();
-    // The row stays, so that the code is told as given up rather than unknown.
-    SqliteStatement retire(db_, "UPDATE BackupCodes SET Snapshot = NULL WHERE Code = ?");
-    for (const auto& [code, snapshot] : retired) {
-        retire.reset();
-        if (retire.bind(1, code).run()) store_.removeSnapshot(snapshot);
+    size_t removed[std::size(kKept)] = {};
+    for (size_t k = 0; k < std::size(kKept); ++k) {
+        const KeptFiles& kept = kKept[k];
+        SqliteStatement find(db_, kept.beyondNewest);
+        find.bind(1, userHash).bind(2, kept.count);
+        std::vector<std::pair<std::string, std::string>> rows;
+        while (find.stepRow()) rows.emplace_back(find.columnText(0), find.columnText(1));
+        find.reset();
+        SqliteStatement forget(db_, kept.forget);
+        for (const auto& [key, file] : rows) {
+            forget.reset();
+            if (!forget.bind(1, key).run()) continue;
+            (store_.*kept.remove)(file);
+            ++removed[k];
+        }
     }
-
-    SqliteStatement copies(db_,
-                           "SELECT rowid, Copy FROM ReplacedBackups WHERE UserHash = ? ORDER BY rowid DESC"
-                           " LIMIT -1 OFFSET ?");
-    copies.bind(1, userHash).bind(2, kOlderCopiesPerUser);
-    std::vector<std::pair<int64_t, std::string>> dropped;
-    while (copies.stepRow()) dropped.emplace_back(copies.columnInt(0), copies.columnText(1));
-    copies.reset();
-    SqliteStatement drop(db_, "DELETE FROM ReplacedBackups WHERE rowid = ?");
-    for (const auto& [row, copy] : dropped) {
-        drop.reset();
-        if (drop.bind(1, row).run()) store_.removeOlderCopy(copy);
-    }
-    if (!retired.empty() || !dropped.empty()) {
+    if (removed[0] + removed[1] > 0) {
         log("backup: %s keeps its latest backups: %zu older codes given up, %zu older copies removed",
-            userHash.c_str(), retired.size(), dropped.size());
+            userHash.c_str(), removed[0], removed[1]);
     }
 }
 
