@@ -8,6 +8,7 @@
 
 #include "OldVersionFile.h"
 #include "StoreTestEnvironment.h"
+#include "engine/network/ServiceConfig.h"
 
 namespace varn::test {
 namespace {
@@ -142,9 +143,20 @@ TEST_F(RestoreTest, AFileCostlyToCheckIsRefusedByTheBoundsOfTheChecks) {
         EXPECT_EQ(VarnWorkingDB::_prepareRestoredFile(backupPath(), c.bounds), c.refusal);
         EXPECT_EQ(valueOnBackup("select VersionInfo from GameVersion where Id = 1"), "370");
     }
-    // The bounds go with the check: a sound file passes as ever.
-    std::filesystem::remove(backupPath());
+}
+
+// The bounds leave room for any backup the game takes: one of nearly the largest download, of a
+// version the chain upgrades.
+TEST_F(RestoreTest, ASoundFileOfTheLargestSizeIsWithinTheBounds) {
     ASSERT_TRUE(buildOldVersionFile(backupPath(), 300));
+    sqlOnBackup(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150000)"
+        " INSERT INTO [ReservBack] SELECT 'Cardback_' || i || '_of_a_long_name', i % 2 FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000)"
+        " INSERT INTO [LogGamesPlayed] (PlayerDeckId, GameType) SELECT 1, 8 FROM n;");
+    const auto size = std::filesystem::file_size(backupPath());
+    EXPECT_GT(size, engine::ServiceConfig::kDefaultMaxBackupBytes * 3 / 4);
+    EXPECT_LE(size, engine::ServiceConfig::kDefaultMaxBackupBytes);
     EXPECT_EQ(VarnWorkingDB::_prepareRestoredFile(backupPath()), "");
 }
 

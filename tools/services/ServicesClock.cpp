@@ -7,13 +7,13 @@
 
 namespace services {
 
-void ServicesClock::tick() const {
-    if (file_.empty()) return;
-    auto text = readFileNoFollow(file_);
+void ServicesClock::tick(const std::string& file) {
+    if (file.empty()) return;
+    auto text = readFileNoFollow(file);
     std::string seconds = text ? *text : std::string();
     while (!seconds.empty() && (seconds.back() == '\n' || seconds.back() == ' ')) seconds.pop_back();
     if (!isInteger(seconds) || seconds.front() == '-') {
-        log("services: the clock file %s holds no time", file_.c_str());
+        log("services: the clock file %s holds no time", file.c_str());
         return;
     }
     engine::WallClock::set(static_cast<time_t>(std::stoll(seconds)));

@@ -5,21 +5,14 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 namespace services {
 
 class ServicesClock {
 public:
-    // An empty path: the system clock.
-    explicit ServicesClock(std::string file) : file_(std::move(file)) {}
-
-    // Sets the wall clock to the file's time; a file that cannot be read or holds no time is
-    // logged and the clock stays where it was.
-    void tick() const;
-
-private:
-    std::string file_;
+    // Before a request: with a file, the wall clock set to its time (a file that cannot be read or
+    // holds no time is logged, and the clock stays where it was); with an empty path, nothing.
+    static void tick(const std::string& file);
 };
 
 }  // namespace services

@@ -11,6 +11,7 @@
 #include "tools/services/HttpFront.h"
 #include "tools/services/LaunchService.h"
 #include "tools/services/LobbyService.h"
+#include "tools/services/ServicesClock.h"
 #include "tools/services/ServicesLog.h"
 
 namespace services {
@@ -82,10 +83,7 @@ std::string frontRejection(int status) {
 }  // namespace
 
 ServicesServer::ServicesServer(ServicesSettings settings, std::string dataDir)
-    : settings_(std::move(settings)),
-      dataDir_(std::move(dataDir)),
-      clock_(settings_.clockFile),
-      http_(std::make_unique<ServicesHttp>()) {
+    : settings_(std::move(settings)), dataDir_(std::move(dataDir)), http_(std::make_unique<ServicesHttp>()) {
     HttpFront::Limits limits;
     limits.requestSeconds = settings_.requestSeconds;
     limits.maxConnections = settings_.maxConnections;
@@ -176,7 +174,7 @@ void ServicesServer::_route(Service& service, const void* requestPtr, void* resp
     const auto& req = *static_cast<const httplib::Request*>(requestPtr);
     auto& res = *static_cast<httplib::Response*>(responsePtr);
     std::lock_guard<std::mutex> lock(mutex_);
-    clock_.tick();
+    ServicesClock::tick(settings_.clockFile);
     ServiceReply reply;
     std::string action = req.get_param_value("action");
     if (action.empty()) {

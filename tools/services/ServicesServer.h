@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "tools/services/Service.h"
-#include "tools/services/ServicesClock.h"
 #include "tools/services/ServicesSettings.h"
 #include "tools/services/Sqlite.h"
 
@@ -45,7 +44,6 @@ private:
 
     ServicesSettings settings_;
     std::string dataDir_;
-    ServicesClock clock_;
     std::unique_ptr<SqliteDatabase> db_;
     std::vector<std::unique_ptr<Service>> services_;
     std::unique_ptr<ServicesHttp> http_;
