@@ -38,21 +38,25 @@ std::optional<ServiceReply> CodeGuessLimit::refusal(const char* service, const c
 
     SqliteStatement find(
         db_, "SELECT Failures, WindowStart, WindowGuesses FROM CodeGuesses WHERE Kind = ? AND Who = ?");
-    bool limited[2] = {false, false};
-    int64_t windowStart[2] = {seconds, seconds};
-    int64_t guesses[2] = {0, 0};
+    // The minute of each key that has used its free guesses.
+    struct Window {
+        bool limited = false;
+        int64_t start = 0;
+        int64_t guesses = 0;
+    };
     const auto keys = keysOf(userHash, address);
+    std::array<Window, 2> windows;
     for (size_t i = 0; i < keys.size(); ++i) {
         find.reset();
         find.bind(1, keys[i].kind).bind(2, keys[i].who);
         if (!find.stepRow() || find.columnInt(0) < kFreeFailures) continue;
-        limited[i] = true;
+        Window& window = windows[i];
+        window.limited = true;
         // A new minute opens once the last one is over.
-        if (seconds - find.columnInt(1) < kWindowSeconds) {
-            windowStart[i] = find.columnInt(1);
-            guesses[i] = find.columnInt(2);
-        }
-        if (guesses[i] >= kGuessesPerWindow) {
+        const bool sameMinute = seconds - find.columnInt(1) < kWindowSeconds;
+        window.start = sameMinute ? find.columnInt(1) : seconds;
+        window.guesses = sameMinute ? find.columnInt(2) : 0;
+        if (window.guesses >= kGuessesPerWindow) {
             log("%s: %s by %s refused: too many wrong codes from this %s", service, action, userHash.c_str(),
                 keys[i].kind);
             return ServiceReply::rejection(ServiceReply::kTooManyRequests, "toomanyguesses");
@@ -62,10 +66,10 @@ std::optional<ServiceReply> CodeGuessLimit::refusal(const char* service, const c
     SqliteStatement count(
         db_, "UPDATE CodeGuesses SET WindowStart = ?, WindowGuesses = ? WHERE Kind = ? AND Who = ?");
     for (size_t i = 0; i < keys.size(); ++i) {
-        if (!limited[i]) continue;
+        if (!windows[i].limited) continue;
         count.reset();
-        count.bind(1, windowStart[i])
-            .bind(2, guesses[i] + 1)
+        count.bind(1, windows[i].start)
+            .bind(2, windows[i].guesses + 1)
             .bind(3, keys[i].kind)
             .bind(4, keys[i].who)
             .run();
