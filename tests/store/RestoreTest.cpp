@@ -8,7 +8,6 @@
 
 #include "OldVersionFile.h"
 #include "StoreTestEnvironment.h"
-#include "engine/network/ServiceConfig.h"
 
 namespace varn::test {
 namespace {
@@ -154,9 +153,11 @@ TEST_F(RestoreTest, ASoundFileOfTheLargestSizeIsWithinTheBounds) {
         " INSERT INTO [ReservBack] SELECT 'Cardback_' || i || '_of_a_long_name', i % 2 FROM n;"
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000)"
         " INSERT INTO [LogGamesPlayed] (PlayerDeckId, GameType) SELECT 1, 8 FROM n;");
+    // The game's default services.maxBackupBytes.
+    constexpr uintmax_t kLargestDownload = 8u << 20;
     const auto size = std::filesystem::file_size(backupPath());
-    EXPECT_GT(size, engine::ServiceConfig::kDefaultMaxBackupBytes * 3 / 4);
-    EXPECT_LE(size, engine::ServiceConfig::kDefaultMaxBackupBytes);
+    EXPECT_GT(size, kLargestDownload * 3 / 4);
+    EXPECT_LE(size, kLargestDownload);
     EXPECT_EQ(VarnWorkingDB::_prepareRestoredFile(backupPath()), "");
 }
 
