@@ -4,15 +4,12 @@
 // judged before. "sqlite_peak_MB" is the most SQLite held during one judgement.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/Config.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/Log.h"
+#include "bench/store/StoreBenchDirectory.h"
 #include "store/VarnWorkingDB.h"
 
 namespace {
@@ -26,6 +23,7 @@ class BackupFiles {
 public:
     static BackupFiles& shared() {
         static BackupFiles instance;
+        instance.dir_.use();
         return instance;
     }
     // A fresh copy of the sound or of the costly file, where the judgement may change it.
@@ -35,16 +33,10 @@ public:
     }
 
 private:
-    BackupFiles() {
-        engine::LogSink::setStderrEnabled(false);
-        engine::Config::shared().loadFile(VARN_BUILD_DIR "/varn.json");
-        dir_ = fs::temp_directory_path() / ("varn-bench-restore-" + std::to_string(getpid()));
-        fs::create_directories(dir_);
-        engine::FileUtils::getInstance()->setResourcesRoot(VARN_PACKAGE_DIR);
-        engine::FileUtils::getInstance()->setWritablePath(dir_.string());
-        sound_ = dir_ / "sound.db3";
-        costly_ = dir_ / "costly.db3";
-        work_ = dir_ / "work.db3";
+    BackupFiles() : dir_("restore") {
+        sound_ = dir_.path() / "sound.db3";
+        costly_ = dir_.path() / "costly.db3";
+        work_ = dir_.path() / "work.db3";
         fs::copy_file(VARN_PACKAGE_DIR "/Varn0.db3", sound_);
         fs::copy_file(VARN_PACKAGE_DIR "/Varn0.db3", costly_);
         sqlite3* db = nullptr;
@@ -61,11 +53,8 @@ private:
                      nullptr, nullptr, nullptr);
         sqlite3_close_v2(db);
     }
-    ~BackupFiles() {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    fs::path dir_, sound_, costly_, work_;
+    StoreBenchDirectory dir_;
+    fs::path sound_, costly_, work_;
 };
 
 void judge(benchmark::State& state, bool costly, const VarnDBCheckBound::Limits& bounds, bool refused) {
