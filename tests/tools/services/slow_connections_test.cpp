@@ -1,0 +1,66 @@
+// varn-services holding many slow clients from many machines at once, as a crowd that tries to take
+// every connection would: each has sent the start of a request and adds a byte now and then. A
+// player on another machine is answered all the same, and the slow clients are all still held.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/ProcessReadings.h"
+#include "tests/support/ServiceSigning.h"
+#include "tests/support/SlowClients.h"
+#include "tests/tools/services/ServicesTestSupport.h"
+
+namespace varn::test {
+namespace {
+
+constexpr size_t kSlowClients = 10000;
+// From 127.0.0.100 to 127.0.0.199, as many from each as the cap per address lets in.
+constexpr size_t kMachines = 100;
+constexpr int kFirstMachine = 100;
+constexpr size_t kPerAddress = kSlowClients / kMachines;
+// The test's own files beside the slow clients: the player's client, the server's log and pipe.
+constexpr size_t kSpareFiles = 256;
+// Longer than the test runs: no slow client is dropped for its deadline, and a server that holds
+// no more connections answers the player only once they expire.
+constexpr int kRequestSeconds = 300;
+// Bounds on waits that end at once on a sound server.
+constexpr int kConnectSeconds = 60;
+constexpr int kAnswerSeconds = 10;
+
+class SlowConnectionsTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        // The server inherits the limit and raises its own as far as it may.
+        if (!raiseOpenFileLimit(kSlowClients + kSpareFiles)) {
+            GTEST_SKIP() << "the open-file limit is below " << kSlowClients + kSpareFiles;
+        }
+        ServicesTest::SetUp();
+    }
+    std::string moreSettings() const override {
+        return R"("requestSeconds": )" + std::to_string(kRequestSeconds) +
+               R"(, "maxConnectionsPerAddress": )" + std::to_string(kPerAddress);
+    }
+};
+
+TEST_F(SlowConnectionsTest, TenThousandSlowClientsFromAHundredMachinesLeaveAnotherAnswered) {
+    SlowClients slow(server_.port(), kSlowClients, kMachines, kFirstMachine);
+    EXPECT_EQ(slow.connect(kConnectSeconds), kSlowClients) << "connections the server did not take";
+    EXPECT_EQ(slow.trickle(), kSlowClients);
+
+    httplib::Client player("127.0.0.1", server_.port());
+    player.set_connection_timeout(kAnswerSeconds, 0);
+    player.set_read_timeout(kAnswerSeconds, 0);
+    auto reply = player.Post(kBackupPath, encode(backupForm("existsfile", signing::sha1("player one"))),
+                             "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply) << "not answered with " << kSlowClients
+                       << " slow clients connected: " << httplib::to_string(reply.error());
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(replyValue(reply->body, 0, "error"), "1");
+
+    // Held by the server itself, not waiting in its backlog, and none dropped.
+    EXPECT_GE(openFiles(server_.pid()), kSlowClients);
+    EXPECT_EQ(slow.trickle(), kSlowClients);
+}
+
+}  // namespace
+}  // namespace varn::test
