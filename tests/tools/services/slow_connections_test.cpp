@@ -2,12 +2,15 @@
 // every connection would: each has sent the start of a request and adds a byte now and then. A
 // player on another machine is answered all the same, and the slow clients are all still held.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <memory>
 #include <string>
 
 #include "tests/support/ProcessReadings.h"
 #include "tests/support/ServiceSigning.h"
 #include "tests/support/SlowClients.h"
+#include "tests/tools/services/LoopbackClient.h"
 #include "tests/tools/services/ServicesTestSupport.h"
 
 namespace varn::test {
@@ -60,6 +63,28 @@ TEST_F(SlowConnectionsTest, TenThousandSlowClientsFromAHundredMachinesLeaveAnoth
     // Held by the server itself, not waiting in its backlog, and none dropped.
     EXPECT_GE(openFiles(server_.pid()), kSlowClients);
     EXPECT_EQ(slow.trickle(), kSlowClients);
+}
+
+// The server's files run out under it (its limit lowered while it runs): what it cannot accept waits
+// in the backlog, and is served once the slow clients are gone.
+TEST_F(SlowConnectionsTest, ConnectionsBeyondTheServersFilesWaitUntilFilesAreFree) {
+    constexpr rlim_t kServerFiles = 128;
+    constexpr size_t kMoreThanFit = 300;
+    rlimit lowered{kServerFiles, kServerFiles};
+    ASSERT_EQ(::prlimit(server_.pid(), RLIMIT_NOFILE, &lowered, nullptr), 0);
+    auto slow = std::make_unique<SlowClients>(server_.port(), kMoreThanFit, kMachines, kFirstMachine);
+    EXPECT_EQ(slow->connect(kConnectSeconds), kMoreThanFit);
+
+    LoopbackSocket player("127.0.0.1", server_.port());
+    ASSERT_TRUE(
+        player.sendAll(httpRequest(kBackupPath, encode(backupForm("existsfile", signing::sha1("player one"))),
+                                   "application/x-www-form-urlencoded")));
+    slow.reset();
+    auto reply = parseReply(player.readReply(kAnswerSeconds));
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(replyValue(reply.body, 0, "error"), "1");
+    EXPECT_NE(server_.log().find("cannot accept a connection: Too many open files"), std::string::npos)
+        << server_.log();
 }
 
 }  // namespace
