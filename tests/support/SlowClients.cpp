@@ -1,7 +1,5 @@
 #include "tests/support/SlowClients.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,20 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/LoopbackAddress.h"
+
 namespace varn::test {
 
 namespace {
 
 // A head that never ends: each trickle adds a byte to its last header.
 constexpr std::string_view kHeadStart = "POST /launch/api.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
-
-sockaddr_in loopback(const std::string& address, int port) {
-    sockaddr_in socketAddress{};
-    socketAddress.sin_family = AF_INET;
-    socketAddress.sin_port = htons(static_cast<uint16_t>(port));
-    inet_pton(AF_INET, address.c_str(), &socketAddress.sin_addr);
-    return socketAddress;
-}
 
 bool sendAll(int fd, std::string_view bytes) {
     return ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
@@ -34,12 +26,12 @@ bool sendAll(int fd, std::string_view bytes) {
 }  // namespace
 
 SlowClients::SlowClients(int port, size_t count, size_t addresses, int firstAddress) {
-    const sockaddr_in server = loopback("127.0.0.1", port);
+    const sockaddr_in server = loopbackAddress("127.0.0.1", port);
     clients_.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         Client client;
         client.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        const sockaddr_in from = loopback(
+        const sockaddr_in from = loopbackAddress(
             "127.0.0." + std::to_string(firstAddress + static_cast<int>(i % std::max<size_t>(addresses, 1))),
             0);
         if (client.fd >= 0 && ::bind(client.fd, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0) {
