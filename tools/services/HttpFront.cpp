@@ -411,8 +411,9 @@ void HttpFront::_takeReplies(Clock::time_point now) {
         c.output = std::move(reply.bytes);
         c.written = 0;
         c.closeAfterWrite = c.closeAfterWrite || reply.close;
-        _enter(id, c, Phase::kWriting);
-        _setDeadline(id, c, limits_.requestSeconds, now);
+        // Most replies go out whole at once; the socket is watched, and the reply given its
+        // deadline, only when it does not take them.
+        c.phase = Phase::kWriting;
         _write(id, c, now);
     }
 }
@@ -446,7 +447,14 @@ void HttpFront::_admitParked() {
 void HttpFront::_write(uint64_t id, Connection& c, Clock::time_point now) {
     while (c.written < c.output.size()) {
         ssize_t sent = ::send(c.fd, c.output.data() + c.written, c.output.size() - c.written, MSG_NOSIGNAL);
-        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (c.interest != EventPoll::kWritable) {
+                _enter(id, c, Phase::kWriting);
+                _setDeadline(id, c, limits_.requestSeconds, now);
+            }
+            return;
+        }
         if (sent <= 0) {
             _close(id);
             return;

@@ -3,6 +3,7 @@
 // player on another machine is answered all the same, and the slow clients are all still held.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <memory>
 #include <string>
@@ -29,6 +30,10 @@ constexpr int kRequestSeconds = 300;
 // Bounds on waits that end at once on a sound server.
 constexpr int kConnectSeconds = 60;
 constexpr int kAnswerSeconds = 10;
+// A backup larger than the sockets between client and server hold (4 MB sent, 64 kB received).
+constexpr size_t kLargeBackupBytes = 6 * 1024 * 1024;
+constexpr int kSmallReceiveBuffer = 64 * 1024;
+constexpr const char* kFormType = "application/x-www-form-urlencoded";
 
 class SlowConnectionsTest : public ServicesTest {
 protected:
@@ -39,6 +44,7 @@ protected:
         }
         ServicesTest::SetUp();
     }
+    size_t maxUploadBytes() const override { return kLargeBackupBytes; }
     std::string moreSettings() const override {
         return R"("requestSeconds": )" + std::to_string(kRequestSeconds) +
                R"(, "maxConnectionsPerAddress": )" + std::to_string(kPerAddress);
@@ -53,8 +59,8 @@ TEST_F(SlowConnectionsTest, TenThousandSlowClientsFromAHundredMachinesLeaveAnoth
     httplib::Client player("127.0.0.1", server_.port());
     player.set_connection_timeout(kAnswerSeconds, 0);
     player.set_read_timeout(kAnswerSeconds, 0);
-    auto reply = player.Post(kBackupPath, encode(backupForm("existsfile", signing::sha1("player one"))),
-                             "application/x-www-form-urlencoded");
+    auto reply =
+        player.Post(kBackupPath, encode(backupForm("existsfile", signing::sha1("player one"))), kFormType);
     ASSERT_TRUE(reply) << "not answered with " << kSlowClients
                        << " slow clients connected: " << httplib::to_string(reply.error());
     EXPECT_EQ(reply->status, 200);
@@ -85,6 +91,27 @@ TEST_F(SlowConnectionsTest, ConnectionsBeyondTheServersFilesWaitUntilFilesAreFre
     EXPECT_EQ(replyValue(reply.body, 0, "error"), "1");
     EXPECT_NE(server_.log().find("cannot accept a connection: Too many open files"), std::string::npos)
         << server_.log();
+}
+
+// A reader slower than the server writes: the reply waits for the socket to take more, and goes out
+// whole.
+TEST_F(SlowConnectionsTest, AReplyLargerThanTheSocketsHoldGoesOutAsTheClientTakesIt) {
+    const std::string user = signing::sha1("player one");
+    std::string file = "SQLite format 3";
+    file.resize(kLargeBackupBytes, 'b');
+    ASSERT_EQ(upload(uploadItems(user, file, user))->status, 200);
+
+    LoopbackSocket reader("127.0.0.1", server_.port());
+    ASSERT_TRUE(reader.valid());
+    ASSERT_EQ(
+        ::setsockopt(reader.fd(), SOL_SOCKET, SO_RCVBUF, &kSmallReceiveBuffer, sizeof kSmallReceiveBuffer),
+        0);
+    ASSERT_TRUE(
+        reader.sendAll(httpRequest(kBackupPath, encode(backupForm("downloadfile", user)), kFormType)));
+    auto reply = parseReply(reader.readReply(kAnswerSeconds));
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body.size(), file.size());
+    EXPECT_TRUE(reply.body == file);
 }
 
 }  // namespace
