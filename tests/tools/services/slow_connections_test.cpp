@@ -76,15 +76,16 @@ TEST_F(SlowConnectionsTest, TenThousandSlowClientsFromAHundredMachinesLeaveAnoth
 TEST_F(SlowConnectionsTest, ConnectionsBeyondTheServersFilesWaitUntilFilesAreFree) {
     constexpr rlim_t kServerFiles = 128;
     constexpr size_t kMoreThanFit = 300;
+    const Form exists = backupForm("existsfile", signing::sha1("player one"));
+    // Answered, the server is past its start, where it fits its connections to its limit.
+    ASSERT_TRUE(postForm(kBackupPath, exists));
     rlimit lowered{kServerFiles, kServerFiles};
     ASSERT_EQ(::prlimit(server_.pid(), RLIMIT_NOFILE, &lowered, nullptr), 0);
     auto slow = std::make_unique<SlowClients>(server_.port(), kMoreThanFit, kMachines, kFirstMachine);
     EXPECT_EQ(slow->connect(kConnectSeconds), kMoreThanFit);
 
     LoopbackSocket player("127.0.0.1", server_.port());
-    ASSERT_TRUE(
-        player.sendAll(httpRequest(kBackupPath, encode(backupForm("existsfile", signing::sha1("player one"))),
-                                   "application/x-www-form-urlencoded")));
+    ASSERT_TRUE(player.sendAll(httpRequest(kBackupPath, encode(exists), kFormType)));
     slow.reset();
     auto reply = parseReply(player.readReply(kAnswerSeconds));
     EXPECT_EQ(reply.status, 200);
