@@ -258,6 +258,9 @@ public:
     bool isSetResetExplosive();
     bool isSetResetCommander();
     bool isSetResetMultiAttack();
+    // Every ability's reset above but initiative, attack and side, each asked whatever the ones
+    // before answered; true when any changed.
+    bool isSetResetAbilities();
     // ----- aura changes of values, remembered in the aura shadows -----
     void setWithAuraAttackChange(int delta);
     void setWithAuraHealChange(int delta);

@@ -97,27 +97,17 @@ std::vector<int> BattleComputer::planPlacement(const BattleCore& core, int side)
     };
     // Every non-empty subset in lexicographic order of hand positions; the first with the greatest
     // total above 0 wins.
-    std::array<int, kMaxPlannedCards + 1> positions{};
-    int k = 0;
     float bestTotal = 0;
     uint32_t best = 0;
-    for (;;) {
-        if (positions[static_cast<size_t>(k)] < n) {
-            positions[static_cast<size_t>(k) + 1] = positions[static_cast<size_t>(k)] + 1;
-            ++k;
-        } else {
-            --k;
-            if (k == 0) break;
-            ++positions[static_cast<size_t>(k)];
-        }
+    BattlePlannerScores::forEachSubset(n, [&](const int* positions, int k) {
         uint32_t subset = 0;
         int64_t cost = 0;
-        for (int i = 1; i <= k; ++i) {
-            const int at = positions[static_cast<size_t>(i)] - 1;
+        for (int i = 0; i < k; ++i) {
+            const int at = positions[i] - 1;
             subset |= 1u << at;
             cost += hand[static_cast<size_t>(at)]->getCommandPoints();
         }
-        if (cost > points) continue;
+        if (cost > points) return;
         float total = 0;
         for (int i = 0; i < n; ++i)
             if ((subset >> i & 1u) && !atLimit(i, subset)) total += scores[static_cast<size_t>(i)];
@@ -125,7 +115,7 @@ std::vector<int> BattleComputer::planPlacement(const BattleCore& core, int side)
             bestTotal = total;
             best = subset;
         }
-    }
+    });
     std::vector<int> chosen;
     for (const BattleCard& card : state.cards)
         for (int i = 0; i < n; ++i)

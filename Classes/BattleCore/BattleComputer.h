@@ -20,7 +20,7 @@ class BattleCore;
 class BattleComputer {
 public:
     // The search is exhaustive: a hand is planned over at most this many cards.
-    static constexpr int kMaxPlannedCards = 9;
+    static constexpr int kMaxPlannedCards = BattlePlannerScores::kMaxPlanned;
 
     static constexpr const char* kPlannerFile = "dataintellect/movedesk.json";
     static constexpr const char* kFireFile = "dataintellect/cardfire.json";

@@ -38,17 +38,6 @@ const ChangeER kLaterChangesER[] = {
     {&VarnCardData::getChangeExplosiveER, &VarnCardData::setTypeExplosiveStartChange},
 };
 
-// The restoring queries of the abilities a round's changes reset.
-constexpr bool (VarnCardData::*kResets[])() = {
-    &VarnCardData::isSetResetInitiative,   &VarnCardData::isSetResetAttack,
-    &VarnCardData::isSetResetStealth,      &VarnCardData::isSetResetInvincible,
-    &VarnCardData::isSetResetMultiAttack,  &VarnCardData::isSetResetCounterAttack,
-    &VarnCardData::isSetResetBloodthirst,  &VarnCardData::isSetResetDeathStrike,
-    &VarnCardData::isSetResetRegeneration, &VarnCardData::isSetResetSplashDamage,
-    &VarnCardData::isSetResetAntiAir,      &VarnCardData::isSetResetFlying,
-    &VarnCardData::isSetResetExplosive,
-};
-
 }  // namespace
 
 void BattleCore::_roundEnd() {
@@ -121,8 +110,10 @@ void BattleCore::_applyChangesERFinal() {
         if (record.getTypeRegeneration() != 0 && record.getHealth() != record.getHealthStart())
             _addHealth(card, record.getTypeRegeneration());
         if (record.getPoisoned() != 0) _addHealth(card, -record.getPoisoned());
-        bool changed = false;
-        for (auto reset : kResets) changed = (record.*reset)() || changed;
+        // Initiative and attack, then every ability, each asked whatever the others answered.
+        bool changed = record.isSetResetInitiative();
+        changed = record.isSetResetAttack() || changed;
+        changed = record.isSetResetAbilities() || changed;
         if (record.isSetResetCommander()) {
             _retag(card);
             changed = true;

@@ -5,61 +5,41 @@
 #include <cstring>
 
 #include "Classes/BattleCore/BattleCore.h"
+#include "Classes/BattleCore/BattlePutRules.h"
 #include "engine/platform/Log.h"
 
 namespace battle {
 
 namespace {
 
-constexpr int kAnyCardType = -1;
-// A row holds no more cards than the board's cursor walks through.
-constexpr int kRowCapacity = 25;
-
-// What each area a card may be put into takes.
-struct PutArea {
-    int area;
-    int side;
-    int cardType;
-    bool table;
-};
-constexpr PutArea kPutAreas[] = {
-    {2, 1, VarnCardData::kUnitCardType, true},   {6, 1, VarnCardData::kActionCardType, true},
-    {8, 1, VarnCardData::kActionCardType, true}, {4, 1, kAnyCardType, false},
-    {3, 2, VarnCardData::kUnitCardType, true},   {7, 2, VarnCardData::kActionCardType, true},
-    {9, 2, VarnCardData::kActionCardType, true}, {5, 2, kAnyCardType, false},
-};
-
-const PutArea* putArea(int area) {
-    for (const PutArea& rule : kPutAreas)
-        if (rule.area == area) return &rule;
-    return nullptr;
-}
-
-bool isSideTable(int side, int area) { return sideOfRow(area) == side; }
+bool isSideTable(int side, int area) { return BattlePutRules::isSideTable(side, area); }
 
 }  // namespace
 
 bool BattleCore::canPlace(int tag, int area) const {
     const BattleCard* card = state_.card(tag);
     if (!card || state_.over || state_.phase != kPhaseTactics) return false;
-    const VarnCardData& record = card->data();
-    const PutArea* rule = putArea(area);
     const int side = card->side();
-    if (!rule || rule->side != side || state_.side(side).passed) return false;
-    if (area == card->area) return true;
-    if (record.isCardSurvivor()) return false;
+    if (state_.side(side).passed) return false;
+    // A card moves only between its hand and its own rows.
     if (!isHand(card->area) && !isSideTable(side, card->area)) return false;
-    if (rule->cardType != kAnyCardType && record.getCardType() != rule->cardType) return false;
-    if (!rule->table) return card->paid || isHand(card->area);
-    if (state_.countInArea(area) >= kRowCapacity) return false;
-    if (isSideTable(side, card->area)) return true;
-    if (record.getCommandPoints() > state_.side(side).commandPointsLimit) return false;
+    const VarnCardData& record = card->data();
     int same = 0;
     for (const BattleCard& other : state_.cards)
         if (other.tag != tag && isSideTable(side, other.area) &&
             std::strcmp(other.data().getName(), record.getName()) == 0)
             ++same;
-    return record.getMaxOnTable() <= 0 || same < record.getMaxOnTable();
+    const PutQuestion question{card->record.get(),
+                               side,
+                               card->area,
+                               area,
+                               state_.countInArea(area),
+                               state_.side(side).commandPointsLimit,
+                               same};
+    if (BattlePutRules::check(question) != PutVerdict::kAllowed) return false;
+    // Back into the hand only what was paid for in this phase: nothing goes back for points it
+    // never cost.
+    return !isHand(area) || area == card->area || card->paid;
 }
 
 bool BattleCore::canPlaceAny(int side) const {

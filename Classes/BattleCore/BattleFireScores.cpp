@@ -108,26 +108,16 @@ constexpr const char* kWeightKeys[BattleFireScores::kWeightCount] = {
     "WorthHealthTarget",
 };
 
-int weightIndex(std::string_view key) {
-    for (int i = 0; i < BattleFireScores::kWeightCount; ++i)
-        if (key == kWeightKeys[i]) return i;
-    return -1;
-}
+std::string_view keyName(size_t i) { return kWeightKeys[i]; }
 
 }  // namespace
 
 bool BattleFireScores::setSetting(std::string_view key, double value) {
-    if (middles_.set(key, value)) return true;
-    const int index = weightIndex(key);
-    if (index < 0) return false;
-    weights_[static_cast<size_t>(index)] = varn_intellect::toWeight(value);
-    return true;
+    return varn_intellect::setSetting(middles_, weights_, keyName, key, value);
 }
 
 float BattleFireScores::getSettingValue(std::string_view key) const {
-    if (const std::optional<int> middle = middles_.get(key)) return static_cast<float>(*middle);
-    const int index = weightIndex(key);
-    return index >= 0 ? weights_[static_cast<size_t>(index)] : 0.0f;
+    return varn_intellect::getSetting(middles_, weights_, keyName, key);
 }
 
 float BattleFireScores::_getSaveDestroyBonus(const VarnCardData& actor, const VarnCardData& target) const {

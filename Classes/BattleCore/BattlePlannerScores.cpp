@@ -24,26 +24,16 @@ constexpr HealKind kHealKinds[] = {
 
 float flag(bool value) { return value ? 1.0f : 0.0f; }
 
-int weightIndex(std::string_view key) {
-    for (size_t i = 0; i < kWeightKeys.size(); ++i)
-        if (key == kWeightKeys[i].key) return static_cast<int>(i);
-    return -1;
-}
+std::string_view keyName(size_t i) { return kWeightKeys[i].key; }
 
 }  // namespace
 
 bool BattlePlannerScores::setSetting(std::string_view key, double value) {
-    if (middles_.set(key, value)) return true;
-    const int index = weightIndex(key);
-    if (index < 0) return false;
-    weights_[static_cast<size_t>(index)] = toWeight(value);
-    return true;
+    return varn_intellect::setSetting(middles_, weights_, keyName, key, value);
 }
 
 float BattlePlannerScores::getSettingValue(std::string_view key) const {
-    if (const std::optional<int> middle = middles_.get(key)) return static_cast<float>(*middle);
-    const int index = weightIndex(key);
-    return index >= 0 ? weights_[static_cast<size_t>(index)] : 0.0f;
+    return varn_intellect::getSetting(middles_, weights_, keyName, key);
 }
 
 bool BattlePlannerScores::allWeightsZero() const {

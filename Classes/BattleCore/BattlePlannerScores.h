@@ -22,6 +22,28 @@ public:
         int side;
     };
 
+    // Every non-empty subset of n hand positions (n at most kMaxPlanned) in lexicographic order:
+    // visit(positions, k) with the subset's k positions, 1-based and ascending.
+    static constexpr int kMaxPlanned = 9;
+    template <typename Visit>
+    static void forEachSubset(int n, Visit visit) {
+        if (n <= 0) return;
+        // positions[0] is a fixed 0; positions[1..k] is the current subset.
+        std::array<int, kMaxPlanned + 1> positions{};
+        int k = 0;
+        for (;;) {
+            if (positions[static_cast<size_t>(k)] < n) {
+                positions[static_cast<size_t>(k) + 1] = positions[static_cast<size_t>(k)] + 1;
+                ++k;
+            } else {
+                --k;
+                if (k == 0) break;
+                ++positions[static_cast<size_t>(k)];
+            }
+            visit(positions.data() + 1, k);
+        }
+    }
+
     // Stores a key of the weight file; false for a key that names nothing.
     bool setSetting(std::string_view key, double value);
     // The value stored for a key (a middle as its integer); 0 for another key.

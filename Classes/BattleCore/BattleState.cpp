@@ -21,6 +21,11 @@ BattleCard* BattleState::card(int tag) { return tag ? findCard(cards, tag) : nul
 
 const BattleCard* BattleState::card(int tag) const { return tag ? findCard(cards, tag) : nullptr; }
 
+const std::vector<int>& BattleState::row(int area) const {
+    static const std::vector<int> kNone;
+    return knownArea(area) ? rows[static_cast<size_t>(area)] : kNone;
+}
+
 int BattleState::leftOf(int tag) const {
     const BattleCard* c = card(tag);
     if (!c || !knownArea(c->area)) return 0;

@@ -57,7 +57,8 @@ struct BattleState {
 
     BattleCard* card(int tag);
     const BattleCard* card(int tag) const;
-    const std::vector<int>& row(int area) const { return rows[static_cast<size_t>(area)]; }
+    // An area that is no area is an empty row.
+    const std::vector<int>& row(int area) const;
     int countInArea(int area) const { return static_cast<int>(row(area).size()); }
     // The neighbours in the card's row, 0 for none.
     int leftOf(int tag) const;

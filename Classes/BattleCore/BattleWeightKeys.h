@@ -24,6 +24,28 @@ struct Middles {
 // A file's number as a weight, pinned to the float range.
 float toWeight(double value);
 
+// One key of a weight file into the middles or the weights: the weight of the key's index in the
+// table of names; false for a key that names neither.
+template <typename Weights, typename Names>
+bool setSetting(Middles& middles, Weights& weights, const Names& names, std::string_view key, double value) {
+    if (middles.set(key, value)) return true;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (key != names(i)) continue;
+        weights[i] = toWeight(value);
+        return true;
+    }
+    return false;
+}
+
+// The value stored for a key: a middle as its integer, a weight, or 0.
+template <typename Weights, typename Names>
+float getSetting(const Middles& middles, const Weights& weights, const Names& names, std::string_view key) {
+    if (const std::optional<int> middle = middles.get(key)) return static_cast<float>(*middle);
+    for (size_t i = 0; i < weights.size(); ++i)
+        if (key == names(i)) return weights[i];
+    return 0.0f;
+}
+
 constexpr int kPlannerWeightCount = 47;
 
 // The middle a card value is taken from before it is weighed.

@@ -37,7 +37,7 @@ public:
     static constexpr int kSideOpponent = 1;
     // The search is exhaustive: a hand is planned over at most this many cards (2^9 - 1 = 511
     // subsets); the cards further right in a bigger hand stay in it this round.
-    static constexpr int kMaxPlannedCards = 9;
+    static constexpr int kMaxPlannedCards = battle::BattlePlannerScores::kMaxPlanned;
     static constexpr int kWeightCount = varn_intellect::kPlannerWeightCount;
     static constexpr int kNoCombination = -1;
 
