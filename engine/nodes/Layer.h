@@ -30,6 +30,8 @@ public:
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);
+    // The device's back key (BackKey); the default ignores it.
+    virtual void keyBackClicked() {}
 
     void onEnter() override;
     void onExit() override;
