@@ -21,9 +21,10 @@ POLL=0.2
 
 XVFB_PID="" VARN_PID=""
 stop_all() {
-    [ -n "$VARN_PID" ] && kill "$VARN_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null || true
+    for pid in $VARN_PID $XVFB_PID; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     stop_services
 }
 trap stop_all EXIT

@@ -327,7 +327,8 @@ class RunnerPictures : public RunnerBinary {};
 TEST_F(RunnerPictures, ScreenshotsAreWrittenWithoutADisplayNamedWithTheFrame) {
     const auto shots = dir_ / "shots";
     auto outcome = run(
-        {"--script", script("until-scene 1 30\nwait 1\nscreenshot menu\n"), "--screenshots", shots.string()}, true);
+        {"--script", script("until-scene 1 30\nwait 1\nscreenshot menu\n"), "--screenshots", shots.string()},
+        true);
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(shots))
