@@ -14,6 +14,10 @@
 // picture of the screen named NAME (letters, digits, '-', '_' and '.', no path) when the run writes
 // pictures (--screenshots).
 //
+// tap NAME touches the centre of the first node so named that a finger could touch there, and fails
+// the script, saying why, when none could: hidden, disabled, off the screen, or under something else
+// that takes the touch (see engine::ui::FingerTap). tap X Y touches the point, whatever lies there.
+//
 // until-log and expect-log read the log from where the last of them found its text (the start of the
 // run at first) and move past the line they find, so a script waits for each occurrence in turn.
 #pragma once
