@@ -17,8 +17,8 @@ namespace {
 
 using namespace varn::sim;
 
-// Battles of every ordered pair an iteration: 6 decks give 30 pairs, so 240 battles.
-constexpr int kGamesAPair = 8;
+// Battles of every ordered pair an iteration: 6 decks give 30 pairs, so 960 battles.
+constexpr int kGamesAPair = 32;
 
 void BM_SimBatch(benchmark::State& state) {
     if (!varn::test::openDataPlatform()) {
