@@ -13,6 +13,7 @@ includes. A layer includes only itself and the layers below it:
     store                                            data, engine core
     battle core: Classes/BattleCore                  data, engine core
     data                                             engine core
+    engine sdl (the drawing backend)                 engine media and core
     engine media, engine net                         engine core
     engine core
 
@@ -31,7 +32,9 @@ import sys
 LAYERS = [
     ("engine core", ["engine/platform/", "engine/base/", "engine/nodes/", "engine/actions/",
                      "engine/scheduler/", "engine/director/", "engine/touch/", "engine/application/"]),
-    ("engine media", ["engine/render/", "engine/ui/", "engine/layout/", "engine/armature/", "engine/audio/"]),
+    ("engine media", ["engine/render/", "engine/ui/", "engine/draw/", "engine/layout/", "engine/armature/",
+                      "engine/audio/"]),
+    ("engine sdl", ["engine/sdl/"]),
     ("engine net", ["engine/network/"]),
     ("data", ["data/"]),
     ("start scene", ["store/VarnStart"]),
@@ -44,13 +47,14 @@ LAYERS = [
     # A lower layer's tests need nothing above it either (besides the shared fixtures in tests/).
     (f"{layer} tests", [f"tests/{folder}/"]) for layer, folder in [
         ("engine core", "engine/core"), ("engine media", "engine/media"), ("engine net", "engine/net"),
+        ("engine sdl", "engine/sdl"),
         ("data", "data"), ("store", "store"), ("battle core", "battle_core"), ("toolkit", "toolkit")]
 ] + [
     ("tests", ["tests/"]),
     ("bench", ["bench/"]),
 ]
 
-ENGINE = {"engine core", "engine media", "engine net"}
+ENGINE = {"engine core", "engine media", "engine net"}  # the SDL backend is no part of what the game sees
 BELOW_TOOLKIT = ENGINE | {"data", "store"}
 EVERYTHING = {name for name, _ in LAYERS}
 
@@ -58,6 +62,7 @@ MAY_INCLUDE = {
     "engine core": {"engine core"},
     "engine media": {"engine core", "engine media"},
     "engine net": {"engine core", "engine net"},
+    "engine sdl": {"engine core", "engine media", "engine sdl"},
     "data": {"engine core", "data"},
     "store": {"engine core", "data", "store"},
     "start scene": BELOW_TOOLKIT | {"start scene"},
@@ -69,7 +74,7 @@ MAY_INCLUDE = {
     "tests": EVERYTHING,
     "bench": EVERYTHING,
 }
-for tested in ["engine core", "engine media", "engine net", "data", "store", "battle core", "toolkit"]:
+for tested in ["engine core", "engine media", "engine net", "engine sdl", "data", "store", "battle core", "toolkit"]:
     MAY_INCLUDE[f"{tested} tests"] = MAY_INCLUDE[tested] | {"tests", f"{tested} tests"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

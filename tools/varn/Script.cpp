@@ -1,6 +1,8 @@
 #include "tools/varn/Script.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -188,6 +190,23 @@ bool parseComputerPlays(Args& args) {
     return true;
 }
 
+// A picture's name becomes part of a file name: nothing that could leave the directory or hide.
+bool isPictureName(const std::string& name) {
+    if (name.empty() || name.front() == '.') return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+    });
+}
+
+bool parseScreenshot(Args& args) {
+    if (args.tokens.size() != 1) return args.fail("needs one picture name");
+    args.command.text = args.tokens[0].text;
+    if (!isPictureName(args.command.text))
+        return args.fail("needs a name of letters, digits, '-', '_' and '.', not \"" + args.command.text +
+                         "\"");
+    return true;
+}
+
 struct Rule {
     std::string_view name;
     CommandKind kind;
@@ -207,10 +226,11 @@ constexpr std::array kRules = {
     Rule{"expect-db", CommandKind::ExpectDb, parseExpectDb},
     Rule{"exec-db", CommandKind::ExecDb, parseExecDb},
     Rule{"computer-plays", CommandKind::ComputerPlays, parseComputerPlays},
+    Rule{"screenshot", CommandKind::Screenshot, parseScreenshot},
     Rule{"quit", CommandKind::Quit, parseNothing},
 };
 
-constexpr std::array<std::pair<CommandKind, std::string_view>, 13> kNames = {{
+constexpr std::array<std::pair<CommandKind, std::string_view>, 14> kNames = {{
     {CommandKind::Wait, "wait"},
     {CommandKind::UntilScene, "until-scene"},
     {CommandKind::UntilLog, "until-log"},
@@ -223,6 +243,7 @@ constexpr std::array<std::pair<CommandKind, std::string_view>, 13> kNames = {{
     {CommandKind::ExpectDb, "expect-db"},
     {CommandKind::ExecDb, "exec-db"},
     {CommandKind::ComputerPlays, "computer-plays"},
+    {CommandKind::Screenshot, "screenshot"},
     {CommandKind::Quit, "quit"},
 }};
 
