@@ -120,6 +120,16 @@ private:
     void _sendToHand(BattleCard& card, int hand);
     void _retag(BattleCard& card);
 
+    // ----- auras, gains, inspires and triggers (BattleCoreAbilities.cpp) -----
+    static constexpr int kTriggerActingCard = 1;
+    static constexpr int kTriggerDamagedCard = 2;
+    int _coverOf(int actorTag, int targetTag) const;
+    void _triggers(int tag, int kind);
+    void _inspireMadeMove(int tag);
+    void _forgetDeadLinks(int tag);
+    void _takeBackGainedLife();
+    void _setAuraActive(int tag);
+
     // ----- round end (BattleCoreRoundEnd.cpp) -----
     void _roundEnd();
     void _fatigue();

@@ -45,7 +45,7 @@ int BattleCore::sideToAct() const {
 
 void BattleCore::_openAction() {
     state_.phase = kPhaseAction;
-    // FIXME: gains that give life are taken back here (the gain engine), once gains are ported.
+    _takeBackGainedLife();
     for (BattleCard& card : state_.cards) {
         VarnCardData& record = card.data();
         const int change = record.getHealthChangeTactical();

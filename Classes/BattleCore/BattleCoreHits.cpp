@@ -37,7 +37,7 @@ bool BattleCore::_fire(const BattleCommand& command) {
         // The targets are taken first: a hit must not reach a card the hits themselves bring in.
         for (int tag : targetsOf(command.tag)) _hit(command.tag, tag);
     } else {
-        // FIXME: the inspire engine learns here that the shooter made its move, once inspires are ported.
+        _inspireMadeMove(command.tag);
         _hit(command.tag, command.target);
     }
     _actorDone();
@@ -56,8 +56,10 @@ void BattleCore::_hit(int actorTag, int targetTag) {
         left = state_.leftOf(targetTag);
         right = state_.rightOf(targetTag);
     }
-    // FIXME: an enemy target's aura or gain cover takes the hit in its place, once auras and gains
-    // are ported; and the acting card's triggers fire here.
+    targetTag = _coverOf(actorTag, targetTag);
+    target = state_.card(targetTag);
+    if (!target) return;
+    _triggers(actorTag, kTriggerActingCard);
     active->data().setTypeAttackUniqueAddCardTag(targetTag);
     const int additional = BattleDamageRules::getAdditionalDamage(active->data(), target->data());
     const int amount = a.getTypeHeal() != 0 ? a.getTypeHeal() : -(a.getAttack() + additional);
@@ -93,7 +95,7 @@ void BattleCore::_hitAmount(int actorTag, int targetTag, int amount) {
         t.setAddPoisoned(a.getTypePoison());
     }
     _applyAbilitySteps(actorTag, targetTag, amount);
-    // FIXME: the damaged card's triggers fire here, once triggers are ported.
+    _triggers(targetTag, kTriggerDamagedCard);
 }
 
 void BattleCore::_blasts() {
@@ -179,8 +181,7 @@ void BattleCore::_kill(BattleCard& card) {
     // A card is told to die once; the second time (a second blast, a second reckoning) is nothing.
     if (card.dead) return;
     card.dead = true;
-    // FIXME: every aura gives back what it gave the dying card, and the gains forget it, once auras
-    // and gains are ported.
+    _forgetDeadLinks(card.tag);
     for (BattleCard& other : state_.cards)
         if (other.duelistTag == card.tag) other.duelistTag = 0;
     record.setHealth(0);

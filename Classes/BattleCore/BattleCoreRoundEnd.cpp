@@ -93,7 +93,7 @@ void BattleCore::_applyChangesER() {
             record.setTypeForceShield(record.getTypeForceShield() + v);
         for (const ChangeER& change : kLaterChangesER)
             if (const int v = (record.*change.value)(); v != 0) (record.*change.apply)(v);
-        // FIXME: a non-zero getChangeAuraActiveER switches the card's aura on, once auras are ported.
+        if (record.getChangeAuraActiveER() != 0) _setAuraActive(card.tag);
         _emit(EventKind::kValueChanged, card.tag);
     }
     for (const auto& [tag, name] : replacements) _replaceCard(tag, name);
