@@ -88,8 +88,6 @@ public:
     static constexpr int kPrice = 200;
     static constexpr int kDeckTarget = 30;
     static constexpr int kLivesOfRun = 3;
-    // A vertical move beyond this many points takes an offered tile out of its strip.
-    static constexpr float kPickUpDistance = 15;
     // A swipe over the zoom view picks: less than this far to the side, more than that far up.
     static constexpr float kSwipeSide = 50;
     static constexpr float kSwipeRise = 100;

@@ -187,5 +187,5 @@ engine::Node* VarnDraftChallenge::_createCardReward(const std::string& card) {
 
 void VarnDraftChallenge::_callbackShowRewardPanels() {
     if (engine::ui::Widget* ok = _getWidget(kTagFinalNode, "ButtonOk")) ok->setEnabled(true);
-    if (_isBot()) _returnMenuScene();
+    if (_bot() != Bot::kNone) _returnMenuScene();
 }

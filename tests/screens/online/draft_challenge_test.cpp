@@ -114,6 +114,20 @@ protected:
             objects && !objects->empty() ? objects->front().findString("GameHash") : nullptr;
         return hash ? *hash : std::string();
     }
+    int otherHosts() {
+        auto objects = engine::JsonReader::parse(
+            post("/multv2/api.php", {{"action", "creategame"},
+                                     {"postkey", signing::sha1(engine::ServiceConfig::postKey())},
+                                     {"username", "Bo"},
+                                     {"avatarname", "a_pilot"},
+                                     {"rank", "9"},
+                                     {"backgroundtag", "1"},
+                                     {"userhash", otherHash_},
+                                     {"languagetag", "7"},
+                                     {"ostag", "2"}}));
+        const std::string* id = objects && !objects->empty() ? objects->front().findString("Id") : nullptr;
+        return id ? std::stoi(*id) : 0;
+    }
 };
 
 // A run that has ended settles when the lobby opens: the prizes of its row are granted and shown,
@@ -227,6 +241,38 @@ TEST_F(DraftChallengeTest, AHostedGameCarriesTheRunsWinsAndAJoinOpensTheDraftBat
     EXPECT_EQ(setting().getOpponentName(), "Bo");
     EXPECT_EQ(setting().getOpponentRank(), 9);
     EXPECT_EQ(setting().getGameType(), VarnGameSetting::kGameTypeDraft);
+}
+
+// A join whose request fails leaves Cancel the usable button once a list has come back; Cancel
+// then has no game to withdraw, and the lobby must neither stay dimmed nor stop polling.
+TEST_F(DraftChallengeTest, CancelAfterAFailedJoinKeepsTheListPollAndGivesTheButtonsBack) {
+    ASSERT_GT(otherHosts(), 0);
+    ASSERT_NE(openLobby(), nullptr);
+    ASSERT_EQ(lobby()->gameLines().size(), 1u);
+    tap(engine::TouchInput::worldCentre(lobby()->gameLines().front()));
+    stepFrames(1);
+    const std::string service = engine::Config::shared().getString("services.draftLobbyHost");
+    RefusingPort refusing;
+    engine::Config::shared().setString("services.draftLobbyHost", refusing.url(""));
+    press(VarnDraftChallenge::kTagLeftNode, "ButtonJoin");
+    ASSERT_TRUE(logContains("the server is temporarily unavailable"));
+    engine::Config::shared().setString("services.draftLobbyHost", service);
+    engine::LogCapture::clear();
+    // The next list answer lays the lines out and switches the buttons on.
+    runSettled(VarnDraftChallenge::kListPollSeconds + 0.5);
+    ASSERT_TRUE(logContains("POST ApiGetListGames completed"));
+    ASSERT_TRUE(widget(VarnDraftChallenge::kTagLeftNode, "ButtonCancel")->isEnabled());
+
+    press(VarnDraftChallenge::kTagLeftNode, "ButtonCancel");
+    engine::LogCapture::clear();
+    runSettled(VarnDraftChallenge::kListPollSeconds + 0.5);
+    EXPECT_TRUE(logContains("POST ApiGetListGames completed"));
+    EXPECT_TRUE(lobby()->isButtonsOn());
+    engine::ui::Widget* back = widget(VarnDraftChallenge::kTagUpNode, "ButtonCancel");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getOpacity(), VarnDraftChallenge::kOpacityOn);
+    EXPECT_TRUE(back->isTouchEnabled());
+    EXPECT_TRUE(widget(VarnDraftChallenge::kTagLeftNode, "ButtonHost")->isEnabled());
 }
 
 TEST_F(DraftChallengeTest, BackWithdrawsTheGameAndLeavesOnTheAnswerOnAFailureAndAfterSilence) {
