@@ -163,6 +163,11 @@ private:
     void _addSceneNodes();
     void _pay();
     bool _isCreditFigureIntact();
+    // Buy as the credits allow: usable from the price on, else disabled with the cost blinking.
+    void _showPaymentOffer();
+    // A payment refused: the stored credits are read again and shown, and Buy follows them, so the
+    // player sees why instead of a button that no longer answers.
+    void _refusePayment(const char* why);
     void _setCountColour(int total);
     void _returnMenuScene();
     bool _isBot() const;

@@ -163,6 +163,8 @@ TEST_F(DraftChallengeTest, AnEndedRunGrantsItsRowsPrizesAndClearsTheRun) {
         EXPECT_EQ(collection(), cards + c.cards);
         EXPECT_EQ(lobby()->getGrantedPrizes().size(), 2u + static_cast<size_t>(c.cards));
         EXPECT_EQ(draftWins(), 0);
+        // The lives left do not carry into the next run.
+        EXPECT_EQ(draftLives(), 0);
         EXPECT_EQ(number("select count(*) from DraftCards"), 0);
         auto* ok = widget(VarnDraftChallenge::kTagFinalNode, "ButtonOk");
         ASSERT_NE(ok, nullptr);
@@ -173,6 +175,36 @@ TEST_F(DraftChallengeTest, AnEndedRunGrantsItsRowsPrizesAndClearsTheRun) {
     press(VarnDraftChallenge::kTagFinalNode, "ButtonOk");
     ASSERT_TRUE(run([&] { return running<VarnMenu>() != nullptr; }, 1.0));
     EXPECT_EQ(VarnGameSetting::ofScene(runningScene()), &setting());
+}
+
+// The run's end is one write: when a part of it cannot be stored (here the credits), the wins, the
+// lives and the deck stay as they were and nothing is granted, so the next visit ends the run whole.
+TEST_F(DraftChallengeTest, ARunsEndThatCannotBeStoredWhollyLeavesTheRunForTheNextVisit) {
+    setRun(15, 2, 30);
+    setCredits(500);
+    const int packs = boosters("item_booster25");
+    const int cards = collection();
+    exec(
+        "CREATE TRIGGER refuse_credits BEFORE UPDATE ON PlayerSetting BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "END");
+    ASSERT_NE(openLobby(), nullptr);
+    runSettled(kRunEndSeconds);
+    EXPECT_EQ(draftWins(), 15);
+    EXPECT_EQ(draftLives(), 2);
+    EXPECT_EQ(number("select sum(CardCount) from DraftCards"), 31);
+    EXPECT_EQ(boosters("item_booster25"), packs);
+    EXPECT_EQ(collection(), cards);
+    EXPECT_TRUE(lobby()->getGrantedPrizes().empty());
+
+    exec("DROP TRIGGER refuse_credits");
+    ASSERT_NE(openLobby(), nullptr);
+    runSettled(kRunEndSeconds);
+    EXPECT_EQ(draftWins(), 0);
+    EXPECT_EQ(draftLives(), 0);
+    EXPECT_EQ(number("select count(*) from DraftCards"), 0);
+    EXPECT_EQ(boosters("item_booster25"), packs + 1);
+    EXPECT_EQ(credits(), 580);
+    EXPECT_EQ(collection(), cards + 2);
 }
 
 TEST_F(DraftChallengeTest, ConcedingARunWithoutWinsTakesTheLivesAndGivesTheFirstRowOnly) {
