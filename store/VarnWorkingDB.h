@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -146,6 +147,13 @@ public:
                      std::vector<bool>& veryHard, int count, int campaignId);
     bool setCampaingMissionCompleted(int campaignId, int missionTag, int difficult);
     bool _updateMissionWin();
+    // A campaign is stored under the name its folder and the campaign list give it ("campaign_kht"),
+    // whichever way it was granted; a reward token names it "Campaign" + faction code.
+    static std::string campaignName(std::string_view factionCode);
+    // Renames campaigns stored under a token's spelling ("CampaignKHT", as granted before) to their
+    // list name, unless a campaign of that name is held already; the missions stay with the row.
+    // Run at every start, so such a data base keeps its campaign.
+    bool mendCampaignNames();
 
     // Game log and the mark of a battle left unfinished.
     bool saveLogGamePlayed(bool isWin, int gameTime, int gameType, int startCards, int endCards,
