@@ -108,6 +108,7 @@ VarnRewardToken::Row VarnRewardToken::getRow() const {
 
 bool VarnRewardToken::grant() const {
     if (!hasRow()) return false;
-    return std::make_unique<VarnWorkingDB>()->saveBuyElementInShop(m_token, m_shopKind, m_cardBack,
-                                                                   m_fraction);
+    // A campaign is held under its list name, so the shop and the campaign list see it as owned.
+    const std::string name = m_kind == Kind::kCampaign ? VarnWorkingDB::campaignName(m_fraction) : m_token;
+    return std::make_unique<VarnWorkingDB>()->saveBuyElementInShop(name, m_shopKind, m_cardBack, m_fraction);
 }

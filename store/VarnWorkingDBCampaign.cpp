@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <string_view>
 
@@ -160,4 +161,35 @@ bool VarnWorkingDB::setCampaingMissionCompleted(int campaignId, int missionTag, 
 bool VarnWorkingDB::_updateMissionWin() {
     VarnDBConnection db;
     return _open(db) && updateMissionWin(db);
+}
+
+std::string VarnWorkingDB::campaignName(std::string_view factionCode) {
+    std::string name = "campaign_";
+    for (const char c : factionCode) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+bool VarnWorkingDB::mendCampaignNames() {
+    constexpr std::string_view kTokenPrefix = "Campaign";
+    constexpr size_t kCodeLength = 3;
+    VarnDBConnection db;
+    if (!_open(db)) return false;
+    auto table = db.query("select Id, CampaignName from Campaigns where CampaignName GLOB 'Campaign?*'");
+    if (!table.ok) return false;
+    for (size_t row = 0; row < table.size(); ++row) {
+        const std::string stored = table.text(row, 1);
+        const std::string name =
+            campaignName(std::string_view(stored).substr(kTokenPrefix.size(), kCodeLength));
+        // A campaign bought under its list name as well keeps that row; the other is left alone.
+        if (!db.run(
+                VarnDBConnection::format("UPDATE OR IGNORE Campaigns SET CampaignName = ? where Id = %d and "
+                                         "not exists (select 1 from Campaigns where CampaignName = ?1)",
+                                         table.integer(row, 0)),
+                {name})) {
+            engine::logLine(kUpdateFailed);
+            return false;
+        }
+        if (db.changes() > 0) engine::log("campaign %s is stored as %s", stored.c_str(), name.c_str());
+    }
+    return true;
 }

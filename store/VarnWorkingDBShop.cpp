@@ -103,6 +103,28 @@ bool pay(VarnSealedChange& change, int price) {
 
 }  // namespace
 
+int VarnWorkingDB::_grantSet(int type) {
+    const GrantRule* rule = grantRule(type);
+    return rule ? rule->set : 0;
+}
+
+bool VarnWorkingDB::_grantElement(VarnDBConnection& db, const std::string& name, int type,
+                                  const std::string& cardBack, const std::string& fraction, bool& granted) {
+    granted = false;
+    const GrantRule* rule = grantRule(type);
+    if (!rule) {
+        engine::log("grant: unknown element type %d", type);
+        return false;
+    }
+    if ((rule->prepare && !runGrantStatement(db, *rule, rule->prepare, name, cardBack, fraction)) ||
+        !runGrantStatement(db, *rule, rule->grant, name, cardBack, fraction)) {
+        engine::logLine(kInsertFailed);
+        return false;
+    }
+    granted = db.changes() > 0;
+    return true;
+}
+
 bool VarnWorkingDB::saveBuyElementInShop(const std::string& name, int type, const std::string& cardBack,
                                          const std::string& fraction, int price) {
     const GrantRule* rule = grantRule(type);
@@ -127,13 +149,8 @@ bool VarnWorkingDB::saveBuyElementInShop(const std::string& name, int type, cons
         if (!canPay(change.db(), price)) return false;
     }
     if (rule->set != 0 && !change.check(rule->set, broken)) return false;
-    auto& db = change.db();
-    if ((rule->prepare && !runGrantStatement(db, *rule, rule->prepare, name, cardBack, fraction)) ||
-        !runGrantStatement(db, *rule, rule->grant, name, cardBack, fraction)) {
-        engine::logLine(kInsertFailed);
-        return false;
-    }
-    const bool granted = db.changes() > 0;
+    bool granted = false;
+    if (!_grantElement(change.db(), name, type, cardBack, fraction, granted)) return false;
     if (granted && price > 0 && !pay(change, price)) return false;
     if (rule->set != 0 && !change.seal(rule->set)) return false;
     if (!change.commit()) return false;
