@@ -132,7 +132,7 @@ VarnCard* BattleSituation::card(const std::string& label) const {
     VarnCard* byTag = nullptr;
     for (engine::Ref* object : *cards) {
         auto* card = static_cast<VarnCard*>(object);
-        if (card == found->second.node) return card;
+        if (object == found->second.node.get()) return card;
         if (card->getTag() == found->second.tag) byTag = card;
     }
     return byTag;
