@@ -106,8 +106,13 @@ VarnRewardToken::Row VarnRewardToken::getRow() const {
     return {m_image, VarnLocalized::getString(m_titleKey), VarnLocalized::getString(m_textKey), kRowColour};
 }
 
+VarnRewardToken::ShopRecord VarnRewardToken::getShopRecord() const {
+    return {m_token, m_shopKind, m_cardBack, m_fraction};
+}
+
 bool VarnRewardToken::grant() const {
     if (!hasRow()) return false;
-    return std::make_unique<VarnWorkingDB>()->saveBuyElementInShop(m_token, m_shopKind, m_cardBack,
-                                                                   m_fraction);
+    const ShopRecord record = getShopRecord();
+    return std::make_unique<VarnWorkingDB>()->saveBuyElementInShop(record.name, record.type, record.cardBack,
+                                                                   record.fraction);
 }

@@ -33,6 +33,20 @@ size_t firstDifferentLine(const std::string& a, const std::string& b) {
     return line;
 }
 
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// A whole battle decides its end once, and takes off its nodes only what is there.
+void expectOneDecisionAndNoMissedRemoval(const std::string& log) {
+    EXPECT_EQ(occurrences(log, "VarnGame: game over, "), 1u);
+    EXPECT_EQ(occurrences(log, "VarnGame: the battle is over already"), 0u);
+    EXPECT_EQ(occurrences(log, "removeChildByTag: child not found"), 0u);
+}
+
 class BattleFlows : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,6 +90,7 @@ TEST_F(BattleFlows, TheDemoBattleRepeatsLineForLineForOneSeedAndDiffersForAnothe
         SCOPED_TRACE(seeds[i]);
         ASSERT_EQ(run(kDemoFlow, seeds[i], VARN_PACKAGE_DIR, logs[i]), 0) << output();
         EXPECT_NE(logs[i].find("victory player"), std::string::npos);
+        expectOneDecisionAndNoMissedRemoval(logs[i]);
     }
     EXPECT_TRUE(logs[0] == logs[1]) << "the logs differ first at line "
                                     << firstDifferentLine(logs[0], logs[1]);
@@ -88,6 +103,7 @@ TEST_F(BattleFlows, ADuelAgainstTheComputerPlaysToItsEnd) {
     std::string log;
     ASSERT_EQ(run(kDuelFlow, 5, package.str(), log), 0) << output();
     EXPECT_NE(log.find("victory player"), std::string::npos);
+    expectOneDecisionAndNoMissedRemoval(log);
 }
 
 TEST_F(BattleFlows, ADeckBuiltFromTheCollectionPlaysADuelToItsEnd) {
@@ -96,6 +112,7 @@ TEST_F(BattleFlows, ADeckBuiltFromTheCollectionPlaysADuelToItsEnd) {
     std::string log;
     ASSERT_EQ(run(kBuiltDeckFlow, 5, package.str(), log), 0) << output();
     EXPECT_NE(log.find("victory player"), std::string::npos);
+    expectOneDecisionAndNoMissedRemoval(log);
 }
 
 TEST_F(BattleFlows, ACampaignMissionPlaysToItsEndAndReturnsToTheMissionList) {
@@ -107,6 +124,7 @@ TEST_F(BattleFlows, ACampaignMissionPlaysToItsEndAndReturnsToTheMissionList) {
     ASSERT_NE(over, std::string::npos);
     EXPECT_NE(log.find("~VarnGame()", over), std::string::npos);
     EXPECT_NE(log.find("VarnCampaignMission()", over), std::string::npos);
+    expectOneDecisionAndNoMissedRemoval(log);
 }
 
 }  // namespace
