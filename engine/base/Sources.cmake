@@ -4,4 +4,5 @@ list(APPEND VARN_ENGINE_CORE_SOURCES
     base/Double.cpp
     base/Ref.cpp
     base/String.cpp
+    base/TypeName.cpp
 )

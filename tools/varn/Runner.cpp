@@ -12,6 +12,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/FingerTap.h"
 #include "store/VarnDBConnection.h"
 #include "store/VarnWorkingDB.h"
 
@@ -217,10 +218,9 @@ std::optional<std::string> Runner::untilLog(const Command& command) {
 }
 
 std::optional<std::string> Runner::tapName(const Command& command) {
-    engine::Node* node = engine::TouchInput::findByName(runningScene(), command.text);
-    if (!node) return where(command) + " \"" + command.text + "\": no such node in the running scene";
-    engine::TouchInput::tap(engine::TouchInput::worldCentre(node));
-    return std::nullopt;
+    auto refusal = engine::ui::FingerTap::tapByName(runningScene(), command.text);
+    if (!refusal) return std::nullopt;
+    return where(command) + " \"" + command.text + "\": " + *refusal;
 }
 
 std::optional<std::string> Runner::tapPoint(const Command& command) {

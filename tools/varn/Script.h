@@ -12,6 +12,10 @@
 // the player's data base and compares the first value of its first row with TEXT; exec-db runs the
 // quoted statement on it, to put the player into a state a flow starts from.
 //
+// tap NAME touches the centre of the first node so named that a finger could touch there, and fails
+// the script, saying why, when none could: hidden, disabled, off the screen, or under something else
+// that takes the touch (see engine::ui::FingerTap). tap X Y touches the point, whatever lies there.
+//
 // until-log and expect-log read the log from where the last of them found its text (the start of the
 // run at first) and move past the line they find, so a script waits for each occurrence in turn.
 #pragma once

@@ -267,6 +267,51 @@ TEST_F(RunnerBinary, FailsOnAMissingLogLine) {
         << outcome.err;
 }
 
+// A tap by name touches only what a player could: a key of the closed keyboard, Skip while Begin
+// stands in its place, or Cancel under a zoomed card fail the script, naming why, and touch nothing;
+// a key of the open keyboard is tapped.
+TEST_F(RunnerBinary, TapsByNameOnlyWhatAFingerCouldTouch) {
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string failure;  // empty: the script passes
+        const char* notLogged;
+    };
+    const std::string toProfile =
+        "until-scene 1 30\nwait 3\ntap ImageView_Profile\nuntil-scene 4 5\nwait 1\n";
+    const std::string toPlacement =
+        "until-scene 1 30\nwait 5\ntap ImageView_Duel\nuntil-scene 2 10\nwait 3\ntap ButtonJoin\n"
+        "until-log \"VarnGame: cards in the hand\" 30\nwait 2\n";
+    const Case kCases[] = {
+        {"a key of the closed keyboard", toProfile + "tap Key_97\n",
+         ":6: tap \"Key_97\": hidden (its ancestor ", "ZOrder = "},
+        {"a key of the open keyboard", toProfile + "tap 640 728\nwait 0.5\ntap Key_97\n", "", nullptr},
+        {"Skip during the placement", toPlacement + "tap ButtonSkip\n", ":9: tap \"ButtonSkip\": hidden",
+         "onTouchBeginButton"},
+        {"Cancel under a card's zoom view",
+         "until-scene 1 30\nwait 3\ntap ImageView_MyCollection\nuntil-scene 6 5\nwait 1\ntap uef_rifleman\n"
+         "wait 1\ntap ButtonCancel\n",
+         ":8: tap \"ButtonCancel\": not the topmost touchable thing at its centre (1170, 728): "
+         "VarnCollection "
+         "(tag 0) lies on top",
+         nullptr},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = script(c.script);
+        const std::string logFile = (dir_ / "run.log").string();
+        std::filesystem::remove_all(dir_ / "writable");
+        auto outcome = run({"--script", path, "--log", logFile});
+        EXPECT_EQ(outcome.status == 0, c.failure.empty()) << outcome.err;
+        if (!c.failure.empty()) {
+            EXPECT_NE(outcome.err.find(path + c.failure), std::string::npos) << outcome.err;
+        }
+        if (c.notLogged) {
+            EXPECT_EQ(varn::test::readFile(logFile).find(c.notLogged), std::string::npos);
+        }
+    }
+}
+
 TEST_F(RunnerBinary, ChecksTheDataBaseAndNamesTheLineOfAWrongValue) {
     std::string path = script(
         "until-scene 1 30\n"
