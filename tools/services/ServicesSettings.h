@@ -44,6 +44,9 @@ struct ServicesSettings {
     std::string backupKey;
     // Without it the codes service refuses every request.
     std::string codesKey;
+    // "clockFile" (relative to the configuration): the file the services read their time from,
+    // for tests (ServicesClock); empty for the system clock.
+    std::string clockFile;
     // From the file named by "codesFile" (relative to the configuration), when there is one.
     std::vector<PromoCode> codes;
     LobbySettings lobby;

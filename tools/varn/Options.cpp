@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "tools/varn/QuotedText.h"
+
 namespace varn::runner {
 namespace {
 
@@ -99,13 +101,13 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             inlineValue = true;
         }
         const Rule* rule = findRule(name);
-        if (!rule) return "unknown option \"" + args[i] + "\" (see --help)";
+        if (!rule) return "unknown option " + quotedText(args[i]) + " (see --help)";
         if (!rule->takesValue && inlineValue) return name + " takes no value";
         if (rule->takesValue && !inlineValue) {
             if (i + 1 >= args.size()) return name + " needs a value";
             value = args[++i];
         }
-        if (!rule->set(options, value)) return "bad value \"" + value + "\" for " + name;
+        if (!rule->set(options, value)) return "bad value " + quotedText(value) + " for " + name;
     }
     return std::nullopt;
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/FingerTap.h"
 #include "store/VarnDBConnection.h"
 #include "store/VarnWorkingDB.h"
+#include "tools/varn/QuotedText.h"
 
 namespace varn::runner {
 namespace {
@@ -213,14 +214,14 @@ std::optional<std::string> Runner::untilScene(const Command& command) {
 
 std::optional<std::string> Runner::untilLog(const Command& command) {
     if (until([&] { return seenInLog(command.text); }, command.seconds)) return std::nullopt;
-    return where(command) + " \"" + command.text + "\": not logged within " + formatSeconds(command.seconds) +
-           " s";
+    return where(command) + " " + quotedText(command.text) + ": not logged within " +
+           formatSeconds(command.seconds) + " s";
 }
 
 std::optional<std::string> Runner::tapName(const Command& command) {
     auto refusal = engine::ui::FingerTap::tapByName(runningScene(), command.text);
     if (!refusal) return std::nullopt;
-    return where(command) + " \"" + command.text + "\": " + *refusal;
+    return where(command) + " " + quotedText(command.text) + ": " + *refusal;
 }
 
 std::optional<std::string> Runner::tapPoint(const Command& command) {
@@ -245,24 +246,26 @@ std::optional<std::string> Runner::foreground(const Command&) {
 
 std::optional<std::string> Runner::expectLog(const Command& command) {
     if (seenInLog(command.text)) return std::nullopt;
-    return where(command) + " \"" + command.text + "\": not in the log";
+    return where(command) + " " + quotedText(command.text) + ": not in the log";
 }
 
 std::optional<std::string> Runner::expectDb(const Command& command) {
     VarnDBConnection db;
     if (!db.open(VarnWorkingDB::dataBasePath())) return where(command) + ": the data base does not open";
     const VarnDBTable table = db.query(command.query);
-    if (!table.ok) return where(command) + " \"" + command.query + "\": " + db.errorMessage();
+    if (!table.ok)
+        return where(command) + " " + quotedText(command.query) + ": " + escapedText(db.errorMessage());
     const std::string found = table.empty() || table.columns.empty() ? "<no row>" : table.text(0, 0);
     if (found == command.text) return std::nullopt;
-    return where(command) + " \"" + command.query + "\": \"" + found + "\", not \"" + command.text + "\"";
+    return where(command) + " " + quotedText(command.query) + ": " + quotedText(found) + ", not " +
+           quotedText(command.text);
 }
 
 std::optional<std::string> Runner::execDb(const Command& command) {
     VarnDBConnection db;
     if (!db.open(VarnWorkingDB::dataBasePath())) return where(command) + ": the data base does not open";
     if (db.exec(command.query)) return std::nullopt;
-    return where(command) + " \"" + command.query + "\": " + db.errorMessage();
+    return where(command) + " " + quotedText(command.query) + ": " + escapedText(db.errorMessage());
 }
 
 std::optional<std::string> Runner::quit(const Command&) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "tools/varn/QuotedText.h"
+
 namespace varn::runner {
 namespace {
 
@@ -95,7 +97,7 @@ bool parseWait(Args& args) {
     if (args.tokens.size() != 1) return args.fail("needs one number of seconds");
     auto seconds = toSeconds(args.tokens[0]);
     if (!seconds)
-        return args.fail("needs a number of seconds of at least 0, not \"" + args.tokens[0].text + "\"");
+        return args.fail("needs a number of seconds of at least 0, not " + quotedText(args.tokens[0].text));
     args.command.seconds = *seconds;
     return true;
 }
@@ -105,7 +107,7 @@ bool parseTimeout(Args& args, size_t index) {
     if (index >= args.tokens.size()) return true;
     if (index + 1 != args.tokens.size()) return args.fail("takes at most one timeout after its argument");
     auto seconds = toSeconds(args.tokens[index]);
-    if (!seconds) return args.fail("has a bad timeout \"" + args.tokens[index].text + "\"");
+    if (!seconds) return args.fail("has a bad timeout " + quotedText(args.tokens[index].text));
     args.command.seconds = *seconds;
     return true;
 }
@@ -113,7 +115,7 @@ bool parseTimeout(Args& args, size_t index) {
 bool parseUntilScene(Args& args) {
     if (args.tokens.empty()) return args.fail("needs a scene tag");
     auto tag = toInt(args.tokens[0]);
-    if (!tag) return args.fail("needs a whole-number scene tag, not \"" + args.tokens[0].text + "\"");
+    if (!tag) return args.fail("needs a whole-number scene tag, not " + quotedText(args.tokens[0].text));
     args.command.tag = *tag;
     return parseTimeout(args, 1);
 }
@@ -158,7 +160,7 @@ bool parsePoints(Args& args, size_t count) {
     if (args.tokens.size() != count) return args.fail("needs " + std::to_string(count) + " coordinates");
     for (size_t i = 0; i < count; ++i) {
         auto value = toNumber(args.tokens[i]);
-        if (!value) return args.fail("has a bad coordinate \"" + args.tokens[i].text + "\"");
+        if (!value) return args.fail("has a bad coordinate " + quotedText(args.tokens[i].text));
         *slots[i] = static_cast<float>(*value);
     }
     return true;
@@ -242,7 +244,7 @@ std::optional<Command> parseLine(std::string_view line, int lineNumber, std::opt
         }
         return args.command;
     }
-    error = ScriptError{lineNumber, "unknown command \"" + word.text + "\""};
+    error = ScriptError{lineNumber, "unknown command " + quotedText(word.text)};
     return std::nullopt;
 }
 

@@ -18,6 +18,7 @@
 //
 // until-log and expect-log read the log from where the last of them found its text (the start of the
 // run at first) and move past the line they find, so a script waits for each occurrence in turn.
+// A message that quotes the script shows a short prefix with control bytes escaped (QuotedText.h).
 #pragma once
 
 #include <optional>

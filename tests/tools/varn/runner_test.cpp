@@ -362,4 +362,31 @@ TEST_F(RunnerBinary, BadInputGivesOneErrorLine) {
     }
 }
 
+// A script's text reaches the terminal only as a short, escaped quote: a 50 MB line and the bytes
+// that would clear the screen or retitle the terminal, at parse time and while running.
+TEST_F(RunnerBinary, QuotesScriptTextShortAndEscaped) {
+    const std::string huge(50u << 20, 'x');
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string expected;
+    };
+    const Case kCases[] = {
+        {"a bad line of 50 MB", "wait 0.1\nfly" + huge + "\n", ":2: unknown command \"flyxxx"},
+        {"a missing log text with controls",
+         "expect-log \x1b]0;owned\x07\x1b[2J" + std::string(1u << 20, 'y') + "\n",
+         ":1: expect-log \"\\x1b]0;owned\\x07\\x1b[2Jyyy"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto outcome = run({"--script", script(c.script)});
+        EXPECT_NE(outcome.status, 0);
+        const std::string firstLine = outcome.err.substr(0, outcome.err.find('\n'));
+        EXPECT_LT(firstLine.size(), 400u) << firstLine.substr(0, 400);
+        EXPECT_NE(firstLine.find(c.expected), std::string::npos) << firstLine.substr(0, 400);
+        EXPECT_EQ(outcome.err.find('\x1b'), std::string::npos);
+        EXPECT_EQ(outcome.err.find('\x07'), std::string::npos);
+    }
+}
+
 }  // namespace
