@@ -137,7 +137,7 @@ public:
     // The scale a card rests at. The battle lays its table out with its cards at kTableScale, so
     // that its rows hold their cards side by side; a card shown alone (the anatomy tutorial's) rests
     // at 1. Lifts and swells scale from it, and drops, rows and hit tests use the size at it.
-    static constexpr float kTableScale = 0.4f;
+    static constexpr float kTableScale = 0.38f;
     void setRestScale(float scale);
     float getRestScale() const { return m_restScale; }
     engine::Size getTableSize() const;
