@@ -106,9 +106,15 @@ VarnRewardToken::Row VarnRewardToken::getRow() const {
     return {m_image, VarnLocalized::getString(m_titleKey), VarnLocalized::getString(m_textKey), kRowColour};
 }
 
-bool VarnRewardToken::grant() const {
-    if (!hasRow()) return false;
+VarnRewardToken::ShopRecord VarnRewardToken::getShopRecord() const {
     // A campaign is held under its list name, so the shop and the campaign list see it as owned.
     const std::string name = m_kind == Kind::kCampaign ? VarnWorkingDB::campaignName(m_fraction) : m_token;
-    return std::make_unique<VarnWorkingDB>()->saveBuyElementInShop(name, m_shopKind, m_cardBack, m_fraction);
+    return {name, m_shopKind, m_cardBack, m_fraction};
+}
+
+bool VarnRewardToken::grant() const {
+    if (!hasRow()) return false;
+    const ShopRecord record = getShopRecord();
+    return std::make_unique<VarnWorkingDB>()->saveBuyElementInShop(record.name, record.type, record.cardBack,
+                                                                   record.fraction);
 }

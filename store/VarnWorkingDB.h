@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "store/VarnBattleResults.h"
 #include "store/VarnDBCheckBound.h"
 
 class VarnDBConnection;
@@ -165,6 +166,10 @@ public:
                            std::string& endCards, std::string& playRounds, std::string& playerDeckIds,
                            std::string& fractionTags);
     bool deleteLogGamesPlayed(const std::vector<int>& ids);
+    // Everything a finished battle leaves, the mark's clearing with it, in one transaction
+    // (VarnWorkingDBResults.cpp). False, with nothing written, when the file or a statement failed;
+    // written tells what a committed write holds.
+    bool saveBattleResults(const VarnBattleResults& results, VarnBattleResults::Written& written);
     static constexpr int kNoGameLost = -1;
     bool saveGameTypeInGameLost(int gameTag, int gameValue);
     int getGameTypeInGameLost();

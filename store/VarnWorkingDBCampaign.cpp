@@ -8,6 +8,7 @@
 #include "store/VarnDBConnection.h"
 #include "store/VarnDBMessages.h"
 #include "store/VarnRecordSql.h"
+#include "store/VarnRecordSteps.h"
 #include "store/VarnWorkingDB.h"
 
 namespace {
@@ -126,19 +127,18 @@ int VarnWorkingDB::loadMissions(std::vector<bool>& check, std::vector<bool>& nor
 }
 
 // A mission or difficulty without its row is refused whole: nothing is marked and nothing counted.
-bool VarnWorkingDB::setCampaingMissionCompleted(int campaignId, int missionTag, int difficult) {
-    VarnDBConnection db;
-    if (!_open(db)) return false;
-    VarnDBTransaction transaction(db);
-    if (!transaction.begun()) {
+bool varn_records::markMissionCompleted(VarnDBConnection& db, int campaignId, int missionTag, int difficult,
+                                        bool& marked) {
+    marked = false;
+    auto mission = db.query(VarnDBConnection::format(
+        "SELECT Id FROM Missions where CampaignId = %d and MissionTag = %d", campaignId, missionTag));
+    if (!mission.ok) {
         engine::logLine(kUpdateFailed);
         return false;
     }
-    auto mission = db.query(VarnDBConnection::format(
-        "SELECT Id FROM Missions where CampaignId = %d and MissionTag = %d", campaignId, missionTag));
-    if (!mission.ok || mission.empty()) {
+    if (mission.empty()) {
         engine::log("no mission %d in campaign %d", missionTag, campaignId);
-        return false;
+        return true;
     }
     if (!db.run(VarnDBConnection::format(
             "UPDATE MissionInfo SET [Check] = 1 where MissionsId = %d and Difficult = %d",
@@ -148,9 +148,22 @@ bool VarnWorkingDB::setCampaingMissionCompleted(int campaignId, int missionTag, 
     }
     if (db.changes() == 0) {
         engine::log("no difficulty %d for mission %d in campaign %d", difficult, missionTag, campaignId);
+        return true;
+    }
+    marked = true;
+    return updateMissionWin(db);
+}
+
+bool VarnWorkingDB::setCampaingMissionCompleted(int campaignId, int missionTag, int difficult) {
+    VarnDBConnection db;
+    if (!_open(db)) return false;
+    VarnDBTransaction transaction(db);
+    if (!transaction.begun()) {
+        engine::logLine(kUpdateFailed);
         return false;
     }
-    if (!updateMissionWin(db)) return false;
+    bool marked = false;
+    if (!markMissionCompleted(db, campaignId, missionTag, difficult, marked) || !marked) return false;
     if (!transaction.commit()) {
         engine::logLine(kUpdateFailed);
         return false;

@@ -6,6 +6,7 @@
 #include "store/VarnDBConnection.h"
 #include "store/VarnDBMessages.h"
 #include "store/VarnRecordSql.h"
+#include "store/VarnRecordSteps.h"
 #include "store/VarnSealedChange.h"
 #include "store/VarnWorkingDB.h"
 
@@ -52,6 +53,11 @@ bool replaceDraftCards(VarnDBConnection& db, const VarnWorkingDB::CardList& card
 }
 
 }  // namespace
+
+std::string varn_records::addToDraftSetting(int wins, int lives) {
+    return "UPDATE DraftSetting SET Wins = " + clampedAdd("Wins", wins, true) +
+           ", Lives = " + clampedAdd("Lives", lives, true) + " where Id = 1";
+}
 
 int VarnWorkingDB::getDeckCardDraftCount() {
     VarnDBConnection db;
@@ -180,9 +186,7 @@ int VarnWorkingDB::loadDraftSetting(int& wins, int& lives) {
 bool VarnWorkingDB::updateDraftSetting(int wins, int lives) {
     const auto result =
         _runSealed(kDraftSettingSet, SealCheck::kResetAndStop, true, [&](VarnDBConnection& db) {
-            if (db.run(VarnDBConnection::format("UPDATE DraftSetting SET Wins = %s, Lives = %s where Id = 1",
-                                                clampedAdd("Wins", wins, true).c_str(),
-                                                clampedAdd("Lives", lives, true).c_str()))) {
+            if (db.run(addToDraftSetting(wins, lives))) {
                 return true;
             }
             engine::logLine(kUpdateFailed);
