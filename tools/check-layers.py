@@ -74,8 +74,11 @@ MAY_INCLUDE = {
     "tests": EVERYTHING,
     "bench": EVERYTHING,
 }
-for tested in ["engine core", "engine media", "engine net", "engine sdl", "data", "store", "battle core", "toolkit"]:
-    MAY_INCLUDE[f"{tested} tests"] = MAY_INCLUDE[tested] | {"tests", f"{tested} tests"}
+TESTED = ["engine core", "engine media", "engine net", "engine sdl", "data", "store", "battle core", "toolkit"]
+for tested in TESTED:
+    # The tests of a layer may use the fixtures of the layers below it as well as their own.
+    MAY_INCLUDE[f"{tested} tests"] = MAY_INCLUDE[tested] | {"tests"} | {
+        f"{below} tests" for below in MAY_INCLUDE[tested] if below in TESTED}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
