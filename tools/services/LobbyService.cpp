@@ -324,8 +324,9 @@ ServiceReply LobbyService::_getListGames(const ServiceForm& form) {
     if (auto own = store_.hostedGame(integerField(form, "gameid"), userHash)) {
         store_.touchGame(own->id, now);
         bool joined = own->status == LobbyStore::kStatusJoined;
-        objects.push_back(
-            listObject(players, *own, joined ? own->joiner : own->host, joined ? own->gameHash : ""));
+        // The host's own secret; a game joined before there was one has the joiner's only.
+        const std::string& hash = own->hostGameHash.empty() ? own->gameHash : own->hostGameHash;
+        objects.push_back(listObject(players, *own, joined ? own->joiner : own->host, joined ? hash : ""));
     }
     for (const auto& game : store_.waitingGames(userHash, static_cast<size_t>(settings_.maxGamesPerAddress),
                                                 settings_.maxListedGames)) {

@@ -80,7 +80,7 @@ protected:
     }
 };
 
-TEST_F(LobbyTest, TwoPlayersMeetAndBothHoldTheSameGameHash) {
+TEST_F(LobbyTest, TwoPlayersMeetAndEachHoldsAGameHashOfItsOwn) {
     const Player hostPlayer = player("Игрок", 1450, 7);
     const Player joiner = player("guest", 1310, 4);
     const std::string id = host(hostPlayer, 2);
@@ -104,15 +104,19 @@ TEST_F(LobbyTest, TwoPlayersMeetAndBothHoldTheSameGameHash) {
     EXPECT_TRUE(isGameHash(gameHash)) << joined;
     EXPECT_EQ(replyValue(joined, 0, "Id"), id);
 
-    // The host's next poll shows the opponent and the same hash, "GameStatus" after them.
+    // The host's next poll shows the opponent and a hash of the host's own (each side's hash speaks
+    // for that side alone), "GameStatus" after them.
     auto matched = objectsOf(send(listForm(id, hostPlayer)));
     ASSERT_EQ(matched.size(), 1u);
     EXPECT_EQ(keysOf(matched[0]), kListKeys);
     const std::vector<std::pair<const char*, std::string>> opponent = {
-        {"Id", id},         {"UserName", "guest"},  {"AvatarName", "a_guest"},
-        {"Rank", "1310"},   {"BackgroundTag", "2"}, {"GameHash", gameHash},
-        {"GameStatus", "2"}};
+        {"Id", id},       {"UserName", "guest"},  {"AvatarName", "a_guest"},
+        {"Rank", "1310"}, {"BackgroundTag", "2"}, {"GameStatus", "2"}};
     for (const auto& [key, value] : opponent) EXPECT_EQ(*matched[0].findString(key), value) << key;
+    const std::string hostHash = *matched[0].findString("GameHash");
+    EXPECT_TRUE(isGameHash(hostHash)) << hostHash;
+    EXPECT_NE(hostHash, gameHash);
+    EXPECT_EQ(replyValue(send(listForm(id, hostPlayer)), 0, "GameHash"), hostHash);
 
     // Nobody else sees the matched game, let alone its hash.
     std::string other = send(listForm("0", player("third")));
@@ -469,14 +473,14 @@ TEST_F(LobbyTest, KeysAndGameHashesNeverReachTheLog) {
     const Player a = player("alpha");
     const std::string id = host(a);
     std::string gameHash = replyValue(send(joinForm(player("bravo"), id)), 0, "GameHash");
-    send(listForm(id, a));
+    std::string hostHash = replyValue(send(listForm(id, a)), 0, "GameHash");
     send(waitForm(a.hash));
     postForm(kLobbyPath, with(createForm(a, 0), "postkey", kPostKey));
     postForm(kLobbyPath, with(listForm("0", a), "postkey", "0"));
     ASSERT_EQ(server_.stop(), 0) << "a clean stop";
     std::string log = server_.log();
     EXPECT_NE(log.find("lobby: joingame " + id), std::string::npos) << log;
-    for (const std::string& secret : {std::string(kPostKey), lobbyKey(), gameHash}) {
+    for (const std::string& secret : {std::string(kPostKey), lobbyKey(), gameHash, hostHash}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << log;
     }
 }
