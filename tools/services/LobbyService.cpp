@@ -339,7 +339,10 @@ ServiceReply LobbyService::_getWaitGames(const ServiceForm& form) {
     if (auto rejected = _checkRequest("getwaitgames", form, kWaitFields)) return *rejected;
     std::string userHash = form.fieldOr("userhash");
     // The menu names its player only now and then; the count stands either way.
-    if (!userHash.empty()) store_.notePlayer(userHash, engine::WallClock::now());
+    if (!userHash.empty()) {
+        store_.notePlayer(userHash, engine::WallClock::now());
+        log("%s: getwaitgames names its player", name());
+    }
     ReplyObject object = {{"gamescount", std::to_string(store_.waitingCount())},
                           {"playerscount", std::to_string(store_.playersOnline())}};
     if (integerField(form, "version") < settings_.oldestVersion)
