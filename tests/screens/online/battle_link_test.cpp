@@ -297,8 +297,10 @@ TEST_F(BattleLinkTest, TheOpponentsStepsComeInTheActionPhaseAndABusyBattleGetsTh
     runSettled(kTick);
     EXPECT_EQ(battle_.of("step"), std::vector<std::string>{"step 30004 0"});
     EXPECT_EQ(link_->getStepTag(), 0);
+    // A start step: no card of the opponent's acts yet to make the tick ask, so the link asks again
+    // by itself.
+    EXPECT_EQ(link_->getRequestQueue(), std::deque<int>{kVarnRequestGetCardStep});
     battle_.takesSteps = true;
-    link_->setActiveApiGetCardStep();
     runSettled(kTick);
     EXPECT_EQ(battle_.count("step 30004 0"), 2u);
     EXPECT_EQ(link_->getStepTag(), 1);
