@@ -236,6 +236,11 @@ ServiceReply LobbyService::_setCardStep(const ServiceForm& form) {
         }
         steps.push_back({numbers[i], actives[i], targets[i]});
     }
+    if (const size_t taken = _refereeSteps(sender, steps); taken < steps.size()) {
+        log("%s: %s game %" PRId64 " side %d: step %" PRId64 " refused by the rules", name(), kAction,
+            sender.game, sender.side, steps[taken].number);
+        steps.resize(taken);
+    }
     const BattleStore::StepsResult stored = battles_.addSteps(sender.game, sender.side, steps);
     // A step whose number another holds is refused, never confirmed: the peer would not see it. The
     // link counts the refusal as a failed reply and sends its steps again.
@@ -245,6 +250,11 @@ ServiceReply LobbyService::_setCardStep(const ServiceForm& form) {
     if (stored.lastInPlace >= 0)
         action = {{"action", "clearthisstep"}, {"value", std::to_string(stored.lastInPlace)}};
     return _battleReply(sender, {}, std::move(action));
+}
+
+size_t LobbyService::_refereeSteps(const BattleSender&, const std::vector<BattleStep>& steps) {
+    // FIXME: apply the step to the battle's rules core and refuse what it refuses
+    return steps.size();
 }
 
 ServiceReply LobbyService::_getCardStep(const ServiceForm& form) {

@@ -160,7 +160,7 @@ LobbyService::LobbyService(SqliteDatabase& db, std::string pathPrefix, std::stri
       name_(std::move(name)),
       postKeyDigest_(postKey.empty() ? std::string() : sha1Hex(postKey)),
       settings_(settings),
-      store_(db, name_, settings.gameSeconds, settings.onlineSeconds),
+      store_(db, name_, settings.gameSeconds, settings.onlineSeconds, settings.randomSeed),
       battles_(db) {}
 
 bool LobbyService::createSchema() { return store_.createSchema() && battles_.createSchema(); }

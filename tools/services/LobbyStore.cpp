@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include "tools/services/RandomText.h"
 #include "tools/services/ServicesLog.h"
 #include "tools/services/Signatures.h"
 
@@ -86,8 +85,13 @@ LobbyGame readGame(const SqliteStatement& row) {
 
 }  // namespace
 
-LobbyStore::LobbyStore(SqliteDatabase& db, std::string lobby, int gameSeconds, int onlineSeconds)
-    : db_(db), lobby_(std::move(lobby)), gameSeconds_(gameSeconds), onlineSeconds_(onlineSeconds) {}
+LobbyStore::LobbyStore(SqliteDatabase& db, std::string lobby, int gameSeconds, int onlineSeconds,
+                       int randomSeed)
+    : db_(db),
+      lobby_(std::move(lobby)),
+      gameSeconds_(gameSeconds),
+      onlineSeconds_(onlineSeconds),
+      random_(randomSeed, lobby_) {}
 
 bool LobbyStore::createSchema() {
     if (!db_.exec(kSchema)) return false;
@@ -132,7 +136,7 @@ std::optional<int64_t> LobbyStore::createGame(const LobbyPlayer& host, int64_t b
                            " (SELECT IFNULL(MAX(Seq), 0) + 1 FROM LobbyGames))");
     for (int attempt = 0; attempt < kGameIdAttempts; ++attempt) {
         // Not guessable, so that nobody reaches a game by counting.
-        auto id = randomPositiveId();
+        auto id = random_.positiveId();
         if (!id) break;
         insert.reset();
         insert.bind(1, *id).bind(2, lobby_).bind(3, kStatusWaiting).bind(4, backgroundTag);
@@ -178,8 +182,8 @@ LobbyStore::JoinResult LobbyStore::joinGame(int64_t id, const LobbyPlayer& joine
                          " JoinerAvatar = ?, JoinerRank = ?, JoinerLanguage = ?, JoinerOS = ?, LastSeen = ?,"
                          " HostGameHash = ? WHERE Id = ? AND Status = ?");
     for (int attempt = 0; attempt < kGameHashAttempts; ++attempt) {
-        auto hash = randomHex(kGameHashBytes);
-        auto hostHash = randomHex(kGameHashBytes);
+        auto hash = random_.hex(kGameHashBytes);
+        auto hostHash = random_.hex(kGameHashBytes);
         if (!hash || !hostHash) break;
         join.reset();
         join.bind(1, kStatusJoined).bind(2, *hash);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/services/LobbyRandom.h"
 #include "tools/services/Sqlite.h"
 
 namespace services {
@@ -44,7 +45,7 @@ public:
     enum class JoinResult { kJoined, kNoGame, kNotWaiting, kOwnGame, kFailed };
     enum class DeleteResult { kDeleted, kNoGame, kJoined, kNotHost, kFailed };
 
-    LobbyStore(SqliteDatabase& db, std::string lobby, int gameSeconds, int onlineSeconds);
+    LobbyStore(SqliteDatabase& db, std::string lobby, int gameSeconds, int onlineSeconds, int randomSeed);
 
     bool createSchema();
 
@@ -83,6 +84,7 @@ private:
     std::string lobby_;
     int gameSeconds_;
     int onlineSeconds_;
+    LobbyRandom random_;
 };
 
 }  // namespace services

@@ -485,6 +485,54 @@ TEST_F(LobbyTest, KeysAndGameHashesNeverReachTheLog) {
     }
 }
 
+// With the tests' seed, game ids and hashes repeat run after run: servers started afresh on the
+// same configuration hand out the same ones for the same requests.
+class SeededLobbyTest : public LobbyTest {
+protected:
+    // The id of two games each hosted and joined, and the joiner's and the host's hash of each, from a
+    // server of its own on the configuration.
+    std::vector<std::string> matchTwoGames(const std::string& config) {
+        ServicesServer server;
+        if (!server.start(config)) {
+            ADD_FAILURE() << server.error() << "\n" << server.log();
+            return {};
+        }
+        httplib::Client client("127.0.0.1", server.port());
+        auto sent = [&](const Form& form) {
+            auto result = client.Post(kLobbyPath, encode(form), "application/x-www-form-urlencoded");
+            return result ? result->body : std::string();
+        };
+        std::vector<std::string> drawn;
+        for (const char* name : {"first", "second"}) {
+            const Player hostPlayer = player(std::string(name) + " host");
+            const std::string id = replyValue(sent(createForm(hostPlayer, 0)), 0, "Id");
+            drawn.push_back(id);
+            drawn.push_back(
+                replyValue(sent(joinForm(player(std::string(name) + " joiner"), id)), 0, "GameHash"));
+            drawn.push_back(replyValue(sent(listForm(id, hostPlayer)), 0, "GameHash"));
+        }
+        return drawn;
+    }
+    std::string config(const char* name, int seed) const {
+        return dir_.write(name, R"({"lobby": {"randomSeed": )" + std::to_string(seed) +
+                                    R"(}, "services": {"postKey": ")" + kPostKey + R"(", "backupKey": ")" +
+                                    kBackupKey + R"("}})");
+    }
+};
+
+TEST_F(SeededLobbyTest, GameIdsAndHashesRepeatFromTheSameSeed) {
+    const std::vector<std::string> first = matchTwoGames(config("seeded.json", 7));
+    ASSERT_EQ(first.size(), 6u);
+    for (size_t i = 1; i < first.size(); i += 3) {
+        EXPECT_TRUE(isGameHash(first[i])) << first[i];
+        EXPECT_TRUE(isGameHash(first[i + 1])) << first[i + 1];
+    }
+    EXPECT_EQ(matchTwoGames(config("seeded.json", 7)), first);
+    // Another seed, and the cryptographic source without one, draw others.
+    EXPECT_NE(matchTwoGames(config("other.json", 8)), first);
+    EXPECT_NE(matchTwoGames(config("unseeded.json", 0)), first);
+}
+
 TEST(LobbyStart, BadLobbySettingsStopTheServerWithAReason) {
     struct Case {
         const char* name;
