@@ -64,6 +64,7 @@ const Runner::Handler Runner::kHandlers[] = {
     {CommandKind::ExpectLog, &Runner::expectLog},
     {CommandKind::ExpectDb, &Runner::expectDb},
     {CommandKind::ExecDb, &Runner::execDb},
+    {CommandKind::Screenshot, &Runner::screenshot},
     {CommandKind::Quit, &Runner::quit},
 };
 
@@ -119,6 +120,20 @@ void Runner::watch(RunObserver* observer) {
     tellObserver();
 }
 
+void Runner::show(FrameView* view) {
+    if (view) views_.push_back(view);
+}
+
+void Runner::tellViews(bool sceneChanged) {
+    for (FrameView* view : views_) {
+        if (!view->frameShown(ticks_, sceneChanged)) viewClosed_ = true;
+    }
+}
+
+void Runner::runUntilEnded() {
+    while (!ended()) advance(1);
+}
+
 void Runner::tellObserver() {
     if (!observer_) return;
     const auto& lines = engine::LogCapture::lines();
@@ -136,8 +151,9 @@ void Runner::tick() {
     if (!realtime_) settleNetwork();
     if (engine::DisplayLink::tick()) ++frames_;
     ++ticks_;
-    noteScene();
+    const bool sceneChanged = noteScene();
     tellObserver();
+    tellViews(sceneChanged);
     if (realtime_) {
         auto due = start_ + std::chrono::duration<double>(static_cast<double>(ticks_) *
                                                           engine::DisplayLink::interval());
@@ -151,6 +167,7 @@ long Runner::advance(long most) {
         if (long skipped = engine::DisplayLink::skipIdle(most)) {
             frames_ += skipped;
             ticks_ += skipped;
+            tellViews(false);
             return skipped;
         }
     }
@@ -183,17 +200,18 @@ bool Runner::seenInLog(const std::string& text) {
 }
 
 // A scene is noted when the running scene changes; transitions are scenes of their own and are skipped.
-void Runner::noteScene() {
+bool Runner::noteScene() {
     engine::Scene* scene = runningScene();
-    if (!scene || dynamic_cast<engine::TransitionScene*>(scene)) return;
-    if (scene == lastScene_ && scene->getTag() == lastTag_) return;
+    if (!scene || dynamic_cast<engine::TransitionScene*>(scene)) return false;
+    if (scene == lastScene_ && scene->getTag() == lastTag_) return false;
     lastScene_ = scene;
     lastTag_ = scene->getTag();
     scenes_.push_back(lastTag_);
     sceneUntold_ = true;
+    return true;
 }
 
-bool Runner::ended() const { return engine::Director::getInstance()->isEnded(); }
+bool Runner::ended() const { return viewClosed_ || engine::Director::getInstance()->isEnded(); }
 
 std::string Runner::where(const Command& command) const {
     return scriptName_ + ":" + std::to_string(command.line) + ": " + std::string(commandName(command.kind));
@@ -266,6 +284,14 @@ std::optional<std::string> Runner::execDb(const Command& command) {
     if (!db.open(VarnWorkingDB::dataBasePath())) return where(command) + ": the data base does not open";
     if (db.exec(command.query)) return std::nullopt;
     return where(command) + " " + quotedText(command.query) + ": " + escapedText(db.errorMessage());
+}
+
+std::optional<std::string> Runner::screenshot(const Command& command) {
+    for (FrameView* view : views_) {
+        if (auto fault = view->screenshot(command.text, ticks_))
+            return where(command) + " " + command.text + ": " + *fault;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Runner::quit(const Command&) {

@@ -1,6 +1,8 @@
 #include "tools/varn/Script.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -179,6 +181,23 @@ bool parseTap(Args& args) {
 
 bool parseDrag(Args& args) { return parsePoints(args, 4); }
 
+// A picture's name becomes part of a file name: nothing that could leave the directory or hide.
+bool isPictureName(const std::string& name) {
+    if (name.empty() || name.front() == '.') return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+    });
+}
+
+bool parseScreenshot(Args& args) {
+    if (args.tokens.size() != 1) return args.fail("needs one picture name");
+    args.command.text = args.tokens[0].text;
+    if (!isPictureName(args.command.text))
+        return args.fail("needs a name of letters, digits, '-', '_' and '.', not \"" + args.command.text +
+                         "\"");
+    return true;
+}
+
 struct Rule {
     std::string_view name;
     CommandKind kind;
@@ -197,10 +216,11 @@ constexpr std::array kRules = {
     Rule{"expect-log", CommandKind::ExpectLog, parseExpectLog},
     Rule{"expect-db", CommandKind::ExpectDb, parseExpectDb},
     Rule{"exec-db", CommandKind::ExecDb, parseExecDb},
+    Rule{"screenshot", CommandKind::Screenshot, parseScreenshot},
     Rule{"quit", CommandKind::Quit, parseNothing},
 };
 
-constexpr std::array<std::pair<CommandKind, std::string_view>, 12> kNames = {{
+constexpr std::array<std::pair<CommandKind, std::string_view>, 13> kNames = {{
     {CommandKind::Wait, "wait"},
     {CommandKind::UntilScene, "until-scene"},
     {CommandKind::UntilLog, "until-log"},
@@ -212,6 +232,7 @@ constexpr std::array<std::pair<CommandKind, std::string_view>, 12> kNames = {{
     {CommandKind::ExpectLog, "expect-log"},
     {CommandKind::ExpectDb, "expect-db"},
     {CommandKind::ExecDb, "exec-db"},
+    {CommandKind::Screenshot, "screenshot"},
     {CommandKind::Quit, "quit"},
 }};
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -387,6 +388,37 @@ TEST_F(RunnerBinary, QuotesScriptTextShortAndEscaped) {
         EXPECT_EQ(outcome.err.find('\x1b'), std::string::npos);
         EXPECT_EQ(outcome.err.find('\x07'), std::string::npos);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class RunnerPictures : public RunnerBinary {};
+
+TEST_F(RunnerPictures, ScreenshotsAreWrittenWithoutADisplayNamedWithTheFrame) {
+    const auto shots = dir_ / "shots";
+    auto outcome = run(
+        {"--script", script("until-scene 1 30\nwait 1\nscreenshot menu\n"), "--screenshots", shots.string()},
+        true);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(shots))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 3u) << testing::PrintToString(names);
+    EXPECT_TRUE(std::regex_match(names[0], std::regex("[0-9]{6}-scene-0\\.png")));
+    EXPECT_TRUE(std::regex_match(names[1], std::regex("[0-9]{6}-scene-1\\.png")));
+    EXPECT_TRUE(std::regex_match(names[2], std::regex("[0-9]{6}-menu\\.png")));
+    EXPECT_EQ(varn::test::readFile(shots / names[2]).substr(1, 3), "PNG");
+}
+
+TEST_F(RunnerPictures, AWindowWithoutADisplayIsAClearFailure) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    auto outcome = run({"--window", "--script", script("quit\n")});
+    EXPECT_EQ(outcome.status, 3);
+    EXPECT_NE(outcome.err.find("varn: --window: no display"), std::string::npos) << outcome.err;
 }
 
 }  // namespace

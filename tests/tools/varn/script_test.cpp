@@ -36,6 +36,8 @@ const GoodCase kGood[] = {
     {"tap quoted name", "tap \"Play Button\"", CommandKind::TapName, 0, 0, "Play Button", 0, 0, 0, 0},
     {"tap point", "tap 640 384.5", CommandKind::TapPoint, 0, 0, "", 640, 384.5f, 0, 0},
     {"drag", "drag 1 2 -3 4", CommandKind::Drag, 0, 0, "", 1, 2, -3, 4},
+    {"screenshot", "screenshot battle-action_1.v2", CommandKind::Screenshot, 0, 0, "battle-action_1.v2", 0, 0,
+     0, 0},
     {"background", "background", CommandKind::Background, 0, 0, "", 0, 0, 0, 0},
     {"foreground with comment", "foreground # back again", CommandKind::Foreground, 0, 0, "", 0, 0, 0, 0},
     {"expect-log keeps a number", "expect-log open database failed,  number1", CommandKind::ExpectLog, 0, 0,
@@ -106,6 +108,11 @@ struct BadCase {
 
 const BadCase kBad[] = {
     {"unknown command", "jump 3", "unknown command \"jump\""},
+    {"screenshot without a name", "screenshot", "screenshot needs one picture name"},
+    {"screenshot into another folder", "screenshot ../menu", "not \"../menu\""},
+    {"screenshot with a slash", "screenshot a/b", "not \"a/b\""},
+    {"screenshot hidden", "screenshot .menu", "not \".menu\""},
+    {"screenshot of two words", "screenshot a b", "needs one picture name"},
     {"quoted command word", "\"wait\" 1", "unknown command"},
     {"wait without seconds", "wait", "wait needs"},
     {"wait negative", "wait -1", "wait needs a number"},
