@@ -137,6 +137,13 @@ ServiceReply LobbyService::_battleReply(const BattleSender& sender, std::vector<
     return ServiceReply::json(objects);
 }
 
+const char* LobbyService::_packFault(const BattlePack&) const {
+    // FIXME: refuse a pack the deck rules could not have built (not 30-60 cards, a card over its
+    // copy limit, names outside the data layer's catalogue, factions that do not match its cards; a
+    // draft deck sends no factions), with those rules moved down to data/ from the deck builder.
+    return nullptr;
+}
+
 ServiceReply LobbyService::_setCardsPack(const ServiceForm& form) {
     BattleSender sender;
     if (auto refused = _checkBattle("setcardspack", form, kSetPackFields, sender)) return *refused;
@@ -145,6 +152,7 @@ ServiceReply LobbyService::_setCardsPack(const ServiceForm& form) {
     if (!names.empty()) pack.cardNames = splitList(names);
     pack.cardBack = form.fieldOr("cardback");
     pack.fractionFilter = form.fieldOr("fractionfilter");
+    if (const char* fault = _packFault(pack)) return badValues(name(), "setcardspack", fault);
     if (!battles_.setPack(sender.game, sender.side, pack)) {
         return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
     }
