@@ -63,7 +63,8 @@ void VarnMenu::_sendWaitGames(engine::ServiceHost host, const char* tag, engine:
     request->addFormField("action", "getwaitgames");
     request->addFormField("postkey", postKey, true);
     request->addFormField("version", std::to_string(kGameVersion));
-    request->addFormField("userhash", userHash);
+    // The user hash is a bearer secret: the logged body leaves it out.
+    request->addFormField("userhash", userHash, true);
     request->setTag(tag);
     request->setResponseCallback(this, handler);
     engine::HttpClient::getInstance()->send(request);

@@ -28,7 +28,8 @@ engine::HttpRequest* buildRequest(const char* action, std::initializer_list<Fiel
                           MD5::getMD5String(postKey + platform + game + language + signedText + postKey));
     // The service takes its key in plain text beside the signature; the logs never see it.
     request->addFormField("postkey", postKey, true);
-    for (const auto& [name, value] : trailing) request->addFormField(name, value);
+    // What follows the key is the player's user hash, a bearer secret: the logs never see it either.
+    for (const auto& [name, value] : trailing) request->addFormField(name, value, true);
     return request;
 }
 

@@ -256,6 +256,9 @@ void VarnRequestMultiplayer::_afterGetCardStep() {
     const bool arrived = active != 0 || target != 0;
     if (!arrived && queue_.size() == 1) return;
     _popRequest();
+    // FIXME: refuse a step that belongs to another phase or round than the battle's, rather than
+    // leave it to be replayed in a later one; the steps carry neither, so this waits for the rules
+    // core's round and phase.
     if (!arrived || !statistics_ || statistics_->getGamePhase() != VarnStatistics::kPhaseAction) return;
     const bool targetValid =
         isCardTag(target) || (target >= kFirstSpecialTarget && target <= kLastSpecialTarget);
@@ -267,7 +270,13 @@ void VarnRequestMultiplayer::_afterGetCardStep() {
         engine::log("stepTag_ = %d", stepTag_);
         return;
     }
-    if (!step_.target || !(step_.target->*step_.callback)(active, target)) return;
+    if (!step_.target) return;
+    if (!(step_.target->*step_.callback)(active, target)) {
+        // The battle was busy: the step is asked for again. A start step names a card that is not
+        // acting yet, so the tick would never ask for it by itself and both devices would wait.
+        _addRequest(kVarnRequestGetCardStep);
+        return;
+    }
     engine::log("VarnRequestMultiplayer: opponent step %d: %d %d", stepTag_, active, target);
     ++stepTag_;
     engine::log("stepTag_ = %d", stepTag_);

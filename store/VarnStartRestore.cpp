@@ -41,7 +41,8 @@ engine::HttpRequest* VarnStartRestore::request(const char* action, const char* t
     request->addFormField("languageid", std::to_string(language));
     request->addFormField("postkey", VarnBackupSigning::postKey(language, developerKey, userHash));
     request->addFormField("developerkey", developerKey, true);
-    request->addFormField("userhash", userHash);
+    // The user hash is a bearer secret: the logged body leaves it out.
+    request->addFormField("userhash", userHash, true);
     request->setTag(tag);
     request->setMaxResponseBytes(maxReplyBytes);
     return request;

@@ -12,6 +12,7 @@
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
+#include "data/VarnBoardAreas.h"
 #include "data/VarnCardData.h"
 #include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
@@ -27,37 +28,10 @@ constexpr float kOpponentMoveSeconds = 0.2f;
 // The sender numbers its own cards from 20000; here they are side 2's, from 30000.
 constexpr int kTagShift = VarnGame::kFirstOpponentCardTag - VarnGame::kFirstPlayerCardTag;
 constexpr int kLastPlayerCardTag = VarnGame::kFirstOpponentCardTag - 1;
-// A row holds a handful of cards; a place number beyond this is no place.
-constexpr int kMaxPlaceInArea = 100;
 // Step targets that are no card.
 constexpr int kTargetConcede = -2;
 constexpr int kTargetPass = -1;
 constexpr int kTargetStart = 0;
-
-// The sender's table row and where it lies here; the sender's hand and the not yet placed cards
-// stay where they are.
-struct MirroredArea {
-    int sent;
-    int here;
-};
-constexpr MirroredArea kMirroredAreas[] = {
-    {VarnCard::kAreaPlayerUnits, VarnCard::kAreaOpponentUnits},
-    {VarnCard::kAreaPlayerActions1, VarnCard::kAreaOpponentActions2},
-    {VarnCard::kAreaPlayerActions2, VarnCard::kAreaOpponentActions1},
-};
-constexpr int kUnplacedAreas[] = {VarnCard::kAreaNone, VarnCard::kAreaPlayerHand};
-
-int mirroredArea(int sent) {
-    for (const MirroredArea& entry : kMirroredAreas)
-        if (entry.sent == sent) return entry.here;
-    return 0;
-}
-
-bool isUnplacedArea(int area) {
-    for (int unplaced : kUnplacedAreas)
-        if (unplaced == area) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -83,9 +57,10 @@ const char* VarnGame::_getOnlinePositionsFault(const std::vector<int>& cardTags,
     for (size_t i = 0; i < cardTags.size(); ++i) {
         if (cardTags[i] < kFirstPlayerCardTag || cardTags[i] > kLastPlayerCardTag)
             return "a card out of range";
-        if (positionsInArea[i] < 0 || positionsInArea[i] > kMaxPlaceInArea) return "a place out of range";
-        const bool unplaced = isUnplacedArea(areaTags[i]);
-        if (!unplaced && !mirroredArea(areaTags[i])) return "an area outside the sender's table and hand";
+        if (positionsInArea[i] < 0 || positionsInArea[i] > VarnBoardAreas::kMaxPlaceInArea)
+            return "a place out of range";
+        const bool unplaced = VarnBoardAreas::isUnplaced(areaTags[i]);
+        if (!VarnBoardAreas::isSentArea(areaTags[i])) return "an area outside the sender's table and hand";
         const VarnCard* card = _getCardByTag(cardTags[i] + kTagShift);
         // A card back in the hand once it stood on the table: no rule takes it there.
         if (card && unplaced && VarnCard::isTableRow(card->getArea())) return "a card off the table";
@@ -114,7 +89,7 @@ void VarnGame::_calbackMultiplayerGetCardsPosition(const std::vector<int>& cardT
         VarnCard* card = _getCardByTag(cardTags[i] + kTagShift);
         if (!card) continue;
         matched = true;
-        const int area = mirroredArea(areaTags[i]);
+        const int area = VarnBoardAreas::mirroredRow(areaTags[i]);
         if (!area) continue;
         // The same rules as for the player's own cards: type, row, command points.
         if (!_commitCardPut(card, area)) continue;

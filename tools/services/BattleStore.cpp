@@ -118,29 +118,42 @@ std::vector<BattlePosition> BattleStore::positions(int64_t game, int side, int64
     return positions;
 }
 
-int64_t BattleStore::addSteps(int64_t game, int side, const std::vector<BattleStep>& steps) {
+bool BattleStore::hasPositions(int64_t game, int side, int64_t round) const {
+    SqliteStatement find(db_,
+                         "SELECT 1 FROM BattlePositions WHERE GameId = ? AND Side = ? AND Round = ? LIMIT 1");
+    find.bind(1, game).bind(2, static_cast<int64_t>(side)).bind(3, round);
+    return find.stepRow();
+}
+
+BattleStore::StepsResult BattleStore::addSteps(int64_t game, int side, const std::vector<BattleStep>& steps) {
+    StepsResult result;
     SqliteTransaction transaction(db_);
     SqliteStatement last(db_, "SELECT IFNULL(MAX(Step), -1) FROM BattleSteps WHERE GameId = ?");
     last.bind(1, game);
-    if (!transaction.isOpen() || !last.stepRow()) return -1;
-    const int64_t before = last.columnInt(0);
-    int64_t next = before + 1;
+    if (!transaction.isOpen() || !last.stepRow()) return result;
+    int64_t next = last.columnInt(0) + 1;
     last.reset();
     SqliteStatement stored(
         db_, "SELECT Side, CardActive, CardTarget FROM BattleSteps WHERE GameId = ? AND Step = ?");
     SqliteStatement insert(db_,
                            "INSERT INTO BattleSteps (GameId, Step, Side, CardActive, CardTarget)"
                            " VALUES (?, ?, ?, ?, ?)");
+    int64_t inPlace = -1;
     for (const auto& step : steps) {
         if (step.number < next) {
-            // Sent again because the reply was lost: already in place.
+            // Sent again because the reply was lost: already in place. Anything else holding the
+            // number is another step, which the sender must not count as the peer's.
             stored.reset();
             stored.bind(1, game).bind(2, step.number);
             bool same = stored.stepRow() && stored.columnInt(0) == side &&
                         stored.columnInt(1) == step.cardActive && stored.columnInt(2) == step.cardTarget;
-            if (!same)
-                log("battle: game %lld step %lld is taken: not stored", static_cast<long long>(game),
+            if (!same) {
+                log("battle: game %lld step %lld is taken: refused", static_cast<long long>(game),
                     static_cast<long long>(step.number));
+                result.taken = true;
+                break;
+            }
+            inPlace = step.number;
             continue;
         }
         if (step.number > next || next >= kMaxSteps) {
@@ -156,9 +169,12 @@ int64_t BattleStore::addSteps(int64_t game, int side, const std::vector<BattleSt
             .bind(4, step.cardActive)
             .bind(5, step.cardTarget);
         if (!insert.run()) break;
+        inPlace = step.number;
         ++next;
     }
-    return transaction.commit() ? next - 1 : before;
+    // Nothing is confirmed that the data base does not hold.
+    if (transaction.commit()) result.lastInPlace = inPlace;
+    return result;
 }
 
 std::optional<BattleStep> BattleStore::opponentStep(int64_t game, int side, int64_t number) const {

@@ -52,11 +52,19 @@ public:
     // The side's positions of the round, in place of any sent before for it.
     bool setPositions(int64_t game, int side, int64_t round, const std::vector<BattlePosition>& positions);
     std::vector<BattlePosition> positions(int64_t game, int side, int64_t round) const;
+    // Whether the side has sent a placement of the round that holds a card.
+    bool hasPositions(int64_t game, int side, int64_t round) const;
 
-    // Stores the steps that continue the game's sequence, in their order: a step whose number is
-    // already taken (by the other side, or with other values) or that leaves a gap is not stored.
-    // The number of the game's last stored step, -1 when there is none.
-    int64_t addSteps(int64_t game, int side, const std::vector<BattleStep>& steps);
+    // What became of a side's steps: the number of its last step in place (stored now, or before with
+    // the same values), -1 when none is; and whether one was refused because another step holds its
+    // number. A step that leaves a gap waits.
+    struct StepsResult {
+        int64_t lastInPlace = -1;
+        bool taken = false;
+    };
+    // Stores the steps that continue the game's sequence, in their order; the first step that is not
+    // in place stops the rest, so a side's steps never pass one of its own that is missing.
+    StepsResult addSteps(int64_t game, int side, const std::vector<BattleStep>& steps);
     // The step of that number when the other side sent it.
     std::optional<BattleStep> opponentStep(int64_t game, int side, int64_t number) const;
 

@@ -2,10 +2,11 @@
 // send and ask for. Every reply ends with the object that carries the opponent's silence
 // ("delayopponent", measured here) and, when there is one, the action the link is to take:
 // "gameover" with "concedeopponent" once the opponent has conceded, "unschedule" once the sender's
-// own game over is recorded, "clearthisstep" with the last step the service holds after steps.
+// own game over is recorded, "clearthisstep" with the sender's last step the service holds.
 #include <array>
 #include <cinttypes>
 
+#include "data/VarnBoardAreas.h"
 #include "engine/platform/WallClock.h"
 #include "tools/services/LobbyService.h"
 #include "tools/services/ServicesLog.h"
@@ -64,9 +65,6 @@ constexpr int64_t kFirstSpecialTarget = -2;
 constexpr int64_t kLastSpecialTarget = 0;
 constexpr int64_t kTargetStartsActing = 0;
 constexpr int kHostSide = 0;
-// The areas of the table (0: not placed yet).
-constexpr int64_t kLastArea = 11;
-constexpr int64_t kMaxPlaceInArea = 100;
 constexpr int64_t kMaxRound = 10000;
 
 constexpr const char* kWordConcede = "concede";
@@ -102,13 +100,21 @@ std::optional<ServiceReply> LobbyService::_checkBattle(const char* action, const
     if (auto rejected = _checkRequest(action, form, fields)) return rejected;
     const int64_t id = integer(form, "gameid");
     // A wrong hash and a game that is not matched read alike: nothing tells a stranger which.
-    if (!store_.matchedGame(id, form.fieldOr("gamehash"))) {
+    const std::optional<int> side = store_.matchedSide(id, form.fieldOr("gamehash"));
+    if (!side) {
         log("%s: %s for game %" PRId64 " refused: no matched game with that hash", name(), action, id);
         return ServiceReply::rejection(ServiceReply::kForbidden, "badgame");
     }
+    // Each side's hash speaks for that side alone: a message in the other side's name is forged.
+    const int userTag = static_cast<int>(integer(form, "usertag"));
+    if (*side != LobbyStore::kEitherSide && *side != userTag) {
+        log("%s: %s for game %" PRId64 " refused: side %d speaks as side %d", name(), action, id, *side,
+            userTag);
+        return ServiceReply::rejection(ServiceReply::kForbidden, "badside");
+    }
     const time_t now = engine::WallClock::now();
     sender.game = id;
-    sender.side = static_cast<int>(integer(form, "usertag"));
+    sender.side = userTag;
     store_.touchGame(id, now);
     sender.opponentDelay = battles_.noteSide(id, sender.side, now);
     return std::nullopt;
@@ -131,6 +137,13 @@ ServiceReply LobbyService::_battleReply(const BattleSender& sender, std::vector<
     return ServiceReply::json(objects);
 }
 
+const char* LobbyService::_packFault(const BattlePack&) const {
+    // FIXME: refuse a pack the deck rules could not have built (not 30-60 cards, a card over its
+    // copy limit, names outside the data layer's catalogue, factions that do not match its cards; a
+    // draft deck sends no factions), with those rules moved down to data/ from the deck builder.
+    return nullptr;
+}
+
 ServiceReply LobbyService::_setCardsPack(const ServiceForm& form) {
     BattleSender sender;
     if (auto refused = _checkBattle("setcardspack", form, kSetPackFields, sender)) return *refused;
@@ -139,6 +152,7 @@ ServiceReply LobbyService::_setCardsPack(const ServiceForm& form) {
     if (!names.empty()) pack.cardNames = splitList(names);
     pack.cardBack = form.fieldOr("cardback");
     pack.fractionFilter = form.fieldOr("fractionfilter");
+    if (const char* fault = _packFault(pack)) return badValues(name(), "setcardspack", fault);
     if (!battles_.setPack(sender.game, sender.side, pack)) {
         return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
     }
@@ -177,8 +191,10 @@ ServiceReply LobbyService::_setCardsPosition(const ServiceForm& form) {
     std::vector<BattlePosition> positions;
     for (size_t i = 0; i < tags.size(); ++i) {
         // The sender's own cards, as the sender numbers them.
-        if (!within(tags[i], kOwnTagFirst, kOwnTagLast) || !within(areas[i], 0, kLastArea) ||
-            !within(places[i], 0, kMaxPlaceInArea)) {
+        // The areas the receiving device takes: the sender's hand, its rows, or not placed yet.
+        if (!within(tags[i], kOwnTagFirst, kOwnTagLast) ||
+            !VarnBoardAreas::isSentArea(static_cast<int>(areas[i])) ||
+            !within(places[i], 0, VarnBoardAreas::kMaxPlaceInArea)) {
             return badValues(name(), kAction, "a card, area or place out of range");
         }
         positions.push_back({tags[i], areas[i], places[i]});
@@ -194,9 +210,12 @@ ServiceReply LobbyService::_setCardsPosition(const ServiceForm& form) {
 ServiceReply LobbyService::_getCardsPosition(const ServiceForm& form) {
     BattleSender sender;
     if (auto refused = _checkBattle("getcardsposition", form, kGetPositionFields, sender)) return *refused;
+    const int64_t round = integer(form, "gameround");
     std::vector<ReplyObject> objects;
-    for (const auto& position :
-         battles_.positions(sender.game, 1 - sender.side, integer(form, "gameround"))) {
+    // Nothing of the round until the asking side has placed its own cards for it: a side must not
+    // see where the other put its cards before it chooses where to put its own. Its link asks again.
+    if (!battles_.hasPositions(sender.game, sender.side, round)) return _battleReply(sender, {});
+    for (const auto& position : battles_.positions(sender.game, 1 - sender.side, round)) {
         objects.push_back({{"CardTag", std::to_string(position.cardTag)},
                            {"AreaTag", std::to_string(position.areaTag)},
                            {"CardTagInArea", std::to_string(position.placeInArea)}});
@@ -225,11 +244,25 @@ ServiceReply LobbyService::_setCardStep(const ServiceForm& form) {
         }
         steps.push_back({numbers[i], actives[i], targets[i]});
     }
-    const int64_t last = battles_.addSteps(sender.game, sender.side, steps);
+    if (const size_t taken = _refereeSteps(sender, steps); taken < steps.size()) {
+        log("%s: %s game %" PRId64 " side %d: step %" PRId64 " refused by the rules", name(), kAction,
+            sender.game, sender.side, steps[taken].number);
+        steps.resize(taken);
+    }
+    const BattleStore::StepsResult stored = battles_.addSteps(sender.game, sender.side, steps);
+    // A step whose number another holds is refused, never confirmed: the peer would not see it. The
+    // link counts the refusal as a failed reply and sends its steps again.
+    if (stored.taken) return ServiceReply::rejection(ServiceReply::kConflict, "steptaken");
     ReplyObject action;
     // The link forgets its steps up to this one; the others it sends again.
-    if (last >= 0) action = {{"action", "clearthisstep"}, {"value", std::to_string(last)}};
+    if (stored.lastInPlace >= 0)
+        action = {{"action", "clearthisstep"}, {"value", std::to_string(stored.lastInPlace)}};
     return _battleReply(sender, {}, std::move(action));
+}
+
+size_t LobbyService::_refereeSteps(const BattleSender&, const std::vector<BattleStep>& steps) {
+    // FIXME: apply the step to the battle's rules core and refuse what it refuses
+    return steps.size();
 }
 
 ServiceReply LobbyService::_getCardStep(const ServiceForm& form) {

@@ -160,7 +160,7 @@ LobbyService::LobbyService(SqliteDatabase& db, std::string pathPrefix, std::stri
       name_(std::move(name)),
       postKeyDigest_(postKey.empty() ? std::string() : sha1Hex(postKey)),
       settings_(settings),
-      store_(db, name_, settings.gameSeconds, settings.onlineSeconds),
+      store_(db, name_, settings.gameSeconds, settings.onlineSeconds, settings.randomSeed),
       battles_(db) {}
 
 bool LobbyService::createSchema() { return store_.createSchema() && battles_.createSchema(); }
@@ -324,8 +324,9 @@ ServiceReply LobbyService::_getListGames(const ServiceForm& form) {
     if (auto own = store_.hostedGame(integerField(form, "gameid"), userHash)) {
         store_.touchGame(own->id, now);
         bool joined = own->status == LobbyStore::kStatusJoined;
-        objects.push_back(
-            listObject(players, *own, joined ? own->joiner : own->host, joined ? own->gameHash : ""));
+        // The host's own secret; a game joined before there was one has the joiner's only.
+        const std::string& hash = own->hostGameHash.empty() ? own->gameHash : own->hostGameHash;
+        objects.push_back(listObject(players, *own, joined ? own->joiner : own->host, joined ? hash : ""));
     }
     for (const auto& game : store_.waitingGames(userHash, static_cast<size_t>(settings_.maxGamesPerAddress),
                                                 settings_.maxListedGames)) {
@@ -338,7 +339,10 @@ ServiceReply LobbyService::_getWaitGames(const ServiceForm& form) {
     if (auto rejected = _checkRequest("getwaitgames", form, kWaitFields)) return *rejected;
     std::string userHash = form.fieldOr("userhash");
     // The menu names its player only now and then; the count stands either way.
-    if (!userHash.empty()) store_.notePlayer(userHash, engine::WallClock::now());
+    if (!userHash.empty()) {
+        store_.notePlayer(userHash, engine::WallClock::now());
+        log("%s: getwaitgames names its player", name());
+    }
     ReplyObject object = {{"gamescount", std::to_string(store_.waitingCount())},
                           {"playerscount", std::to_string(store_.playersOnline())}};
     if (integerField(form, "version") < settings_.oldestVersion)

@@ -92,6 +92,10 @@ private:
     // sender holds. A reply when the request is refused.
     std::optional<ServiceReply> _checkBattle(const char* action, const ServiceForm& form,
                                              std::span<const Field> fields, BattleSender& sender);
+    // Why the pack is not one the deck rules could have built; null when it is.
+    const char* _packFault(const BattlePack& pack) const;
+    // How many of the sender's steps, from the first, the battle's rules take; the rest is refused.
+    size_t _refereeSteps(const BattleSender& sender, const std::vector<BattleStep>& steps);
     // The reply's payload objects, then the emotes waiting for the sender, and last the object with
     // the opponent's delay and the action the sender's link is to take, if any; the given action
     // when no game over says otherwise.

@@ -29,6 +29,7 @@ constexpr IntegerSetting kIntegers[] = {
     {"lobby.onlineSeconds", &LobbySettings::onlineSeconds, 0},
     {"lobby.oldestVersion", &LobbySettings::oldestVersion, 0},
     {"lobby.maxGamesPerAddress", &LobbySettings::maxGamesPerAddress, 1},
+    {"lobby.randomSeed", &LobbySettings::randomSeed, 0},
 };
 
 }  // namespace

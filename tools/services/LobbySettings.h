@@ -42,6 +42,9 @@ struct LobbySettings {
     size_t maxTextBytes = kDefaultMaxTextBytes;
     // Older game versions are told so in the waiting-games reply.
     int oldestVersion = kDefaultOldestVersion;
+    // For tests only: above 0, game ids and hashes come from a stream of this seed, so that runs
+    // repeat (LobbyRandom); 0, from the cryptographic source.
+    int randomSeed = 0;
 
     // Nothing when a value is out of range or a host is not a URL; the reason is logged.
     static std::optional<LobbySettings> read(const engine::Config& config, const std::string& file);

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include "tools/services/RandomText.h"
 #include "tools/services/ServicesLog.h"
 #include "tools/services/Signatures.h"
 
@@ -17,12 +16,13 @@ constexpr const char* kSchema =
     " HostRank INTEGER NOT NULL, HostLanguage INTEGER NOT NULL, HostOS INTEGER NOT NULL,"
     " JoinerUserHash TEXT, JoinerName TEXT, JoinerAvatar TEXT, JoinerRank INTEGER,"
     " JoinerLanguage INTEGER, JoinerOS INTEGER, CreateTime INTEGER NOT NULL, LastSeen INTEGER NOT NULL,"
-    " HostAddress TEXT NOT NULL DEFAULT '', Seq INTEGER NOT NULL DEFAULT 0);"
+    " HostAddress TEXT NOT NULL DEFAULT '', Seq INTEGER NOT NULL DEFAULT 0, HostGameHash TEXT);"
     "CREATE INDEX IF NOT EXISTS LobbyGamesByStatus ON LobbyGames (Lobby, Status, Id);"
     "CREATE TABLE IF NOT EXISTS LobbyPlayers (Lobby TEXT NOT NULL, UserHash TEXT NOT NULL,"
     " LastSeen INTEGER NOT NULL, PRIMARY KEY (Lobby, UserHash));";
 
-// Columns a data base from before the lobby knew addresses and creation order lacks.
+// Columns a data base from before the lobby knew addresses, creation order and the host's own
+// secret lacks.
 struct AddedColumn {
     const char* name;
     const char* declaration;
@@ -30,13 +30,14 @@ struct AddedColumn {
 constexpr AddedColumn kAddedColumns[] = {
     {"HostAddress", "TEXT NOT NULL DEFAULT ''"},
     {"Seq", "INTEGER NOT NULL DEFAULT 0"},
+    {"HostGameHash", "TEXT"},
 };
 
 // Every game query reads these columns, in the order readGame takes them.
 constexpr const char* kGameColumns =
     "Id, Status, BackgroundTag, IFNULL(GameHash, ''), HostUserHash, HostName, HostAvatar, HostRank,"
     " HostLanguage, HostOS, IFNULL(JoinerUserHash, ''), IFNULL(JoinerName, ''), IFNULL(JoinerAvatar, ''),"
-    " IFNULL(JoinerRank, 0), IFNULL(JoinerLanguage, 0), IFNULL(JoinerOS, 0)";
+    " IFNULL(JoinerRank, 0), IFNULL(JoinerLanguage, 0), IFNULL(JoinerOS, 0), IFNULL(HostGameHash, '')";
 
 std::string selectGames(const char* rest) {
     return std::string("SELECT ") + kGameColumns + " FROM LobbyGames " + rest;
@@ -44,8 +45,8 @@ std::string selectGames(const char* rest) {
 
 constexpr int kGameIdAttempts = 8;
 
-// A battle's game hash: 160 bits from the system's cryptographic source, as lowercase hex; it is
-// all that the battle messages carry to prove who sends them.
+// A side's game hash: 160 bits from the system's cryptographic source, as lowercase hex; it is all
+// that the battle messages carry to prove who sends them, so each side has its own.
 constexpr size_t kGameHashBytes = 20;
 constexpr int kGameHashAttempts = 4;
 
@@ -78,13 +79,19 @@ LobbyGame readGame(const SqliteStatement& row) {
     game.gameHash = row.columnText(3);
     game.host = readPlayer(row, 4);
     game.joiner = readPlayer(row, 10);
+    game.hostGameHash = row.columnText(16);
     return game;
 }
 
 }  // namespace
 
-LobbyStore::LobbyStore(SqliteDatabase& db, std::string lobby, int gameSeconds, int onlineSeconds)
-    : db_(db), lobby_(std::move(lobby)), gameSeconds_(gameSeconds), onlineSeconds_(onlineSeconds) {}
+LobbyStore::LobbyStore(SqliteDatabase& db, std::string lobby, int gameSeconds, int onlineSeconds,
+                       int randomSeed)
+    : db_(db),
+      lobby_(std::move(lobby)),
+      gameSeconds_(gameSeconds),
+      onlineSeconds_(onlineSeconds),
+      random_(randomSeed, lobby_) {}
 
 bool LobbyStore::createSchema() {
     if (!db_.exec(kSchema)) return false;
@@ -129,7 +136,7 @@ std::optional<int64_t> LobbyStore::createGame(const LobbyPlayer& host, int64_t b
                            " (SELECT IFNULL(MAX(Seq), 0) + 1 FROM LobbyGames))");
     for (int attempt = 0; attempt < kGameIdAttempts; ++attempt) {
         // Not guessable, so that nobody reaches a game by counting.
-        auto id = randomPositiveId();
+        auto id = random_.positiveId();
         if (!id) break;
         insert.reset();
         insert.bind(1, *id).bind(2, lobby_).bind(3, kStatusWaiting).bind(4, backgroundTag);
@@ -172,14 +179,19 @@ LobbyStore::JoinResult LobbyStore::joinGame(int64_t id, const LobbyPlayer& joine
 
     SqliteStatement join(db_,
                          "UPDATE LobbyGames SET Status = ?, GameHash = ?, JoinerUserHash = ?, JoinerName = ?,"
-                         " JoinerAvatar = ?, JoinerRank = ?, JoinerLanguage = ?, JoinerOS = ?, LastSeen = ?"
-                         " WHERE Id = ? AND Status = ?");
+                         " JoinerAvatar = ?, JoinerRank = ?, JoinerLanguage = ?, JoinerOS = ?, LastSeen = ?,"
+                         " HostGameHash = ? WHERE Id = ? AND Status = ?");
     for (int attempt = 0; attempt < kGameHashAttempts; ++attempt) {
-        auto hash = randomHex(kGameHashBytes);
-        if (!hash) break;
+        auto hash = random_.hex(kGameHashBytes);
+        auto hostHash = random_.hex(kGameHashBytes);
+        if (!hash || !hostHash) break;
         join.reset();
         join.bind(1, kStatusJoined).bind(2, *hash);
-        bindPlayer(join, 3, joiner).bind(9, static_cast<int64_t>(now)).bind(10, id).bind(11, kStatusWaiting);
+        bindPlayer(join, 3, joiner)
+            .bind(9, static_cast<int64_t>(now))
+            .bind(10, *hostHash)
+            .bind(11, id)
+            .bind(12, kStatusWaiting);
         // A hash another game already holds fails the unique column; the next draw is tried.
         if (!join.run() || join.changes() != 1) continue;
         if (!transaction.commit()) break;
@@ -200,15 +212,18 @@ void LobbyStore::removeGame(int64_t id) {
     remove.bind(1, id).bind(2, lobby_).run();
 }
 
-std::optional<LobbyGame> LobbyStore::matchedGame(int64_t id, const std::string& gameHash) const {
+std::optional<int> LobbyStore::matchedSide(int64_t id, const std::string& gameHash) const {
     const std::string sql = selectGames("WHERE Id = ? AND Lobby = ? AND Status = ?");
     SqliteStatement find(db_, sql.c_str());
     find.bind(1, id).bind(2, lobby_).bind(3, kStatusJoined);
     if (!find.stepRow()) return std::nullopt;
-    LobbyGame game = readGame(find);
-    // The hash is the two players' shared secret.
-    if (!sameSecret(game.gameHash, gameHash)) return std::nullopt;
-    return game;
+    const LobbyGame game = readGame(find);
+    // Both compared whatever the first gives, so the time tells nothing of which side matched.
+    const bool joiner = sameSecret(game.gameHash, gameHash);
+    const bool host = !game.hostGameHash.empty() && sameSecret(game.hostGameHash, gameHash);
+    if (host) return 0;
+    if (!joiner) return std::nullopt;
+    return game.hostGameHash.empty() ? kEitherSide : 1;
 }
 
 std::optional<LobbyGame> LobbyStore::hostedGame(int64_t id, const std::string& hostHash) const {

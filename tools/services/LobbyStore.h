@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/services/LobbyRandom.h"
 #include "tools/services/Sqlite.h"
 
 namespace services {
@@ -27,8 +28,10 @@ struct LobbyGame {
     int64_t id = 0;
     int64_t status = 0;
     int64_t backgroundTag = 0;
-    // Empty until the game is joined.
+    // The battle's secrets, one for each side, empty until the game is joined: the joiner's comes
+    // with its join, the host's with its list.
     std::string gameHash;
+    std::string hostGameHash;
     LobbyPlayer host;
     // Empty until the game is joined.
     LobbyPlayer joiner;
@@ -42,7 +45,7 @@ public:
     enum class JoinResult { kJoined, kNoGame, kNotWaiting, kOwnGame, kFailed };
     enum class DeleteResult { kDeleted, kNoGame, kJoined, kNotHost, kFailed };
 
-    LobbyStore(SqliteDatabase& db, std::string lobby, int gameSeconds, int onlineSeconds);
+    LobbyStore(SqliteDatabase& db, std::string lobby, int gameSeconds, int onlineSeconds, int randomSeed);
 
     bool createSchema();
 
@@ -63,8 +66,11 @@ public:
     void touchGame(int64_t id, time_t now);
     // A game whose battle is over, with whatever it holds.
     void removeGame(int64_t id);
-    // The joined game of this lobby with that id whose game hash is the one given.
-    std::optional<LobbyGame> matchedGame(int64_t id, const std::string& gameHash) const;
+    // The side whose secret the game hash is, in the joined game of this lobby with that id; nothing
+    // when it is neither side's. kEitherSide for a game joined before each side had a secret of its
+    // own, whose one hash both sides hold.
+    static constexpr int kEitherSide = -1;
+    std::optional<int> matchedSide(int64_t id, const std::string& gameHash) const;
 
     // The game when that user hosts it.
     std::optional<LobbyGame> hostedGame(int64_t id, const std::string& hostHash) const;
@@ -78,6 +84,7 @@ private:
     std::string lobby_;
     int gameSeconds_;
     int onlineSeconds_;
+    LobbyRandom random_;
 };
 
 }  // namespace services

@@ -16,26 +16,35 @@ std::optional<std::vector<unsigned char>> randomBytes(size_t count) {
     return bytes;
 }
 
-std::optional<std::string> randomHex(size_t count) {
-    auto bytes = randomBytes(count);
-    if (!bytes) return std::nullopt;
+std::string hexOf(const std::vector<unsigned char>& bytes) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string text;
-    for (unsigned char byte : *bytes) {
+    for (unsigned char byte : bytes) {
         text += kHex[byte >> 4];
         text += kHex[byte & 0x0f];
     }
     return text;
 }
 
+std::optional<int64_t> positiveIdOf(const std::vector<unsigned char>& bytes) {
+    uint32_t value = 0;
+    for (unsigned char byte : bytes) value = (value << 8) | byte;
+    value &= kPositive31Bits;
+    if (value == 0) return std::nullopt;
+    return static_cast<int64_t>(value);
+}
+
+std::optional<std::string> randomHex(size_t count) {
+    auto bytes = randomBytes(count);
+    if (!bytes) return std::nullopt;
+    return hexOf(*bytes);
+}
+
 std::optional<int64_t> randomPositiveId() {
     for (;;) {
         auto bytes = randomBytes(sizeof(uint32_t));
         if (!bytes) return std::nullopt;
-        uint32_t value = 0;
-        for (unsigned char byte : *bytes) value = (value << 8) | byte;
-        value &= kPositive31Bits;
-        if (value != 0) return static_cast<int64_t>(value);
+        if (auto id = positiveIdOf(*bytes)) return id;
     }
 }
 

@@ -17,4 +17,9 @@ std::optional<std::string> randomHex(size_t bytes);
 // 1 to 2^31 - 1: an id that fits the game's 32-bit integers.
 std::optional<int64_t> randomPositiveId();
 
+// The same of bytes drawn elsewhere: their lowercase hex; the id of four bytes, nothing when they
+// make 0 (draw again).
+std::string hexOf(const std::vector<unsigned char>& bytes);
+std::optional<int64_t> positiveIdOf(const std::vector<unsigned char>& bytes);
+
 }  // namespace services

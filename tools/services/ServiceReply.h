@@ -15,6 +15,7 @@ struct ServiceReply {
     static constexpr int kBadRequest = 400;
     static constexpr int kForbidden = 403;
     static constexpr int kNotFound = 404;
+    static constexpr int kConflict = 409;
     static constexpr int kLengthRequired = 411;
     static constexpr int kTooLarge = 413;
     static constexpr int kTooManyRequests = 429;

@@ -218,19 +218,25 @@ TEST_F(MenuTest, EachLobbyItemShowsItsServiceCountAndTheUserHashGoesEveryTenthPo
     EXPECT_EQ(logCount("_onHttpRequestGetWaitGames"), 1u);
     EXPECT_EQ(logCount("_onHttpRequestGetWaitDraftGames"), 1u);
     runSettled(3.0 * 10 + 1.5);
-    // Eleven polls of two requests: the first and the eleventh name the player.
+    // Eleven polls of two requests, no secret in any logged body: neither key nor user hash.
     const std::string digest = SHA1::getString(engine::ServiceConfig::postKey());
     size_t bodies = 0;
-    size_t named = 0;
     for (const std::string& line : logLines()) {
         if (line.rfind("action=getwaitgames", 0) != 0) continue;
         ++bodies;
-        named += line.back() != '=';
+        EXPECT_TRUE(line.ends_with("&userhash=")) << line;
         EXPECT_EQ(line.find(digest), std::string::npos) << line;
         EXPECT_EQ(line.find(engine::ServiceConfig::postKey()), std::string::npos) << line;
     }
     EXPECT_EQ(bodies, 22u);
-    EXPECT_EQ(named, 4u);
+    // The services see who is named: the first and the eleventh poll, to each lobby.
+    server_.stop();
+    const std::string services = server_.log();
+    size_t named = 0;
+    for (size_t at = services.find("getwaitgames names its player"); at != std::string::npos;
+         at = services.find("getwaitgames names its player", at + 1))
+        ++named;
+    EXPECT_EQ(named, 4u) << services;
 }
 
 TEST_F(MenuTest, AServiceThatFindsTheVersionTooOldDisablesItsItemAndRedsTheVersion) {

@@ -67,7 +67,7 @@ protected:
         matchGame();
         record_.setGameType(VarnGameSetting::kGameTypeOnline);
         record_.setGameId(gameId_);
-        record_.setGameHash(gameHash_);
+        record_.setGameHash(hostHash_);
         record_.setUserTag(0);
         statistics_.setGamePhase(VarnStatistics::kPhaseTactics);
     }
@@ -103,7 +103,14 @@ protected:
                                                                   {"ostag", "2"},
                                                                   {"gameid", std::to_string(gameId_)}}));
         ASSERT_TRUE(joined && !joined->empty() && joined->front().findString("GameHash"));
-        gameHash_ = *joined->front().findString("GameHash");
+        joinerHash_ = *joined->front().findString("GameHash");
+        // The host learns of the join, and of its own hash, from its list.
+        auto listed = engine::JsonReader::parse(post(kLobbyPath, {{"action", "getlistgames"},
+                                                                  {"postkey", key},
+                                                                  {"gameid", std::to_string(gameId_)},
+                                                                  {"userhash", signing::sha1("host")}}));
+        ASSERT_TRUE(listed && !listed->empty() && listed->front().findString("GameHash"));
+        hostHash_ = *listed->front().findString("GameHash");
     }
 
     // The link of the host, its callbacks into the recorder; its tick starts with the pack.
@@ -135,7 +142,7 @@ protected:
     // The other device's battle message.
     std::string opponent(const std::string& action, std::vector<std::pair<std::string, std::string>> fields) {
         std::vector<std::pair<std::string, std::string>> form = {
-            {"action", action}, {"gameid", std::to_string(gameId_)}, {"gamehash", gameHash_}};
+            {"action", action}, {"gameid", std::to_string(gameId_)}, {"gamehash", joinerHash_}};
         form.insert(form.end(), fields.begin(), fields.end());
         form.push_back({"usertag", "1"});
         return post(kLobbyPath, form);
@@ -160,7 +167,9 @@ protected:
     }
 
     int gameId_ = 0;
-    std::string gameHash_;
+    // Each side's own secret.
+    std::string hostHash_;
+    std::string joinerHash_;
     VarnGameSetting record_;
     VarnStatistics statistics_;
     BattleRecorder battle_;
@@ -176,8 +185,8 @@ TEST_F(BattleLinkTest, TheFirstTickNotTheLinkItselfSendsThePackAndTheOpponentGet
               "action=setcardspack&gameid=" + std::to_string(gameId_) +
                   "&gamehash=&cardname=uef_rifleman%3Auef_sniper&cardback=Cardback_UEF"
                   "&fractionfilter=100000&usertag=0");
-    // The hash is the two players' secret: no line of the log shows it.
-    for (const std::string& line : logLines()) EXPECT_EQ(line.find(gameHash_), std::string::npos) << line;
+    // The hash is the player's secret: no line of the log shows it.
+    for (const std::string& line : logLines()) EXPECT_EQ(line.find(hostHash_), std::string::npos) << line;
     EXPECT_EQ(link_->getRequestQueue(), std::deque<int>{kVarnRequestGetCardsPack});
     const std::string pack = opponent("getcardspack", {});
     EXPECT_EQ(lastOf(pack, "CardBack"), "Cardback_UEF");
@@ -288,8 +297,10 @@ TEST_F(BattleLinkTest, TheOpponentsStepsComeInTheActionPhaseAndABusyBattleGetsTh
     runSettled(kTick);
     EXPECT_EQ(battle_.of("step"), std::vector<std::string>{"step 30004 0"});
     EXPECT_EQ(link_->getStepTag(), 0);
+    // A start step: no card of the opponent's acts yet to make the tick ask, so the link asks again
+    // by itself.
+    EXPECT_EQ(link_->getRequestQueue(), std::deque<int>{kVarnRequestGetCardStep});
     battle_.takesSteps = true;
-    link_->setActiveApiGetCardStep();
     runSettled(kTick);
     EXPECT_EQ(battle_.count("step 30004 0"), 2u);
     EXPECT_EQ(link_->getStepTag(), 1);

@@ -166,7 +166,9 @@ TEST_F(ChallengeTest, AHostedGameWaitsInARedLineUntilSomebodyJoinsThenTheBattleO
     ASSERT_EQ(hash.size(), 40u);
     ASSERT_TRUE(run([&] { return running<VarnGame>() != nullptr; }, kPollSeconds + 0.5));
     EXPECT_EQ(setting().getGameId(), gameId);
-    EXPECT_EQ(setting().getGameHash(), hash);
+    // The host's own secret, not the joiner's: each speaks only for itself.
+    EXPECT_EQ(setting().getGameHash().size(), 40u);
+    EXPECT_NE(setting().getGameHash(), hash);
     EXPECT_EQ(setting().getUserTag(), 0);
     EXPECT_EQ(setting().getOpponentName(), "Bo");
     EXPECT_EQ(setting().getOpponentAvatarName(), "a_pilot");

@@ -46,8 +46,10 @@ protected:
         ServicesTest::SetUp();
         if (HasFatalFailure()) return;
         gameId_ = replyValue(send(createForm(host_, 1)), 0, "Id");
-        gameHash_ = replyValue(send(joinForm(joiner_, gameId_)), 0, "GameHash");
-        ASSERT_TRUE(isGameHash(gameHash_));
+        joinerHash_ = replyValue(send(joinForm(joiner_, gameId_)), 0, "GameHash");
+        hostHash_ = replyValue(send(listForm(gameId_, host_)), 0, "GameHash");
+        ASSERT_TRUE(isGameHash(joinerHash_));
+        ASSERT_TRUE(isGameHash(hostHash_));
     }
     std::string moreSettings() const override { return R"("lobby": {"finishedSeconds": 0})"; }
 
@@ -68,9 +70,12 @@ protected:
         return result->body;
     }
 
-    // A battle message: the game, the fields, the side, and what comes after the side.
+    // A battle message: the game, the fields, the side, and what comes after the side; sent with
+    // that side's own game hash.
     Form message(const char* action, int userTag, const Form& fields = {}, const Form& after = {}) const {
-        Form form = {{"action", action}, {"gameid", gameId_}, {"gamehash", gameHash_}};
+        Form form = {{"action", action},
+                     {"gameid", gameId_},
+                     {"gamehash", userTag == kJoiner ? joinerHash_ : hostHash_}};
         form.insert(form.end(), fields.begin(), fields.end());
         form.emplace_back("usertag", std::to_string(userTag));
         form.insert(form.end(), after.begin(), after.end());
@@ -118,7 +123,8 @@ protected:
     const Player host_ = player("host");
     const Player joiner_ = player("joiner");
     std::string gameId_;
-    std::string gameHash_;
+    std::string hostHash_;
+    std::string joinerHash_;
 };
 
 TEST_F(BattleTest, EachSideGetsTheOtherSidesPackWholeAndOnce) {
@@ -149,16 +155,40 @@ TEST_F(BattleTest, EachSideGetsTheOtherSidesPackWholeAndOnce) {
 
 TEST_F(BattleTest, PositionsTravelPerRoundInTheSendersNumbering) {
     send(setCardsPosition(kHost, 1, "20001:20002:20003", "2:6:4", "1:1:3"));
+    // A side sees the other's placement of a round only once it has sent its own.
+    EXPECT_TRUE(valuesOf(send(getCardsPosition(kJoiner, 1)), "CardTag").empty());
+    send(setCardsPosition(kJoiner, 1, "20009", "2", "1"));
+    send(setCardsPosition(kJoiner, 2, "20009", "2", "1"));
     std::string positions = send(getCardsPosition(kJoiner, 1));
     EXPECT_EQ(valuesOf(positions, "CardTag"), (std::vector<std::string>{"20001", "20002", "20003"}));
     EXPECT_EQ(valuesOf(positions, "AreaTag"), (std::vector<std::string>{"2", "6", "4"}));
     EXPECT_EQ(valuesOf(positions, "CardTagInArea"), (std::vector<std::string>{"1", "1", "3"}));
-    // Another round, and the sender's own positions, are not there yet.
+    // Another round is not there yet; a side never gets its own placement back.
     EXPECT_TRUE(valuesOf(send(getCardsPosition(kJoiner, 2)), "CardTag").empty());
-    EXPECT_TRUE(valuesOf(send(getCardsPosition(kHost, 1)), "CardTag").empty());
+    EXPECT_EQ(valuesOf(send(getCardsPosition(kHost, 1)), "CardTag"), (std::vector<std::string>{"20009"}));
+    EXPECT_TRUE(valuesOf(send(getCardsPosition(kHost, 2)), "CardTag").empty());
     // Sent again for the round: the new list stands.
     send(setCardsPosition(kHost, 1, "20001:20002", "8:6", "1:2"));
     EXPECT_EQ(valuesOf(send(getCardsPosition(kJoiner, 1)), "AreaTag"), (std::vector<std::string>{"8", "6"}));
+}
+
+TEST_F(BattleTest, PositionsNameOnlyAreasTheReceivingDeviceTakes) {
+    // The sender's own hand and rows, or not placed yet: what the other device mirrors.
+    send(setCardsPosition(kHost, 1, "20001:20002:20003:20004:20005", "0:2:4:6:8", "1:1:1:1:1"));
+    send(setCardsPosition(kJoiner, 1, "20001", "2", "1"));
+    send(setCardsPosition(kJoiner, 2, "20001", "2", "1"));
+    EXPECT_EQ(valuesOf(send(getCardsPosition(kJoiner, 1)), "AreaTag"),
+              (std::vector<std::string>{"0", "2", "4", "6", "8"}));
+    // The other side's areas and the packs the receiver would refuse, the whole placement with them.
+    for (const char* area : {"3", "5", "7", "9", "10", "11", "1", "12"}) {
+        SCOPED_TRACE(area);
+        auto result = postForm(kLobbyPath, setCardsPosition(kHost, 2, std::string("20001:20002"),
+                                                            std::string("2:") + area, "1:1"));
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 400) << result->body;
+        EXPECT_EQ(replyValue(result->body, 0, "error"), "badfield");
+    }
+    EXPECT_TRUE(valuesOf(send(getCardsPosition(kJoiner, 2)), "CardTag").empty());
 }
 
 TEST_F(BattleTest, StepsGoInOneOrderForBothSidesAndAreConfirmed) {
@@ -183,28 +213,41 @@ TEST_F(BattleTest, StepsGoInOneOrderForBothSidesAndAreConfirmed) {
     EXPECT_EQ(lastOf(send(setCardStep(kJoiner, "30002", "0", "3")), "value"), "3");
     EXPECT_EQ(lastOf(send(getCardStep(kHost, 3)), "CardActive"), "30002");
 
+    // What the reply confirms: the sender's last step in place, and nothing of another's. A step
+    // whose number another step holds is refused (409), so the sender never counts on the peer
+    // seeing it.
     struct Case {
         const char* name;
         int userTag;
         const char* actives;
         const char* targets;
         const char* numbers;
+        int status;
         const char* confirmedUpTo;
     };
     const Case kCases[] = {
-        {"steps sent again after a lost reply", kHost, "30005:30005:30007", "0:20003:-1", "0:1:2", "3"},
-        {"a step that leaves a gap waits", kJoiner, "30002", "20004", "5", "3"},
-        {"a taken number with other values", kHost, "30009", "-2", "3", "3"},
-        {"the missing step and the one after it", kJoiner, "30002:30002", "20004:-1", "4:5", "5"},
-        {"a conceding step", kHost, "30009", "-2", "6", "6"},
-        {"the host names the joiner's card as the first actor", kHost, "20002", "0", "7", "7"},
+        {"steps sent again after a lost reply", kHost, "30005:30005:30007", "0:20003:-1", "0:1:2", 200, "2"},
+        {"a step that leaves a gap waits", kJoiner, "30002", "20004", "5", 200, "<none>"},
+        {"a number the other side holds", kHost, "30009", "-2", "3", 409, "<none>"},
+        {"a number the sender holds with other values", kJoiner, "30002", "-1", "3", 409, "<none>"},
+        {"a taken number stops the steps after it", kHost, "30009:30009", "-2:-1", "3:4", 409, "<none>"},
+        {"the missing step and the one after it", kJoiner, "30002:30002", "20004:-1", "4:5", 200, "5"},
+        {"a conceding step", kHost, "30009", "-2", "6", 200, "6"},
+        {"the host names the joiner's card as the first actor", kHost, "20002", "0", "7", 200, "7"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        std::string reply = send(setCardStep(c.userTag, c.actives, c.targets, c.numbers));
-        EXPECT_EQ(lastOf(reply, "action"), "clearthisstep");
-        EXPECT_EQ(lastOf(reply, "value"), c.confirmedUpTo);
+        auto result = postForm(kLobbyPath, setCardStep(c.userTag, c.actives, c.targets, c.numbers));
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, c.status) << result->body;
+        if (c.status != 200) {
+            EXPECT_EQ(replyValue(result->body, 0, "error"), "steptaken");
+            EXPECT_EQ(lastOf(result->body, "action"), "<none>");
+            continue;
+        }
+        EXPECT_EQ(lastOf(result->body, "value"), c.confirmedUpTo);
     }
+    EXPECT_NE(server_.log().find("battle: game " + gameId_ + " step 3 is taken: refused"), std::string::npos);
     EXPECT_EQ(storedSteps(),
               (std::vector<std::string>{"0:0:30005:0", "1:0:30005:20003", "2:0:30007:-1", "3:1:30002:0",
                                         "4:1:30002:20004", "5:1:30002:-1", "6:0:30009:-2", "7:0:20002:0"}));
@@ -327,8 +370,45 @@ TEST_F(BattleTest, OnlyThePlayersOfTheMatchedGameAreAnswered) {
     }
     EXPECT_EQ(query("SELECT COUNT(*) FROM BattleSides WHERE CardBack IS NOT NULL OR WinStatus IS NOT NULL"),
               std::vector<std::string>{"0"});
-    // The game hash is the players' secret: the log never shows it.
-    EXPECT_EQ(server_.log().find(gameHash_), std::string::npos);
+    // The game hashes are the players' secrets: the log never shows them.
+    EXPECT_EQ(server_.log().find(hostHash_), std::string::npos);
+    EXPECT_EQ(server_.log().find(joinerHash_), std::string::npos);
+}
+
+TEST_F(BattleTest, EachSideSpeaksOnlyForItself) {
+    EXPECT_NE(hostHash_, joinerHash_);
+    // Every message of one side's hash in the other side's name, a concession first.
+    const Form kForged[] = {
+        with(setGameOver(kJoiner, 0, "concede"), "gamehash", hostHash_),
+        with(setGameOver(kHost, 0, "concede"), "gamehash", joinerHash_),
+        with(setCardsPack(kHost, "uef_x", "Cardback_UEF", "100000"), "gamehash", joinerHash_),
+        with(setCardStep(kJoiner, "30001", "-2", "0"), "gamehash", hostHash_),
+        with(setCardsPosition(kHost, 1, "20001", "2", "1"), "gamehash", joinerHash_),
+        with(getCardsPosition(kJoiner, 1), "gamehash", hostHash_),
+        with(setEmotion(kHost, "emote_uef_1"), "gamehash", joinerHash_),
+    };
+    for (const auto& form : kForged) {
+        SCOPED_TRACE(form.front().second);
+        auto result = postForm(kLobbyPath, form);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 403) << result->body;
+        EXPECT_EQ(replyValue(result->body, 0, "error"), "badside");
+    }
+    EXPECT_NE(
+        server_.log().find("lobby: setgameover for game " + gameId_ + " refused: side 1 speaks as side 0"),
+        std::string::npos)
+        << server_.log();
+    // Nothing of it counts: neither side is told of a concession, nothing is stored.
+    for (int side : {kHost, kJoiner}) {
+        SCOPED_TRACE(side);
+        EXPECT_EQ(lastOf(send(simple("updateconnection", side)), "action"), "<none>");
+    }
+    for (const char* table : {"BattleSteps", "BattlePositions", "BattleEmotes"}) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(query(std::string("SELECT COUNT(*) FROM ") + table), std::vector<std::string>{"0"});
+    }
+    EXPECT_EQ(query("SELECT COUNT(*) FROM BattleSides WHERE CardBack IS NOT NULL OR WinStatus IS NOT NULL"),
+              std::vector<std::string>{"0"});
 }
 
 // Battles nobody plays any more are dropped after the lobby's game time.

@@ -80,7 +80,7 @@ protected:
     }
 };
 
-TEST_F(LobbyTest, TwoPlayersMeetAndBothHoldTheSameGameHash) {
+TEST_F(LobbyTest, TwoPlayersMeetAndEachHoldsAGameHashOfItsOwn) {
     const Player hostPlayer = player("Игрок", 1450, 7);
     const Player joiner = player("guest", 1310, 4);
     const std::string id = host(hostPlayer, 2);
@@ -104,15 +104,19 @@ TEST_F(LobbyTest, TwoPlayersMeetAndBothHoldTheSameGameHash) {
     EXPECT_TRUE(isGameHash(gameHash)) << joined;
     EXPECT_EQ(replyValue(joined, 0, "Id"), id);
 
-    // The host's next poll shows the opponent and the same hash, "GameStatus" after them.
+    // The host's next poll shows the opponent and a hash of the host's own (each side's hash speaks
+    // for that side alone), "GameStatus" after them.
     auto matched = objectsOf(send(listForm(id, hostPlayer)));
     ASSERT_EQ(matched.size(), 1u);
     EXPECT_EQ(keysOf(matched[0]), kListKeys);
     const std::vector<std::pair<const char*, std::string>> opponent = {
-        {"Id", id},         {"UserName", "guest"},  {"AvatarName", "a_guest"},
-        {"Rank", "1310"},   {"BackgroundTag", "2"}, {"GameHash", gameHash},
-        {"GameStatus", "2"}};
+        {"Id", id},       {"UserName", "guest"},  {"AvatarName", "a_guest"},
+        {"Rank", "1310"}, {"BackgroundTag", "2"}, {"GameStatus", "2"}};
     for (const auto& [key, value] : opponent) EXPECT_EQ(*matched[0].findString(key), value) << key;
+    const std::string hostHash = *matched[0].findString("GameHash");
+    EXPECT_TRUE(isGameHash(hostHash)) << hostHash;
+    EXPECT_NE(hostHash, gameHash);
+    EXPECT_EQ(replyValue(send(listForm(id, hostPlayer)), 0, "GameHash"), hostHash);
 
     // Nobody else sees the matched game, let alone its hash.
     std::string other = send(listForm("0", player("third")));
@@ -469,16 +473,64 @@ TEST_F(LobbyTest, KeysAndGameHashesNeverReachTheLog) {
     const Player a = player("alpha");
     const std::string id = host(a);
     std::string gameHash = replyValue(send(joinForm(player("bravo"), id)), 0, "GameHash");
-    send(listForm(id, a));
+    std::string hostHash = replyValue(send(listForm(id, a)), 0, "GameHash");
     send(waitForm(a.hash));
     postForm(kLobbyPath, with(createForm(a, 0), "postkey", kPostKey));
     postForm(kLobbyPath, with(listForm("0", a), "postkey", "0"));
     ASSERT_EQ(server_.stop(), 0) << "a clean stop";
     std::string log = server_.log();
     EXPECT_NE(log.find("lobby: joingame " + id), std::string::npos) << log;
-    for (const std::string& secret : {std::string(kPostKey), lobbyKey(), gameHash}) {
+    for (const std::string& secret : {std::string(kPostKey), lobbyKey(), gameHash, hostHash}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << log;
     }
+}
+
+// With the tests' seed, game ids and hashes repeat run after run: servers started afresh on the
+// same configuration hand out the same ones for the same requests.
+class SeededLobbyTest : public LobbyTest {
+protected:
+    // The id of two games each hosted and joined, and the joiner's and the host's hash of each, from a
+    // server of its own on the configuration.
+    std::vector<std::string> matchTwoGames(const std::string& config) {
+        ServicesServer server;
+        if (!server.start(config)) {
+            ADD_FAILURE() << server.error() << "\n" << server.log();
+            return {};
+        }
+        httplib::Client client("127.0.0.1", server.port());
+        auto sent = [&](const Form& form) {
+            auto result = client.Post(kLobbyPath, encode(form), "application/x-www-form-urlencoded");
+            return result ? result->body : std::string();
+        };
+        std::vector<std::string> drawn;
+        for (const char* name : {"first", "second"}) {
+            const Player hostPlayer = player(std::string(name) + " host");
+            const std::string id = replyValue(sent(createForm(hostPlayer, 0)), 0, "Id");
+            drawn.push_back(id);
+            drawn.push_back(
+                replyValue(sent(joinForm(player(std::string(name) + " joiner"), id)), 0, "GameHash"));
+            drawn.push_back(replyValue(sent(listForm(id, hostPlayer)), 0, "GameHash"));
+        }
+        return drawn;
+    }
+    std::string config(const char* name, int seed) const {
+        return dir_.write(name, R"({"lobby": {"randomSeed": )" + std::to_string(seed) +
+                                    R"(}, "services": {"postKey": ")" + kPostKey + R"(", "backupKey": ")" +
+                                    kBackupKey + R"("}})");
+    }
+};
+
+TEST_F(SeededLobbyTest, GameIdsAndHashesRepeatFromTheSameSeed) {
+    const std::vector<std::string> first = matchTwoGames(config("seeded.json", 7));
+    ASSERT_EQ(first.size(), 6u);
+    for (size_t i = 1; i < first.size(); i += 3) {
+        EXPECT_TRUE(isGameHash(first[i])) << first[i];
+        EXPECT_TRUE(isGameHash(first[i + 1])) << first[i + 1];
+    }
+    EXPECT_EQ(matchTwoGames(config("seeded.json", 7)), first);
+    // Another seed, and the cryptographic source without one, draw others.
+    EXPECT_NE(matchTwoGames(config("other.json", 8)), first);
+    EXPECT_NE(matchTwoGames(config("unseeded.json", 0)), first);
 }
 
 TEST(LobbyStart, BadLobbySettingsStopTheServerWithAReason) {
