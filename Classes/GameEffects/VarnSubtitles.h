@@ -27,7 +27,7 @@ public:
     // Restarts at the first line; running flag, interval and callbacks stay as they are.
     void setDialogueList(const std::vector<DialogueData>& lines);
     void update(float dt) override;
-    // Nothing to type while no line runs.
+    // Nothing to type while no line runs or its line is shown whole.
     bool isIdleCall(engine::SEL_SCHEDULE selector) const override;
     void showWholeDialogue();
     bool nextDialogue();
