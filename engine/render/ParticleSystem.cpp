@@ -1,49 +1,29 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <utility>
+
 #include "engine/render/Create.h"
-#include "engine/render/JsonFile.h"
+#include "engine/render/ParticleDefinitions.h"
 
 namespace engine {
-namespace {
-
-constexpr const char* kWhat = "ParticleSystem";
-
-Color4F readColor(const rapidjson::Value& doc, const char* key, const media::JsonReader& reader) {
-    auto it = doc.FindMember(key);
-    if (it == doc.MemberEnd()) return {};
-    const auto& v = it->value;
-    if (!v.IsArray() || v.Size() != 4 || !v[0].IsNumber() || !v[1].IsNumber() || !v[2].IsNumber() ||
-        !v[3].IsNumber()) {
-        reader.badField(key, "a colour [r, g, b, a]");
-        return {};
-    }
-    auto c = [&v](rapidjson::SizeType i) { return static_cast<float>(v[i].GetDouble()); };
-    return {c(0), c(1), c(2), c(3)};
-}
-
-}  // namespace
-
 ParticleSystem* ParticleSystem::create(const std::string& file) {
     return finishCreate(new (std::nothrow) ParticleSystem(),
                         [&](ParticleSystem* p) { return p->initWithFile(file); });
 }
 
 bool ParticleSystem::initWithFile(const std::string& file) {
-    rapidjson::Document doc;
-    if (!media::readJsonFile(file, kWhat, doc)) return false;
-    media::JsonReader reader{file, kWhat};
+    ParticleDefinition definition;
+    if (!ParticleDefinitions::read(file, kDurationInfinity, definition)) return false;
     file_ = file;
-    texture_ = reader.string(doc, "texture");
-    duration_ = reader.number(doc, "duration", kDurationInfinity);
-    if (duration_ < 0) duration_ = kDurationInfinity;
-    life_ = reader.number(doc, "life");
-    if (life_ < 0) life_ = 0;
-    lifeVar_ = reader.number(doc, "lifeVar");
-    startSize_ = reader.number(doc, "startSize");
-    endSize_ = reader.number(doc, "endSize");
-    totalParticles_ = reader.integer(doc, "maxParticles");
-    startColor_ = readColor(doc, "startColor", reader);
-    endColor_ = readColor(doc, "endColor", reader);
+    texture_ = std::move(definition.texture);
+    duration_ = definition.duration;
+    life_ = definition.life;
+    lifeVar_ = definition.lifeVar;
+    startSize_ = definition.startSize;
+    endSize_ = definition.endSize;
+    totalParticles_ = definition.totalParticles;
+    startColor_ = definition.startColor;
+    endColor_ = definition.endColor;
     resetSystem();
     return true;
 }
