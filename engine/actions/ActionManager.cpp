@@ -10,6 +10,12 @@
 #include "engine/platform/Log.h"
 
 namespace engine {
+namespace {
+
+// A node lazy for longer is stepped as usual once a minute and found lazy again.
+constexpr long kMostLazyFrames = 3600;
+
+}  // namespace
 
 ActionManager::ActionManager() = default;
 
@@ -32,13 +38,15 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     Entry* entry = find(target);
     if (!entry) {
         auto created = std::make_unique<Entry>();
+        created->manager = this;
         created->target = target;
         created->paused = paused;
+        created->order = ++nextOrder_;
         entry = created.get();
         entries_.push_back(std::move(created));
         byTarget_.emplace(target, entry);
-    } else if (std::none_of(entry->slots.begin(), entry->slots.end(),
-                            [](const Slot& s) { return s.action.get() != nullptr; })) {
+    } else if (wakeUp(*entry); std::none_of(entry->slots.begin(), entry->slots.end(),
+                                            [](const Slot& s) { return s.action.get() != nullptr; })) {
         // Its last actions were removed during this update: the node starts afresh.
         entry->paused = paused;
     }
@@ -47,6 +55,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 }
 
 void ActionManager::removeSlot(Entry& entry, size_t index) {
+    wakeUp(entry);
     RefPtr<Action> action = std::move(entry.slots[index].action);
     entry.slots[index].action = nullptr;
     hasEmptySlots_ = true;
@@ -83,12 +92,14 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
+    wakeUp(*entry);
     std::vector<RefPtr<Action>> removed;
     takeActions(*entry, removed);
     stopTaken(removed);
 }
 
 void ActionManager::removeAllActions() {
+    for (size_t i = 0; i < entries_.size(); ++i) wakeUp(*entries_[i]);
     std::vector<RefPtr<Action>> removed;
     for (const auto& entry : entries_) takeActions(*entry, removed);
     stopTaken(removed);
@@ -111,8 +122,10 @@ void ActionManager::stopTaken(std::vector<RefPtr<Action>>& taken) {
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    const Entry* entry = find(target);
+    Entry* entry = find(target);
     if (!entry) return nullptr;
+    // Whoever asks may read the action's progress.
+    const_cast<ActionManager*>(this)->settle(*entry);
     for (const Slot& slot : entry->slots) {
         if (slot.action && slot.action->getTag() == tag) return slot.action.get();
     }
@@ -127,7 +140,10 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Entry* entry = find(target)) entry->paused = true;
+    if (Entry* entry = find(target)) {
+        wakeUp(*entry);
+        entry->paused = true;
+    }
 }
 
 void ActionManager::resumeTarget(Node* target) {
@@ -144,17 +160,33 @@ void ActionManager::update(float dt) {
         log("ActionManager::update: called again during an update");
         return;
     }
-    runActions([dt](Action& action) { action.step(dt); });
+    useFrameLength(dt);
+    ++frame_;
+    runActions(dt, [dt](Action& action) { action.step(dt); });
+}
+
+// What lazy nodes owe is counted in frames of one length: another length settles them first.
+void ActionManager::useFrameLength(float dt) {
+    if (dt == lazyDt_) return;
+    for (size_t i = 0; i < entries_.size(); ++i) wakeUp(*entries_[i]);
+    lazyDt_ = dt;
 }
 
 // Entries and slots are only appended or emptied while this runs, never moved or freed, so indices stay
-// valid; references do not (the vectors may grow), hence the lookups by index.
+// valid; references do not (the vectors may grow), hence the lookups by index. A lazy entry is passed
+// by until its wake frame; an entry stepped may turn lazy for the frames after.
 template <typename Advance>
-void ActionManager::runActions(Advance advance) {
+void ActionManager::runActions(float dt, Advance advance) {
     updating_ = true;
     ++updateNumber_;
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry* entry = entries_[i].get();
+        visiting_ = entry->order;
+        if (entry->paused) continue;
+        if (entry->lazy) {
+            if (frame_ < entry->wake) continue;
+            wakeUp(*entry);
+        }
         for (size_t j = 0; j < entry->slots.size() && !entry->paused; ++j) {
             if (!entry->slots[j].action || entry->slots[j].addedInUpdate == updateNumber_) continue;
             RefPtr<Action> action = entry->slots[j].action;
@@ -165,24 +197,93 @@ void ActionManager::runActions(Advance advance) {
                 action->stop();
             }
         }
+        considerLazy(*entry, dt);
     }
     updating_ = false;
     compact();
+}
+
+unsigned long long ActionManager::frameReached(const Entry& entry) const {
+    return updating_ && entry.order >= visiting_ ? frame_ - 1 : frame_;
+}
+
+void ActionManager::settle(Entry& entry) {
+    if (!entry.lazy || entry.settling) return;
+    const unsigned long long reached = frameReached(entry);
+    if (reached <= entry.settledThrough) return;
+    const auto frames = static_cast<long>(reached - entry.settledThrough);
+    entry.settledThrough = reached;
+    // The actions' own writes to the node come back here: they are the settling.
+    entry.settling = true;
+    for (size_t j = 0; j < entry.slots.size(); ++j) {
+        if (Action* action = entry.slots[j].action.get()) action->fastForward(lazyDt_, frames);
+    }
+    entry.settling = false;
+}
+
+void ActionManager::settleAll() {
+    for (size_t i = 0; i < entries_.size(); ++i) settle(*entries_[i]);
+}
+
+void ActionManager::wakeUp(Entry& entry) {
+    if (!entry.lazy) return;
+    settle(entry);
+    entry.lazy = false;
+    entry.target->lazyActions_ = nullptr;
+}
+
+void ActionManager::considerLazy(Entry& entry, float dt) {
+    if (entry.lazy || entry.paused) return;
+    const long ahead = localFrames(entry, dt, kMostLazyFrames);
+    if (ahead <= 0) return;
+    entry.lazy = true;
+    entry.settledThrough = frame_;
+    entry.wake = frame_ + static_cast<unsigned long long>(ahead) + 1;
+    entry.target->lazyActions_ = &entry;
+}
+
+long ActionManager::localFrames(const Entry& entry, float dt, long limit) const {
+    if (dt != lazyDt_ || !entry.target->canStepLazily()) return 0;
+    unsigned written = kWritesNothing;
+    bool any = false;
+    for (const Slot& slot : entry.slots) {
+        const Action* action = slot.action.get();
+        if (!action) continue;
+        // Not stepped yet, or meeting another action of the node on a property: frame by frame.
+        if (slot.addedInUpdate == updateNumber_ || (written & action->writes())) return 0;
+        written |= action->writes();
+        forcedScratch_.clear();
+        action->forcedTargets(forcedScratch_);
+        if (!forcedScratch_.empty()) return 0;
+        limit =
+            action->isSelfContained() ? action->framesBeforeEnd(dt, limit) : action->quietFrames(dt, limit);
+        if (limit <= 0) return 0;
+        any = true;
+    }
+    return any ? limit : 0;
 }
 
 long ActionManager::quietFrames(float dt, long limit) const {
     // Nodes set from elsewhere too: a relative action of theirs would fold that in frame by frame.
     std::vector<const Node*> forced;
     for (const auto& entry : entries_) {
-        if (entry->paused) continue;
+        if (entry->paused || entry->lazy) continue;
         for (const Slot& slot : entry->slots) {
             if (slot.action) slot.action->forcedTargets(forced);
         }
     }
+    // A lazy node's frames before its wake are quiet when counted in its frame length; in another
+    // they are not known until it is settled.
     for (const auto& entry : entries_) {
         if (entry->paused) continue;
+        if (entry->lazy && dt != lazyDt_) return 0;
         const bool setFromElsewhere =
-            std::find(forced.begin(), forced.end(), entry->target.get()) != forced.end();
+            !forced.empty() && std::find(forced.begin(), forced.end(), entry->target.get()) != forced.end();
+        if (entry->lazy) {
+            limit = std::min(limit, static_cast<long>(entry->wake - frame_ - 1));
+            if (limit <= 0) return 0;
+            if (!setFromElsewhere) continue;
+        }
         // Two actions setting one property of a node meet every frame: those frames are stepped.
         unsigned written = kWritesNothing;
         for (const Slot& slot : entry->slots) {
@@ -191,6 +292,7 @@ long ActionManager::quietFrames(float dt, long limit) const {
             if ((written & action->writes()) || (setFromElsewhere && action->followsOthers())) return 0;
             written |= action->writes();
         }
+        if (entry->lazy) continue;
         for (const Slot& slot : entry->slots) {
             const Action* action = slot.action.get();
             if (!action) continue;
@@ -204,7 +306,10 @@ long ActionManager::quietFrames(float dt, long limit) const {
 
 void ActionManager::skipQuietFrames(float dt, long frames) {
     if (frames <= 0 || updating_) return;
-    runActions([dt, frames](Action& action) { action.fastForward(dt, frames); });
+    useFrameLength(dt);
+    // Lazy nodes owe the frames skipped; the others are brought through them now.
+    frame_ += static_cast<unsigned long long>(frames);
+    runActions(dt, [dt, frames](Action& action) { action.fastForward(dt, frames); });
 }
 
 void ActionManager::compact() {
