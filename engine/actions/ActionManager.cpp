@@ -255,8 +255,7 @@ long ActionManager::localFrames(const Entry& entry, float dt, long limit) const 
         forcedScratch_.clear();
         action->forcedTargets(forcedScratch_);
         if (!forcedScratch_.empty()) return 0;
-        limit =
-            action->isSelfContained() ? action->framesBeforeEnd(dt, limit) : action->quietFrames(dt, limit);
+        limit = action->localFrames(dt, limit);
         if (limit <= 0) return 0;
         any = true;
     }
@@ -296,9 +295,8 @@ long ActionManager::quietFrames(float dt, long limit) const {
         for (const Slot& slot : entry->slots) {
             const Action* action = slot.action.get();
             if (!action) continue;
-            limit = action->isSelfContained() ? action->framesBeforeEnd(dt, limit)
-                                              : action->quietFrames(dt, limit);
-            if (limit == 0) return 0;
+            limit = action->localFrames(dt, limit);
+            if (limit <= 0) return 0;
         }
     }
     return limit;

@@ -77,10 +77,9 @@ public:
     void settle(ActionEntry& entry);
     void settleAll();
 
-    // Upcoming frames of dt, at most limit, that are quiet for every running action but the
-    // self-contained ones (Action::isSelfContained), which only bound it by their end: what those
-    // switch meanwhile concerns their node alone, as long as no two actions of a node write one
-    // property (then no frame is quiet).
+    // Upcoming frames of dt, at most limit, in which every running action keeps to its node
+    // (Action::localFrames: what they switch meanwhile concerns their node alone), as long as no
+    // two actions of a node write one property (then no frame is quiet).
     long quietFrames(float dt, long limit) const;
     // What that many frames of update(dt) would leave, stepping only the frames that switch something.
     void skipQuietFrames(float dt, long frames);

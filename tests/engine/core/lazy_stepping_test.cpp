@@ -168,5 +168,42 @@ TEST_F(LazySteppingTest, WhateverLooksFindsWhatSteppingLeft) {
     }
 }
 
+// Frames skipped as idle with lazy nodes about: the same as stepping them, and lazy nodes skip.
+TEST_F(LazySteppingTest, SkippedFramesWithLazyNodesLeaveWhatSteppedFramesLeave) {
+    auto play = [this](bool skipping, long& skipped) {
+        Scene* scene = runScene(1);
+        Node* glow = Node::create();
+        scene->addChild(glow, 0, 1);
+        glow->runAction(RepeatForever::create(
+            Sequence::create(FadeTo::create(0.4f, 30), FadeTo::create(0.6f, 250), nullptr)));
+        Node* flight = Node::create();
+        scene->addChild(flight, 0, 2);
+        flight->runAction(Sequence::create(
+            Spawn::create(MoveBy::create(1.5f, {200, 0}), EaseBackOut::create(MoveBy::create(1.5f, {0, 60})),
+                          nullptr),
+            DelayTime::create(0.3f), CallFunc::create([flight] { flight->setScale(2); }), nullptr));
+        skipped = 0;
+        for (long frame = 0; frame < 240;) {
+            const long idle = skipping ? director->quietFrames(240 - frame) : 0;
+            if (idle > 0) {
+                director->skipFrames(idle);
+                skipped += idle;
+                frame += idle;
+            } else {
+                director->mainLoop();
+                ++frame;
+            }
+        }
+        return treeState(scene);
+    };
+    long none = 0;
+    long skipped = 0;
+    const std::string stepped = play(false, none);
+    restart();
+    EXPECT_EQ(play(true, skipped), stepped);
+    // The flight's moves meet on one property, yet keep to their node: its frames are skipped.
+    EXPECT_GT(skipped, 200);
+}
+
 }  // namespace
 }  // namespace varn::test
