@@ -33,6 +33,21 @@ bool VarnSubtitles::isIdleCall(engine::SEL_SCHEDULE selector) const {
                          m_shownBytes >= m_dialogueList[m_currentIndex].text.size());
 }
 
+long VarnSubtitles::quietUpdates(float dt, long limit) const {
+    if (isIdleCall(nullptr)) return limit;
+    float elapsed = m_elapsed;
+    for (long call = 0; call < limit; ++call) {
+        elapsed += dt;
+        if (!(elapsed < m_interval)) return call;
+    }
+    return limit;
+}
+
+void VarnSubtitles::skipUpdates(float dt, long calls) {
+    if (isIdleCall(nullptr)) return;
+    for (long call = 0; call < calls; ++call) m_elapsed += dt;
+}
+
 void VarnSubtitles::update(float dt) {
     if (isIdleCall(nullptr)) return;
     m_elapsed += dt;

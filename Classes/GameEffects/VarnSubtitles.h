@@ -29,6 +29,9 @@ public:
     void update(float dt) override;
     // Nothing to type while no line runs or its line is shown whole.
     bool isIdleCall(engine::SEL_SCHEDULE selector) const override;
+    // Between two characters an update only counts the time: those frames are skipped.
+    long quietUpdates(float dt, long limit) const override;
+    void skipUpdates(float dt, long calls) override;
     void showWholeDialogue();
     bool nextDialogue();
     bool jumpToDialogue(int index);

@@ -74,6 +74,8 @@ public:
     }
     // The properties of its target it sets (ActionWrites); anything, unless it says.
     virtual unsigned writes() const { return kWritesAnything; }
+    // What it sets in its local frames: a sequence only what its parts up to the next other one do.
+    virtual unsigned localWrites() const { return writes(); }
     // A relative action folds what others change into its own start (the "By" actions): then no
     // other action may set that property in frames it skips.
     virtual bool followsOthers() const { return false; }

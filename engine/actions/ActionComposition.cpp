@@ -159,6 +159,17 @@ long Sequence::localFrames(float dt, long limit) const {
     return framesBeforeEnd(dt, limit);
 }
 
+unsigned Sequence::localWrites() const {
+    if (local_) return writes_;
+    unsigned written = kWritesNothing;
+    for (size_t i = current_; i < actions_.size(); ++i) {
+        const FiniteTimeAction* part = actions_[i].get();
+        if (!part->isLocal()) return i == current_ && currentStarted_ ? written | part->writes() : written;
+        written |= part->writes();
+    }
+    return written;
+}
+
 void Sequence::advanceTo(double seconds) {
     if (isStopped()) return;
     while (current_ < actions_.size()) {

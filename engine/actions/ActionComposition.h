@@ -34,6 +34,7 @@ public:
     bool isLocal() const override { return local_; }
     long localFrames(float dt, long limit) const override;
     unsigned writes() const override { return writes_; }
+    unsigned localWrites() const override;
     bool followsOthers() const override { return followsOthers_; }
     void forcedTargets(std::vector<const Node*>& nodes) const override;
 
@@ -140,6 +141,7 @@ public:
         return isLocal() ? limit : inner_->localFrames(dt, limit);
     }
     unsigned writes() const override { return inner_->writes(); }
+    unsigned localWrites() const override { return isLocal() ? writes() : inner_->localWrites(); }
     bool followsOthers() const override { return inner_->followsOthers(); }
     void forcedTargets(std::vector<const Node*>& nodes) const override { inner_->forcedTargets(nodes); }
     void advanceClock(float dt, long frames) override { inner_->advanceClock(dt, frames); }

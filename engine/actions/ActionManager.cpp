@@ -250,8 +250,8 @@ long ActionManager::localFrames(const Entry& entry, float dt, long limit) const 
         const Action* action = slot.action.get();
         if (!action) continue;
         // Not stepped yet, or meeting another action of the node on a property: frame by frame.
-        if (slot.addedInUpdate == updateNumber_ || (written & action->writes())) return 0;
-        written |= action->writes();
+        if (slot.addedInUpdate == updateNumber_ || (written & action->localWrites())) return 0;
+        written |= action->localWrites();
         forcedScratch_.clear();
         action->forcedTargets(forcedScratch_);
         if (!forcedScratch_.empty()) return 0;
@@ -288,8 +288,8 @@ long ActionManager::quietFrames(float dt, long limit) const {
         for (const Slot& slot : entry->slots) {
             const Action* action = slot.action.get();
             if (!action) continue;
-            if ((written & action->writes()) || (setFromElsewhere && action->followsOthers())) return 0;
-            written |= action->writes();
+            if ((written & action->localWrites()) || (setFromElsewhere && action->followsOthers())) return 0;
+            written |= action->localWrites();
         }
         if (entry->lazy) continue;
         for (const Slot& slot : entry->slots) {

@@ -192,6 +192,43 @@ TEST_F(SubtitlesTest, MovingBetweenLines) {
     EXPECT_EQ(subtitles_->m_shownBytes, 0u);
 }
 
+// The frames between two characters, and all of them once the line is shown whole, are idle: skipping
+// them types each character at the frame stepping does.
+TEST_F(SubtitlesTest, IdleFramesSkippedTypeAsSteppedFramesDo) {
+    auto play = [this](bool skipping, long& skipped) {
+        receiver_.texts.clear();
+        subtitles_->setDialogueList({{"", "abcd", nullptr}});
+        subtitles_->m_running = true;
+        subtitles_->m_interval = 0.1f;
+        engine::Director* director = engine::Director::getInstance();
+        const unsigned start = director->getTotalFrames();
+        std::vector<std::string> typed;
+        skipped = 0;
+        for (long frame = 0; frame < 60;) {
+            const long idle = skipping ? director->quietFrames(60 - frame) : 0;
+            if (idle > 0) {
+                director->skipFrames(idle);
+                skipped += idle;
+                frame += idle;
+                continue;
+            }
+            const size_t before = receiver_.texts.size();
+            director->mainLoop();
+            ++frame;
+            if (receiver_.texts.size() != before)
+                typed.push_back(std::to_string(director->getTotalFrames() - start) + " " +
+                                receiver_.texts.back());
+        }
+        return typed;
+    };
+    long none = 0;
+    long skipped = 0;
+    const std::vector<std::string> stepped = play(false, none);
+    EXPECT_EQ(play(true, skipped), stepped);
+    EXPECT_EQ(stepped.size(), 4u);
+    EXPECT_GT(skipped, 50);
+}
+
 TEST_F(SubtitlesTest, AnEmptyListTypesNothingAndShowsNothing) {
     subtitles_->setDialogueList({});
     subtitles_->m_running = true;
