@@ -14,10 +14,16 @@ namespace {
 
 // A node lazy for longer is stepped as usual once a minute and found lazy again.
 constexpr long kMostLazyFrames = 3600;
+constexpr unsigned long long kNoWake = ~0ull;
 
 }  // namespace
 
 ActionManager::ActionManager() = default;
+
+unsigned long long ActionManager::stateOf(const Entry& entry) {
+    if (entry.paused) return kPausedState;
+    return entry.lazy ? entry.wake : kEagerState;
+}
 
 ActionManager::~ActionManager() { removeAllActions(); }
 
@@ -42,13 +48,16 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         created->target = target;
         created->paused = paused;
         created->order = ++nextOrder_;
+        created->index = entries_.size();
         entry = created.get();
         entries_.push_back(std::move(created));
+        states_.push_back(stateOf(*entry));
         byTarget_.emplace(target, entry);
     } else if (wakeUp(*entry); std::none_of(entry->slots.begin(), entry->slots.end(),
                                             [](const Slot& s) { return s.action.get() != nullptr; })) {
         // Its last actions were removed during this update: the node starts afresh.
         entry->paused = paused;
+        states_[entry->index] = stateOf(*entry);
     }
     entry->slots.push_back({action, updating_ ? updateNumber_ : 0});
     action->startWithTarget(target);
@@ -143,11 +152,15 @@ void ActionManager::pauseTarget(Node* target) {
     if (Entry* entry = find(target)) {
         wakeUp(*entry);
         entry->paused = true;
+        states_[entry->index] = stateOf(*entry);
     }
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (Entry* entry = find(target)) entry->paused = false;
+    if (Entry* entry = find(target)) {
+        entry->paused = false;
+        states_[entry->index] = stateOf(*entry);
+    }
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
@@ -229,6 +242,7 @@ void ActionManager::wakeUp(Entry& entry) {
     if (!entry.lazy) return;
     settle(entry);
     entry.lazy = false;
+    states_[entry.index] = stateOf(entry);
     entry.target->lazyActions_ = nullptr;
 }
 
@@ -240,6 +254,7 @@ void ActionManager::considerLazy(Entry& entry, float dt) {
     entry.settledThrough = frame_;
     entry.wake = frame_ + static_cast<unsigned long long>(ahead) + 1;
     entry.target->lazyActions_ = &entry;
+    states_[entry.index] = stateOf(entry);
 }
 
 long ActionManager::localFrames(const Entry& entry, float dt, long limit) const {
@@ -263,40 +278,61 @@ long ActionManager::localFrames(const Entry& entry, float dt, long limit) const 
 }
 
 long ActionManager::quietFrames(float dt, long limit) const {
+    // The lazy ones bound it by their wake frames, read off one array; the others are asked.
+    unsigned long long soonest = kNoWake;
+    eagerScratch_.clear();
+    for (size_t i = 0; i < states_.size(); ++i) {
+        const unsigned long long state = states_[i];
+        if (state == kEagerState) {
+            eagerScratch_.push_back(i);
+        } else if (state != kPausedState) {
+            soonest = std::min(soonest, state);
+        }
+    }
+    if (soonest != kNoWake) {
+        // Counted in another frame length, a lazy node's frames are not known until it is settled.
+        if (dt != lazyDt_) return 0;
+        limit = std::min(limit, static_cast<long>(soonest - frame_ - 1));
+        if (limit <= 0) return 0;
+    }
     // Nodes set from elsewhere too: a relative action of theirs would fold that in frame by frame.
-    std::vector<const Node*> forced;
-    for (const auto& entry : entries_) {
-        if (entry->paused || entry->lazy) continue;
-        for (const Slot& slot : entry->slots) {
+    std::vector<const Node*>& forced = forcedScratch_;
+    forced.clear();
+    for (size_t i : eagerScratch_) {
+        for (const Slot& slot : entries_[i]->slots) {
             if (slot.action) slot.action->forcedTargets(forced);
         }
     }
-    // A lazy node's frames before its wake are quiet when counted in its frame length; in another
-    // they are not known until it is settled.
-    for (const auto& entry : entries_) {
-        if (entry->paused) continue;
-        if (entry->lazy && dt != lazyDt_) return 0;
-        const bool setFromElsewhere =
-            !forced.empty() && std::find(forced.begin(), forced.end(), entry->target.get()) != forced.end();
-        if (entry->lazy) {
-            limit = std::min(limit, static_cast<long>(entry->wake - frame_ - 1));
-            if (limit <= 0) return 0;
-            if (!setFromElsewhere) continue;
-        }
-        // Two actions setting one property of a node meet every frame: those frames are stepped.
+    auto isForced = [&forced](const Entry& entry) {
+        return !forced.empty() && std::find(forced.begin(), forced.end(), entry.target.get()) != forced.end();
+    };
+    // Two actions setting one property of a node meet every frame: those frames are stepped.
+    auto meets = [](const Entry& entry, bool setFromElsewhere) {
         unsigned written = kWritesNothing;
-        for (const Slot& slot : entry->slots) {
+        for (const Slot& slot : entry.slots) {
             const Action* action = slot.action.get();
             if (!action) continue;
-            if ((written & action->localWrites()) || (setFromElsewhere && action->followsOthers())) return 0;
+            if ((written & action->localWrites()) || (setFromElsewhere && action->followsOthers()))
+                return true;
             written |= action->localWrites();
         }
-        if (entry->lazy) continue;
-        for (const Slot& slot : entry->slots) {
-            const Action* action = slot.action.get();
-            if (!action) continue;
-            limit = action->localFrames(dt, limit);
+        return false;
+    };
+    for (size_t i : eagerScratch_) {
+        const Entry& entry = *entries_[i];
+        if (meets(entry, isForced(entry))) return 0;
+        for (const Slot& slot : entry.slots) {
+            if (!slot.action) continue;
+            limit = slot.action->localFrames(dt, limit);
             if (limit <= 0) return 0;
+        }
+    }
+    if (!forced.empty()) {
+        for (size_t i = 0; i < states_.size(); ++i) {
+            const unsigned long long state = states_[i];
+            if (state != kEagerState && state != kPausedState && isForced(*entries_[i]) &&
+                meets(*entries_[i], true))
+                return 0;
         }
     }
     return limit;
@@ -322,6 +358,11 @@ void ActionManager::compact() {
         }
     }
     std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e; });
+    states_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        entries_[i]->index = i;
+        states_.push_back(stateOf(*entries_[i]));
+    }
     // Releasing the targets last: a node freed here may call back into the manager.
     finished.clear();
 }

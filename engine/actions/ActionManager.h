@@ -40,8 +40,9 @@ struct ActionEntry {
     RefPtr<Node> target;
     std::vector<Slot> slots;  // empty slots are removed actions, dropped after the update
     bool paused = false;
-    // Its place in the stepping order (entries are stepped by ascending order).
+    // Its place in the stepping order (entries are stepped by ascending order), and in the list.
     unsigned long long order = 0;
+    size_t index = 0;
     // While lazy: the last frame applied, and the first frame to step as usual.
     bool lazy = false;
     bool settling = false;
@@ -107,7 +108,13 @@ private:
     void takeActions(Entry& entry, std::vector<RefPtr<Action>>& taken);
     void stopTaken(std::vector<RefPtr<Action>>& taken);
 
+    // Per entry, for the scan of quiet frames: eager, paused, or the wake frame of a lazy one.
+    static constexpr unsigned long long kEagerState = 0;
+    static constexpr unsigned long long kPausedState = ~0ull;
+    static unsigned long long stateOf(const Entry& entry);
+
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<unsigned long long> states_;
     std::unordered_map<const Node*, Entry*> byTarget_;
     bool updating_ = false;
     bool hasEmptySlots_ = false;  // something for compact() to drop
@@ -120,6 +127,7 @@ private:
     // The frame length every lazy entry owes its frames in.
     float lazyDt_ = 0;
     mutable std::vector<const Node*> forcedScratch_;
+    mutable std::vector<size_t> eagerScratch_;
 };
 
 }  // namespace engine
