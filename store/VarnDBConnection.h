@@ -59,6 +59,8 @@ public:
     // Creates the file when it is missing; for tools that build a data base.
     bool create(const std::string& path);
     bool isOpen() const { return db_ != nullptr; }
+    // The handle, for what this layer sets on a connection beside its statements (VarnDBCheckBound).
+    sqlite3* handle() const { return db_.get(); }
 
     // Runs one or more statements without values.
     bool exec(std::string_view sql);

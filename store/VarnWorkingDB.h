@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "store/VarnDBCheckBound.h"
+
 class VarnDBConnection;
 
 class VarnWorkingDB {
@@ -228,8 +230,10 @@ public:
     // A downloaded backup at path, made ready to become the data base (VarnWorkingDBRestore.cpp):
     // checked whole, of a version the chain takes, with nothing in it the game does not make,
     // upgraded there, and then holding exactly the schema of the packaged copy. Empty when it is
-    // ready; otherwise why it is refused (the file at path is then of no use).
-    static std::string _prepareRestoredFile(const std::string& path);
+    // ready; otherwise why it is refused (the file at path is then of no use). Every check runs
+    // within the bounds (VarnDBCheckBound), the schema's first.
+    static std::string _prepareRestoredFile(
+        const std::string& path, const VarnDBCheckBound::Limits& bounds = VarnDBCheckBound::kDownloadedFile);
 
 private:
     // Opens "Varn.db3" in the writable directory, never creating it; false (logged) when it failed.

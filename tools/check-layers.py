@@ -12,6 +12,7 @@ includes. A layer includes only itself and the layers below it:
     start scene: store/VarnStart*                    store and below (the whole engine)
     store                                            data, engine core
     data                                             engine core
+    engine sdl (the drawing backend)                 engine media and core
     engine media, engine net                         engine core
     engine core
 
@@ -30,7 +31,9 @@ import sys
 LAYERS = [
     ("engine core", ["engine/platform/", "engine/base/", "engine/nodes/", "engine/actions/",
                      "engine/scheduler/", "engine/director/", "engine/touch/", "engine/application/"]),
-    ("engine media", ["engine/render/", "engine/ui/", "engine/layout/", "engine/armature/", "engine/audio/"]),
+    ("engine media", ["engine/render/", "engine/ui/", "engine/draw/", "engine/layout/", "engine/armature/",
+                      "engine/audio/"]),
+    ("engine sdl", ["engine/sdl/"]),
     ("engine net", ["engine/network/"]),
     ("data", ["data/"]),
     ("start scene", ["store/VarnStart"]),
@@ -42,13 +45,14 @@ LAYERS = [
     # A lower layer's tests need nothing above it either (besides the shared fixtures in tests/).
     (f"{layer} tests", [f"tests/{folder}/"]) for layer, folder in [
         ("engine core", "engine/core"), ("engine media", "engine/media"), ("engine net", "engine/net"),
+        ("engine sdl", "engine/sdl"),
         ("data", "data"), ("store", "store"), ("toolkit", "toolkit")]
 ] + [
     ("tests", ["tests/"]),
     ("bench", ["bench/"]),
 ]
 
-ENGINE = {"engine core", "engine media", "engine net"}
+ENGINE = {"engine core", "engine media", "engine net"}  # the SDL backend is no part of what the game sees
 BELOW_TOOLKIT = ENGINE | {"data", "store"}
 EVERYTHING = {name for name, _ in LAYERS}
 
@@ -56,6 +60,7 @@ MAY_INCLUDE = {
     "engine core": {"engine core"},
     "engine media": {"engine core", "engine media"},
     "engine net": {"engine core", "engine net"},
+    "engine sdl": {"engine core", "engine media", "engine sdl"},
     "data": {"engine core", "data"},
     "store": {"engine core", "data", "store"},
     "start scene": BELOW_TOOLKIT | {"start scene"},
@@ -65,7 +70,7 @@ MAY_INCLUDE = {
     "tests": EVERYTHING,
     "bench": EVERYTHING,
 }
-for tested in ["engine core", "engine media", "engine net", "data", "store", "toolkit"]:
+for tested in ["engine core", "engine media", "engine net", "engine sdl", "data", "store", "toolkit"]:
     MAY_INCLUDE[f"{tested} tests"] = MAY_INCLUDE[tested] | {"tests", f"{tested} tests"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

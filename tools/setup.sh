@@ -6,6 +6,7 @@ packages=(
     libsqlite3-dev sqlite3 rapidjson-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core xvfb xauth xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/LabelBMFont.h"
+#include "engine/render/Utf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchGroup.h"
 
@@ -159,6 +160,7 @@ void VarnTextInputKeyboard::_openKeybord() {
     m_keysLayer->setVisible(true);
     _movePanel(m_openPosition);
     m_status = kStatusOpened;
+    engine::TextInput::attach(this);
 }
 
 void VarnTextInputKeyboard::_closeKeybord() {
@@ -169,6 +171,11 @@ void VarnTextInputKeyboard::_closeKeybord() {
     _movePanel(m_closedPosition);
     m_visible = false;
     m_status = kStatusClosed;
+    engine::TextInput::detach(this);
+}
+
+void VarnTextInputKeyboard::insertText(const std::string& utf8) {
+    for (char32_t code : engine::decodeUtf8(utf8)) _onTextInsert(static_cast<int>(code));
 }
 
 void VarnTextInputKeyboard::_callbackKeybordUpAction(engine::Node* /*node*/) {

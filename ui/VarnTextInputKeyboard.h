@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/application/TextInput.h"
 #include "engine/nodes/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -19,7 +20,7 @@ class TouchGroup;
 }  // namespace ui
 }  // namespace engine
 
-class VarnTextInputKeyboard : public engine::Layer {
+class VarnTextInputKeyboard : public engine::Layer, public engine::TextInputDelegate {
 public:
     static constexpr const char* kLayoutFile = "ui/Keyboard/Keyboard.ExportJson";
     static constexpr int kTagKeysLayer = 1;
@@ -51,6 +52,9 @@ public:
     void setKeyboardStatus(int status) { m_status = status; }
     // Key sounds always go through VarnSoundPlayer, which honours the player's sound switch.
     void setSoundStatus(bool on);
+    // A device's keyboard while the panel is open: each character as its key would insert it.
+    void insertText(const std::string& utf8) override;
+    void deleteBackward() override { _onTextDelete(); }
 
     void _onTouchText(engine::Ref* sender, engine::ui::TouchEventType event);
     void _onTouchKeyboardButton(engine::Ref* sender, engine::ui::TouchEventType event);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/store/StoreBenchDirectory.h"
 #include "data/SHA1.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/FileUtils.h"
@@ -29,29 +30,20 @@ class SampleDataBase {
 public:
     static SampleDataBase& shared() {
         static SampleDataBase instance;
+        instance.dir_.use();
         return instance;
     }
     const std::string& path() const { return path_; }
 
 private:
-    SampleDataBase() {
-        engine::LogSink::setStderrEnabled(false);
-        engine::Config::shared().loadFile(VARN_BUILD_DIR "/varn.json");
-        dir_ = fs::temp_directory_path() / ("varn-bench-store-" + std::to_string(getpid()));
-        fs::create_directories(dir_);
-        engine::FileUtils::getInstance()->setResourcesRoot(VARN_PACKAGE_DIR);
-        engine::FileUtils::getInstance()->setWritablePath(dir_.string());
+    SampleDataBase() : dir_("store") {
         path_ = VarnWorkingDB::dataBasePath();
         fs::copy_file(VARN_PACKAGE_DIR "/Varn0.db3", path_, fs::copy_options::overwrite_existing);
         // A chain row of no data set, which the bare write updates as the store updates set 1's.
         VarnDBConnection db;
         if (db.open(path_)) db.exec("INSERT INTO GameCrypto (Id, CryptoNext) VALUES (6, '0')");
     }
-    ~SampleDataBase() {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    fs::path dir_;
+    StoreBenchDirectory dir_;
     std::string path_;
 };
 

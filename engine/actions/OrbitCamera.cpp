@@ -1,5 +1,7 @@
 #include "engine/actions/OrbitCamera.h"
 
+#include "engine/nodes/Node.h"
+
 namespace engine {
 
 OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ,
@@ -34,6 +36,8 @@ void OrbitCamera::update(float t) {
     radius_ = startRadius_ + deltaRadius_ * t;
     angleZ_ = startAngleZ_ + deltaAngleZ_ * t;
     angleX_ = startAngleX_ + deltaAngleX_ * t;
+    // The node keeps the view after the turn, as a camera would.
+    if (Node* target = getTarget()) target->setCameraTurn(angleZ_);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Turns the view of the target on a sphere around it (the card flip's half turn about the vertical
-// axis). The engine draws nothing in 3D, so the turn changes no node property: the action keeps the
-// camera's current radius and angles (degrees) for whoever wants to read them.
+// axis). The engine draws nothing in 3D: the action keeps the camera's current radius and angles
+// (degrees), and the target keeps the turn about its vertical axis (Node::getCameraTurn), which a
+// renderer shows as a squeeze of the width (a half turn mirrors the node).
 #pragma once
 
 #include "engine/actions/Action.h"

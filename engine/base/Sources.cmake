@@ -5,4 +5,5 @@ list(APPEND VARN_ENGINE_CORE_SOURCES
     base/FrameSums.cpp
     base/Ref.cpp
     base/String.cpp
+    base/TypeName.cpp
 )

@@ -43,6 +43,7 @@ Layer::~Layer() {
         touchListener_->onTouchMoved = nullptr;
         touchListener_->onTouchEnded = nullptr;
         touchListener_->onTouchCancelled = nullptr;
+        touchListener_->onTouchProbe = nullptr;
         touchListener_->release();
     }
 }
@@ -81,6 +82,7 @@ void Layer::registerTouchListener() {
     touchListener_->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
     touchListener_->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
     touchListener_->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
+    touchListener_->onTouchProbe = [this](const Vec2& point) { return touchTargetAt(point); };
     if (touchPriority_ == 0) {
         dispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
     } else {
@@ -100,6 +102,7 @@ bool Layer::onTouchBegan(Touch*, Event*) { return false; }
 void Layer::onTouchMoved(Touch*, Event*) {}
 void Layer::onTouchEnded(Touch*, Event*) {}
 void Layer::onTouchCancelled(Touch*, Event*) {}
+Node* Layer::touchTargetAt(const Vec2&) { return this; }
 
 void Layer::onEnter() {
     Node::onEnter();

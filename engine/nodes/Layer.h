@@ -30,6 +30,12 @@ public:
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);
+    // The device's back key (BackKey); the default ignores it.
+    virtual void keyBackClicked() {}
+    // What a touch at the world point would reach, for the listener's probe (see
+    // EventListenerTouchOneByOne::onTouchProbe): by default the layer itself, as a layer takes touches
+    // to claim the whole screen (a zoom view's lock); one that picks among its children says which.
+    virtual Node* touchTargetAt(const Vec2& worldPoint);
 
     void onEnter() override;
     void onExit() override;

@@ -79,6 +79,10 @@ public:
     void setSkewY(float degrees) { skewY_ = degrees; }
     float getSkewX() const { return skewX_; }
     float getSkewY() const { return skewY_; }
+    // The view's turn about the node's vertical axis in degrees (set by an orbit camera); a renderer
+    // draws the node's width times its cosine, about the content's centre.
+    void setCameraTurn(float degrees) { cameraTurn_ = degrees; }
+    float getCameraTurn() const { return cameraTurn_; }
 
     // Look
     virtual void setVisible(bool visible) {
@@ -219,6 +223,7 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
     float skewX_ = 0, skewY_ = 0;
+    float cameraTurn_ = 0;
     bool ignoreAnchor_ = false;
 
     bool visible_ = true;

@@ -30,6 +30,8 @@ public:
 
     // The measured text, whatever the dimensions.
     const Size& getTextSize() const { return layout_.size; }
+    // The measured lines with their widths, for a renderer to place them.
+    const TextLayout& getTextLayout() const { return layout_; }
     size_t getLineCount() const { return layout_.lines.size(); }
     // Line i as UTF-8 (empty when out of range).
     std::string getLine(size_t i) const;
@@ -37,9 +39,13 @@ public:
     void enableShadow(const Size& offset, float opacity, float blur = 0);
     void disableShadow() { shadow_ = false; }
     bool isShadowEnabled() const { return shadow_; }
+    const Size& getShadowOffset() const { return shadowOffset_; }
+    float getShadowOpacity() const { return shadowOpacity_; }
     void enableStroke(const Color3B& color, float size);
     void disableStroke() { stroke_ = false; }
     bool isStrokeEnabled() const { return stroke_; }
+    const Color3B& getStrokeColor() const { return strokeColor_; }
+    float getStrokeSize() const { return strokeSize_; }
     void setFontFillColor(const Color3B& color) { setColor(color); }
 
 protected:

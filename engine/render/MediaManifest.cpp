@@ -58,6 +58,12 @@ std::optional<Size> MediaManifest::imageSize(const std::string& path) {
     return it->second;
 }
 
+std::optional<Size> MediaManifest::findImageSize(const std::string& path) {
+    auto it = images_.find(path);
+    if (it == images_.end()) return std::nullopt;
+    return it->second;
+}
+
 std::optional<float> MediaManifest::soundDuration(const std::string& path) {
     auto it = sounds_.find(path);
     if (it == sounds_.end()) {

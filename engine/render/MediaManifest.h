@@ -21,6 +21,8 @@ public:
 
     // nullopt (logged) when the manifest does not describe the file.
     std::optional<Size> imageSize(const std::string& path);
+    // The same without logging, for a renderer that asks every frame.
+    std::optional<Size> findImageSize(const std::string& path);
     std::optional<float> soundDuration(const std::string& path);
 
 private:

@@ -35,6 +35,12 @@ void collectTopmostFirst(const Node* node, const ListenersByNode& byNode,
     for (; i > 0; --i) collectTopmostFirst(children[i - 1], byNode, out);
 }
 
+Node* probe(const EventListenerTouchOneByOne& listener, const Vec2& worldPoint) {
+    if (listener.onTouchProbe) return listener.onTouchProbe(worldPoint);
+    Node* node = listener.getSceneGraphNode();
+    return node && node->hitTest(worldPoint) ? node : nullptr;
+}
+
 bool byPriority(const EventListenerTouchOneByOne* a, const EventListenerTouchOneByOne* b) {
     return a->getFixedPriority() < b->getFixedPriority();
 }
@@ -153,6 +159,19 @@ void EventDispatcher::dispatchTouchBegan(const Vec2& worldPoint, int id) {
         if (listener->swallow_ || event.isStopped()) break;
     }
     if (!active.claimers.empty()) touches_[id] = std::move(active);
+}
+
+std::vector<Node*> EventDispatcher::probeTouch(const Vec2& worldPoint) const {
+    std::vector<Node*> reached;
+    if (!enabled_) return reached;
+    for (auto& listener : listenersInOrder()) {
+        if (!listener->enabled_ || !listener->onTouchBegan) continue;
+        Node* node = probe(*listener, worldPoint);
+        if (!node) continue;
+        reached.push_back(node);
+        if (listener->swallow_) break;
+    }
+    return reached;
 }
 
 void EventDispatcher::dispatchTouchMoved(const Vec2& worldPoint, int id) {

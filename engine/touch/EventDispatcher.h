@@ -46,6 +46,10 @@ public:
     void dispatchTouchEnded(const Vec2& worldPoint, int id = 0);
     void dispatchTouchCancelled(const Vec2& worldPoint, int id = 0);
 
+    // The nodes a touch beginning at the world point would reach, in dispatch order up to the first
+    // listener that swallows it, as the listeners' probes tell: nothing is touched. Empty while off.
+    std::vector<Node*> probeTouch(const Vec2& worldPoint) const;
+
 private:
     struct ActiveTouch {
         RefPtr<Touch> touch;

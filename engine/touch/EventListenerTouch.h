@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/base/Ref.h"
+#include "engine/base/Types.h"
 
 namespace engine {
 
@@ -21,6 +22,10 @@ public:
     std::function<void(Touch*, Event*)> onTouchMoved;
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
+    // What a touch beginning at a world point would reach, asked without touching anything: the node
+    // that would take it, or nullptr when the listener would let it pass. Unset, a scene-graph
+    // listener is taken to claim the points on its node and a fixed-priority one to let all pass.
+    std::function<Node*(const Vec2&)> onTouchProbe;
 
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
     bool isSwallowTouches() const { return swallow_; }

@@ -17,6 +17,9 @@ public:
                       TextureResType type = TextureResType::LOCAL);
     void setSelectedState(bool selected) { selected_ = selected; }
     bool getSelectedState() const { return selected_; }
+    const ImageSource& getBoxImage() const { return box_; }
+    const ImageSource& getBoxSelectedImage() const { return boxSelected_; }
+    const ImageSource& getCrossImage() const { return cross_; }
     void addEventListenerCheckBox(Ref* target, SEL_SelectedStateEvent selector);
     void onTouchEnded(const Vec2& point) override;
 

@@ -19,6 +19,9 @@ public:
     void loadProgressBarTexture(const std::string& image, TextureResType type = TextureResType::LOCAL);
     void setPercent(int percent);
     int getPercent() const { return percent_; }
+    const ImageSource& getBarImage() const { return bar_; }
+    const ImageSource& getProgressImage() const { return progress_; }
+    const ImageSource& getBallImage() const { return ball_; }
     void addEventListenerSlider(Ref* target, SEL_SlidPercentChangedEvent selector);
 
     bool onTouchBegan(const Vec2& point) override;

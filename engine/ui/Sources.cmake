@@ -1,6 +1,7 @@
 list(APPEND VARN_ENGINE_MEDIA_SOURCES
     ui/Button.cpp
     ui/CheckBox.cpp
+    ui/FingerTap.cpp
     ui/Helper.cpp
     ui/ImageSource.cpp
     ui/ImageView.cpp

@@ -1,12 +1,14 @@
-// An editable line of text with a place holder and an optional length limit (in bytes). Headless
-// there is no keyboard: callers and tests insert text with insertText.
+// An editable line of text with a place holder and an optional length limit (in bytes). While it is
+// attached (attachWithIME), a device's keyboard types into it through TextInput; headless, callers
+// and tests insert text with insertText.
 #pragma once
 
+#include "engine/application/TextInput.h"
 #include "engine/ui/Text.h"
 
 namespace engine::ui {
 
-class TextField : public Text {
+class TextField : public Text, public TextInputDelegate {
 public:
     static TextField* create();
     void setPlaceHolder(const std::string& text) { placeHolder_ = text; }
@@ -18,10 +20,16 @@ public:
     void setPasswordEnabled(bool enabled) { password_ = enabled; }
     bool isPasswordEnabled() const { return password_; }
     // Appends what the limit allows.
-    void insertText(const std::string& text);
-    void deleteBackward();
-    void attachWithIME() { attached_ = true; }
-    void didNotSelectSelf() { attached_ = false; }
+    void insertText(const std::string& text) override;
+    void deleteBackward() override;
+    void attachWithIME() {
+        attached_ = true;
+        TextInput::attach(this);
+    }
+    void didNotSelectSelf() {
+        attached_ = false;
+        TextInput::detach(this);
+    }
     bool isAttached() const { return attached_; }
 
 protected:

@@ -27,6 +27,7 @@ public:
 
     // The widget a touch at the world point would reach, or nullptr.
     Widget* findTouchTarget(const Vec2& worldPoint);
+    Node* touchTargetAt(const Vec2& worldPoint) override { return findTouchTarget(worldPoint); }
 
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;

@@ -8,6 +8,7 @@
 #include "Classes/GameScene/VarnGame.h"
 #include "data/VarnCamLocalized.h"
 #include "data/VarnGameSetting.h"
+#include "engine/application/TouchInput.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/director/TransitionScene.h"
@@ -187,7 +188,10 @@ TEST_F(CampaignRoadTest, LeavingBeforeThePanelRisesStillWritesTheResultsOnce) {
     const int creditsBefore = credits();
     ASSERT_NO_FATAL_FAILURE(play(1, 0));
     battle()->_setShowGameOverWin(true);
-    step(0.1);
+    // The finger touches the panel as soon as its middle shows, before it has risen.
+    engine::Node* panel = findByName("Panel_GameOver");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(runUntil([&] { return engine::TouchInput::worldCentre(panel).y >= 0; }, kPanelRiseSeconds));
     ASSERT_TRUE(tap("Panel_GameOver"));
     ASSERT_TRUE(runUntil([&] { return missionList() != nullptr; }, 2));
     step(kPanelRiseSeconds);

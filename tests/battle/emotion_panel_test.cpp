@@ -3,6 +3,7 @@
 // emote shows and sends, the cool-down, and the opponent's emotes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "data/VarnGameSetting.h"
+#include "engine/application/TouchInput.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -184,7 +186,12 @@ TEST_F(EmotionPanelTest, ATouchedEmoteShowsItsCloudAndQueuesItsNameButNotDuringT
     panel->showEmotionPanel();
     step(kSlide);
 
-    ASSERT_TRUE(tap("emote_uef_2"));
+    // The strip hangs below the screen's lower edge, so only the top of an emote shows (its centre is
+    // off the screen): the finger touches what shows.
+    engine::Node* emote = findByName("emote_uef_2");
+    ASSERT_NE(emote, nullptr);
+    const engine::Vec2 centre = engine::TouchInput::worldCentre(emote);
+    tap(engine::Vec2(centre.x, std::max(centre.y, 5.0f)));
     ASSERT_EQ(clouds().size(), 1u);
     EXPECT_EQ(clouds().front()->getPosition(), engine::Point(150, 250));
     EXPECT_EQ(link.getEmotionName(), "emote_uef_2");

@@ -14,6 +14,7 @@
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
 #include "data/VarnGameSetting.h"
+#include "engine/application/TouchInput.h"
 #include "engine/base/Array.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
@@ -185,8 +186,10 @@ TEST_F(TacticsTest, BeginEndsThePlacementOnce) {
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(runUntil([&] { return lidOpen(); }, 5));
     ASSERT_TRUE(game->_putCardInArea(card(1, "uef_rifleman"), 2));
+    // A double tap: the second lands where the button was, which no longer takes touches.
+    const engine::Vec2 begin = engine::TouchInput::worldCentre(timeWidget("ButtonBegin"));
     ASSERT_TRUE(tap("ButtonBegin"));
-    ASSERT_TRUE(tap("ButtonBegin"));
+    tap(begin);
     step(1);
     EXPECT_FALSE(lidOpen());
     EXPECT_FALSE(timeWidget("ButtonBegin")->isTouchEnabled());

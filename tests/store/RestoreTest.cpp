@@ -82,6 +82,85 @@ TEST_F(RestoreTest, OnlyTheGamesOwnSchemaIsAccepted) {
     }
 }
 
+// A game table whose definition a hostile file rewrote to carry a CHECK, over rows written before:
+// every check of the file evaluates the expression once a row.
+struct CostlyCase {
+    const char* name;
+    int rows;
+    std::string check;
+    const char* sql;  // more on the file, after the rewrite
+    VarnDBCheckBound::Limits bounds;
+    const char* refusal;
+};
+
+std::string doubledQuotes(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);
+    return out;
+}
+
+// A sum of many terms: a few steps each, cheap ones.
+std::string manyTerms(int count) {
+    std::string sum = "0";
+    for (int i = 1; i <= count; ++i) sum += " + Available * " + std::to_string(i);
+    return "(" + sum + ") >= 0";
+}
+
+TEST_F(RestoreTest, AFileCostlyToCheckIsRefusedByTheBoundsOfTheChecks) {
+    constexpr VarnDBCheckBound::Limits kDefault = VarnDBCheckBound::kDownloadedFile;
+    // The steps of the many-term file are within the default; a smaller bound shows them stopped.
+    constexpr VarnDBCheckBound::Limits kFewSteps{50'000, kDefault.milliseconds, kDefault.valueBytes,
+                                                 kDefault.heapBytes};
+    const CostlyCase kCases[] = {
+        // Eight rows each asking for a value of 120 MB on the way.
+        {"huge values", 8, "length(replace(hex(zeroblob(30000000)), '0', '00')) > 0", "", kDefault,
+         "its checks stopped at their bound of 1048576 bytes a value"},
+        {"many steps", 200, manyTerms(300), "", kFewSteps,
+         "its checks stopped at their bound of 50000 steps"},
+        // The schema is judged before anything of the file runs.
+        {"huge values and a trigger of its own", 8, "length(hex(zeroblob(30000000))) > 0",
+         "CREATE TRIGGER [Bonus] AFTER UPDATE ON [PlayerSetting] BEGIN "
+         "UPDATE [PlayerSetting] SET Credits = 999999 WHERE Id = 1; END;",
+         kDefault, "not a usable data base: trigger Bonus is not one of the game's"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(backupPath());
+        ASSERT_TRUE(buildOldVersionFile(backupPath(), 370));
+        sqlOnBackup("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                    std::to_string(c.rows) + ") INSERT INTO [ReservBack] SELECT 'back' || i, i FROM n;");
+        const int schemaVersion = std::stoi(valueOnBackup("PRAGMA schema_version"));
+        sqlOnBackup("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = '" +
+                    doubledQuotes("CREATE TABLE [ReservBack] ([BackName] TEXT NOT NULL, [Available] INTEGER "
+                                  "NOT NULL DEFAULT 0, CHECK (" +
+                                  c.check + "))") +
+                    "' WHERE type = 'table' AND name = 'ReservBack'; PRAGMA writable_schema = OFF; "
+                    "PRAGMA schema_version = " +
+                    std::to_string(schemaVersion + 1) + ";");
+        sqlOnBackup(c.sql);
+
+        EXPECT_EQ(VarnWorkingDB::_prepareRestoredFile(backupPath(), c.bounds), c.refusal);
+        EXPECT_EQ(valueOnBackup("select VersionInfo from GameVersion where Id = 1"), "370");
+    }
+}
+
+// The bounds leave room for any backup the game takes: one of nearly the largest download, of a
+// version the chain upgrades.
+TEST_F(RestoreTest, ASoundFileOfTheLargestSizeIsWithinTheBounds) {
+    ASSERT_TRUE(buildOldVersionFile(backupPath(), 300));
+    sqlOnBackup(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150000)"
+        " INSERT INTO [ReservBack] SELECT 'Cardback_' || i || '_of_a_long_name', i % 2 FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000)"
+        " INSERT INTO [LogGamesPlayed] (PlayerDeckId, GameType) SELECT 1, 8 FROM n;");
+    // The game's default services.maxBackupBytes.
+    constexpr uintmax_t kLargestDownload = 8u << 20;
+    const auto size = std::filesystem::file_size(backupPath());
+    EXPECT_GT(size, kLargestDownload * 3 / 4);
+    EXPECT_LE(size, kLargestDownload);
+    EXPECT_EQ(VarnWorkingDB::_prepareRestoredFile(backupPath()), "");
+}
+
 // What was once restored as a data base: a file that holds a version and nothing else.
 TEST_F(RestoreTest, AFileWithOnlyAVersionIsRefused) {
     VarnDBConnection db;

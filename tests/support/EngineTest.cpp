@@ -12,6 +12,7 @@
 #include "engine/platform/PlatformSetup.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
+#include "engine/ui/FingerTap.h"
 #include "tests/support/EngineReset.h"
 
 namespace varn::test {
@@ -66,11 +67,10 @@ bool EngineTest::runUntilSettled(const std::function<bool()>& predicate, double 
         seconds);
 }
 
-bool EngineTest::tap(const std::string& name) {
-    engine::Node* node = findByName(name);
-    if (!node) return false;
-    tap(engine::TouchInput::worldCentre(node));
-    return true;
+::testing::AssertionResult EngineTest::tap(const std::string& name) {
+    auto refusal = engine::ui::FingerTap::tapByName(runningScene(), name);
+    if (!refusal) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "tap \"" << name << "\": " << *refusal;
 }
 
 void EngineTest::tap(const engine::Vec2& point) { engine::TouchInput::tap(point); }

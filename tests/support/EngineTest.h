@@ -49,9 +49,10 @@ protected:
     // runUntil with the requests in flight settled before every check.
     bool runUntilSettled(const std::function<bool()>& predicate, double seconds);
 
-    // Taps the world centre of the first node so named in the running scene (depth first); false,
-    // and no touch, when there is none.
-    [[nodiscard]] bool tap(const std::string& name);
+    // Taps the world centre of the first node so named in the running scene (depth first) that a
+    // finger could tap there (see engine::ui::FingerTap); a failure saying why, and no touch, when
+    // there is none: hidden, disabled, or covered by something else.
+    [[nodiscard]] ::testing::AssertionResult tap(const std::string& name);
     void tap(const engine::Vec2& point);
     void drag(const engine::Vec2& from, const engine::Vec2& to);
 

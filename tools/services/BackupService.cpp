@@ -2,6 +2,10 @@
 
 #include <httplib.h>
 
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include "engine/platform/WallClock.h"
 #include "tools/services/BackupCode.h"
 #include "tools/services/RandomText.h"
@@ -26,6 +30,25 @@ constexpr const char* kUserFileField = "userfile";
 constexpr int kCodeAttempts = 4;
 constexpr size_t kCopyNameBytes = 16;
 
+// What a user keeps of its older backups: the snapshots of its newest codes (the current backup's
+// and the one before it), and the last backup a redeem replaced. The rows beyond them, newest first
+// by the order of insertion (several may share a second), each with the name of its file; the
+// statement that forgets one (a code's row stays, so that it is told as given up rather than
+// unknown); and how its file goes.
+struct KeptFiles {
+    const char* beyondNewest;
+    int64_t count;
+    const char* forget;
+    void (BackupStore::*remove)(const std::string&) const;
+};
+const KeptFiles kKept[] = {
+    {"SELECT Code, Snapshot FROM BackupCodes WHERE UserHash = ? AND RedeemedBy IS NULL"
+     " AND Snapshot IS NOT NULL ORDER BY rowid DESC LIMIT -1 OFFSET ?",
+     2, "UPDATE BackupCodes SET Snapshot = NULL WHERE Code = ?", &BackupStore::removeSnapshot},
+    {"SELECT Copy, Copy FROM ReplacedBackups WHERE UserHash = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?", 1,
+     "DELETE FROM ReplacedBackups WHERE Copy = ?", &BackupStore::removeOlderCopy},
+};
+
 // Error words of the code replies, read by the game under "Error".
 constexpr const char* kWordUnknownCode = "errorcode";
 constexpr const char* kWordUsedCode = "receivedcode";
@@ -47,11 +70,16 @@ const ServiceAction<BackupService> BackupService::kActions[] = {
 };
 
 BackupService::BackupService(SqliteDatabase& db, BackupStore store, std::string developerKey, int codeSeconds)
-    : db_(db), store_(std::move(store)), developerKey_(std::move(developerKey)), codeSeconds_(codeSeconds) {}
+    : db_(db),
+      store_(std::move(store)),
+      developerKey_(std::move(developerKey)),
+      codeSeconds_(codeSeconds),
+      guesses_(db) {}
 
 bool BackupService::createSchema() {
     // Data bases from before codes had snapshots: their codes have none and are refused.
-    return store_.prepare() && db_.exec(kSchema) && db_.addColumnIfMissing("BackupCodes", "Snapshot", "TEXT");
+    return store_.prepare() && db_.exec(kSchema) &&
+           db_.addColumnIfMissing("BackupCodes", "Snapshot", "TEXT") && guesses_.createSchema();
 }
 
 bool BackupService::handles(std::string_view action) const { return findAction(kActions, action) != nullptr; }
@@ -134,6 +162,7 @@ ServiceReply BackupService::_uploadFile(const ServiceForm& form) {
     if (!record.run()) return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
     auto code = _storeCode(userHash);
     if (!code) return ServiceReply::rejection(ServiceReply::kServerError, "servererror");
+    _pruneOlderBackups(userHash);
     log("backup: uploadfile stored %zu bytes for %s", file->content.size(), userHash.c_str());
     return ServiceReply::json({{{"error", "0"}, {"code", *code}}});
 }
@@ -172,22 +201,58 @@ void BackupService::_dropExpiredSnapshots(time_t now) {
     clear.bind(1, oldest).run();
 }
 
+void BackupService::_pruneOlderBackups(const std::string& userHash) {
+    size_t removed[std::size(kKept)] = {};
+    for (size_t k = 0; k < std::size(kKept); ++k) {
+        const KeptFiles& kept = kKept[k];
+        SqliteStatement find(db_, kept.beyondNewest);
+        find.bind(1, userHash).bind(2, kept.count);
+        std::vector<std::pair<std::string, std::string>> rows;
+        while (find.stepRow()) rows.emplace_back(find.columnText(0), find.columnText(1));
+        find.reset();
+        SqliteStatement forget(db_, kept.forget);
+        for (const auto& [key, file] : rows) {
+            forget.reset();
+            if (!forget.bind(1, key).run()) continue;
+            (store_.*kept.remove)(file);
+            ++removed[k];
+        }
+    }
+    if (removed[0] + removed[1] > 0) {
+        log("backup: %s keeps its latest backups: %zu older codes given up, %zu older copies removed",
+            userHash.c_str(), removed[0], removed[1]);
+    }
+}
+
 ServiceReply BackupService::_changeBackup(const ServiceForm& form) {
     if (auto rejected = checkCodeRequest(name(), "changebackup", form, developerKey_)) return *rejected;
     const std::string code = form.fieldOr("code");
     const std::string userHash = form.fieldOr("userhash");
-    return _redeemCode(code, userHash);
+    const std::string address = form.remoteAddress();
+    if (auto refused =
+            guesses_.refusal(name(), "changebackup", userHash, address, engine::WallClock::now())) {
+        return *refused;
+    }
+    return _redeemCode(code, userHash, address);
 }
 
-ServiceReply BackupService::_redeemCode(const std::string& code, const std::string& userHash) {
+ServiceReply BackupService::_redeemCode(const std::string& code, const std::string& userHash,
+                                        const std::string& address) {
     time_t now = engine::WallClock::now();
     SqliteTransaction transaction(db_);
     SqliteStatement find(db_,
                          "SELECT UserHash, RedeemedBy, CreateTime, IFNULL(Snapshot, '') FROM BackupCodes"
                          " WHERE Code = ?");
     find.bind(1, code);
-    if (!transaction.isOpen() || !find.stepRow()) {
+    if (!transaction.isOpen()) {
+        log("backup: changebackup failed for %s", userHash.c_str());
+        return codeError(kWordServerError);
+    }
+    if (!find.stepRow()) {
         log("backup: changebackup: unknown code");
+        find.reset();
+        guesses_.noteFailure(userHash, address, now);
+        transaction.commit();
         return codeError(kWordUnknownCode);
     }
     std::string owner = find.columnText(0);
@@ -201,6 +266,11 @@ ServiceReply BackupService::_redeemCode(const std::string& code, const std::stri
     }
     if (expired) {
         log("backup: changebackup: code expired");
+        return codeError(kWordExpiredCode);
+    }
+    if (snapshot.empty()) {
+        // A later upload of its owner gave it up (or it comes from before codes had snapshots).
+        log("backup: changebackup: code given up for a later upload");
         return codeError(kWordExpiredCode);
     }
     auto bytes = store_.readSnapshot(snapshot);
@@ -226,6 +296,7 @@ ServiceReply BackupService::_redeemCode(const std::string& code, const std::stri
         return codeError(kWordServerError);
     }
     store_.removeSnapshot(snapshot);
+    _pruneOlderBackups(userHash);
     log("backup: changebackup gave the backup of %s to %s", owner.c_str(), userHash.c_str());
     return ServiceReply::json({{{"Reward", kRewardBackup}}});
 }

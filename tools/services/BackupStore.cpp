@@ -85,6 +85,11 @@ void BackupStore::removeSnapshot(const std::string& name) const {
     if (!path.empty()) removeFile(path);
 }
 
+void BackupStore::removeOlderCopy(const std::string& name) const {
+    std::string path = _copyPath(older_, name);
+    if (!path.empty()) removeFile(path);
+}
+
 bool BackupStore::keepOlderCopy(const std::string& userHash, const std::string& name) const {
     std::string from = _pathFor(userHash);
     std::string to = _copyPath(older_, name);

@@ -26,6 +26,7 @@ public:
     void removeSnapshot(const std::string& name) const;
     // The user's backup as it is now, kept under the name before something replaces it.
     bool keepOlderCopy(const std::string& userHash, const std::string& name) const;
+    void removeOlderCopy(const std::string& name) const;
 
 private:
     // Empty when the user hash is not one.

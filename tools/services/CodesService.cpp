@@ -30,10 +30,10 @@ const ServiceAction<CodesService> CodesService::kActions[] = {
 };
 
 CodesService::CodesService(SqliteDatabase& db, std::string developerKey)
-    : db_(db), developerKey_(std::move(developerKey)) {}
+    : db_(db), developerKey_(std::move(developerKey)), guesses_(db) {}
 
 bool CodesService::createSchema(const std::vector<PromoCode>& codes) {
-    if (!db_.exec(kSchema)) return false;
+    if (!db_.exec(kSchema) || !guesses_.createSchema()) return false;
     SqliteTransaction transaction(db_);
     SqliteStatement clear(db_, "DELETE FROM PromoCodes");
     bool ok = transaction.isOpen() && clear.run();
@@ -69,17 +69,27 @@ ServiceReply CodesService::_getRewards(const ServiceForm& form) {
     const std::string code = form.fieldOr("code");
     const std::string userHash = form.fieldOr("userhash");
     const int64_t gameVersion = std::stoll(form.fieldOr("gameversion"));
-    const auto now = static_cast<int64_t>(engine::WallClock::now());
+    const time_t clock = engine::WallClock::now();
+    const auto now = static_cast<int64_t>(clock);
+    const std::string address = form.remoteAddress();
+    if (auto refused = guesses_.refusal(name(), "getrewards", userHash, address, clock)) return *refused;
 
     SqliteTransaction transaction(db_);
     SqliteStatement find(
         db_,
         "SELECT Reward, MinGameVersion, ActiveFrom, ActiveUntil,"
-        " EXISTS (SELECT 1 FROM PromoRedemptions WHERE Code = PromoCodes.Code AND UserHash = ?)"
-        " FROM PromoCodes WHERE Code = ?");
+        " EXISTS (SELECT 1 FROM PromoRedemptions WHERE Code = PromoCodes.Code AND UserHash = ?), Code"
+        " FROM PromoCodes WHERE Code = ? COLLATE NOCASE");
     find.bind(1, userHash).bind(2, code);
-    if (!transaction.isOpen() || !find.stepRow()) {
+    if (!transaction.isOpen()) {
+        log("codes: getrewards by %s failed", userHash.c_str());
+        return codeError(kWordServerError);
+    }
+    if (!find.stepRow()) {
         log("codes: getrewards by %s: unknown code", userHash.c_str());
+        find.reset();
+        guesses_.noteFailure(userHash, address, clock);
+        transaction.commit();
         return codeError(kWordUnknownCode);
     }
     const std::string reward = find.columnText(0);
@@ -87,6 +97,8 @@ ServiceReply CodesService::_getRewards(const ServiceForm& form) {
     const int64_t activeFrom = find.columnInt(2);
     const int64_t activeUntil = find.columnInt(3);
     const bool received = find.columnInt(4) != 0;
+    // Redeemed under the code as listed, however it was typed.
+    const std::string listed = find.columnText(5);
     find.reset();
     const char* refusal = received                                                     ? kWordReceived
                           : gameVersion < minVersion                                   ? kWordGameVersion
@@ -97,7 +109,7 @@ ServiceReply CodesService::_getRewards(const ServiceForm& form) {
         return codeError(refusal);
     }
     SqliteStatement redeem(db_, "INSERT INTO PromoRedemptions (Code, UserHash, RedeemTime) VALUES (?, ?, ?)");
-    redeem.bind(1, code).bind(2, userHash).bind(3, now);
+    redeem.bind(1, listed).bind(2, userHash).bind(3, now);
     if (!redeem.run() || !transaction.commit()) {
         log("codes: getrewards by %s failed", userHash.c_str());
         return codeError(kWordServerError);

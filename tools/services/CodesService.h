@@ -1,13 +1,14 @@
-// "/codes/api.php": getrewards, which turns a promotional code into its reward token, once per
-// user hash, or answers with an error word the codes screen knows ("receivedcode",
+// "/codes/api.php": getrewards, which turns a promotional code, typed in any letter case, into its
+// reward token, once per user hash, or answers with an error word the codes screen knows ("receivedcode",
 // "errorgameversion", "erroractivedate", "errorcode" for a code it does not know). Requests are
 // signed with the codes service's developer key, as the backup service's changebackup is with its
-// own.
+// own; both hold wrong guesses to CodeGuessLimit.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "tools/services/CodeGuessLimit.h"
 #include "tools/services/PromoCodes.h"
 #include "tools/services/Service.h"
 #include "tools/services/Sqlite.h"
@@ -33,6 +34,7 @@ private:
 
     SqliteDatabase& db_;
     std::string developerKey_;
+    CodeGuessLimit guesses_;
 };
 
 }  // namespace services

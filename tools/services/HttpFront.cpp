@@ -1,10 +1,10 @@
 #include "tools/services/HttpFront.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,26 +24,66 @@ constexpr size_t kReadChunk = 64 * 1024;
 constexpr size_t kUncountedBodyBytes = 16 * 1024;
 // A connection serves this many requests, then closes, so that none is held for ever.
 constexpr int kMaxRequestsPerConnection = 100;
+// Keys of the two sockets that are not connections; a connection's id starts at 1.
+constexpr uint64_t kListenKey = 0;
+constexpr uint64_t kWakeKey = UINT64_MAX;
+// Open files kept for the rest of the server: its data base and journal, backup files being
+// written, the log, the epoll set.
+constexpr rlim_t kFilesForTheRest = 64;
+// How long accepting rests after the process ran out of files.
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
+constexpr long long kLongestWaitMs = 60 * 1000;
 
 void closeSocket(int& fd) {
     if (fd >= 0) ::close(fd);
     fd = -1;
 }
 
-std::string addressText(const sockaddr_in& address) {
+std::string addressText(uint32_t address) {
+    in_addr raw{};
+    raw.s_addr = address;
     char text[INET_ADDRSTRLEN] = {};
-    if (!inet_ntop(AF_INET, &address.sin_addr, text, sizeof text)) return "?";
+    if (!inet_ntop(AF_INET, &raw, text, sizeof text)) return "?";
     return text;
+}
+
+// What a socket waits for in each phase: a parked body waits in the network and a request with a
+// worker waits for its reply, so neither socket is watched.
+EventPoll::Interest interestOf(int phase) {
+    constexpr EventPoll::Interest kByPhase[] = {
+        EventPoll::kReadable,  // kIdle
+        EventPoll::kReadable,  // kReading
+        EventPoll::kReadable,  // kDraining
+        EventPoll::kNone,      // kParked
+        EventPoll::kNone,      // kBusy
+        EventPoll::kWritable,  // kWriting
+        EventPoll::kReadable,  // kLingering
+    };
+    return kByPhase[phase];
+}
+
+// Connections the open-file limit leaves room for.
+size_t connectionsWithinFileLimit(size_t wanted) {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
+    rlim_t room =
+        files.rlim_cur > kFilesForTheRest * 2 ? files.rlim_cur - kFilesForTheRest : files.rlim_cur / 2;
+    if (room >= wanted) return wanted;
+    log("services: at most %zu connections at once: the open-file limit is %llu", static_cast<size_t>(room),
+        static_cast<unsigned long long>(files.rlim_cur));
+    return static_cast<size_t>(room);
 }
 
 }  // namespace
 
 HttpFront::HttpFront(Limits limits, Handler handler, Rejection rejection)
-    : limits_(limits), handler_(std::move(handler)), rejection_(std::move(rejection)) {
-    int pipeFds[2] = {-1, -1};
-    if (::pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) == 0) {
-        wakeRead_ = pipeFds[0];
-        wakeWrite_ = pipeFds[1];
+    : limits_(limits),
+      handler_(std::move(handler)),
+      rejection_(std::move(rejection)),
+      wakeFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    if (!poll_.valid() || wakeFd_ < 0 ||
+        !poll_.change(wakeFd_, kWakeKey, EventPoll::kNone, EventPoll::kReadable)) {
+        closeSocket(wakeFd_);
     }
 }
 
@@ -54,8 +94,7 @@ HttpFront::~HttpFront() {
     }
     for (auto& [id, c] : connections_) closeSocket(c.fd);
     closeSocket(listenFd_);
-    closeSocket(wakeRead_);
-    closeSocket(wakeWrite_);
+    closeSocket(wakeFd_);
 }
 
 int HttpFront::bind(const std::string& address, int port) {
@@ -76,6 +115,8 @@ int HttpFront::bind(const std::string& address, int port) {
         ::close(fd);
         return -1;
     }
+    if (listening_) poll_.change(listenFd_, kListenKey, EventPoll::kReadable, EventPoll::kNone);
+    listening_ = false;
     closeSocket(listenFd_);
     listenFd_ = fd;
     localAddress_ = address;
@@ -84,14 +125,15 @@ int HttpFront::bind(const std::string& address, int port) {
 }
 
 bool HttpFront::run() {
-    if (listenFd_ < 0 || wakeRead_ < 0) return false;
+    if (listenFd_ < 0 || wakeFd_ < 0) return false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopping_) return true;
     }
+    maxOpen_ = connectionsWithinFileLimit(std::max<size_t>(limits_.maxConnections, 1));
     for (size_t i = 0; i < std::max<size_t>(limits_.workers, 1); ++i)
         workers_.emplace_back([this] { _work(); });
-    _loop();
+    bool served = _loop();
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -102,7 +144,9 @@ bool HttpFront::run() {
     for (auto& [id, c] : connections_) closeSocket(c.fd);
     connections_.clear();
     perAddress_.clear();
-    return true;
+    deadlines_.clear();
+    parked_.clear();
+    return served;
 }
 
 void HttpFront::stop() {
@@ -111,9 +155,9 @@ void HttpFront::stop() {
         stopping_ = true;
     }
     jobReady_.notify_all();
-    if (wakeWrite_ >= 0) {
-        char byte = 1;
-        [[maybe_unused]] ssize_t ignored = ::write(wakeWrite_, &byte, 1);
+    if (wakeFd_ >= 0) {
+        uint64_t one = 1;
+        [[maybe_unused]] ssize_t ignored = ::write(wakeFd_, &one, sizeof one);
     }
 }
 
@@ -134,108 +178,107 @@ void HttpFront::_work() {
             std::lock_guard<std::mutex> lock(mutex_);
             done_.push_back({job.id, std::move(reply)});
         }
-        char byte = 1;
-        [[maybe_unused]] ssize_t ignored = ::write(wakeWrite_, &byte, 1);
+        uint64_t one = 1;
+        [[maybe_unused]] ssize_t ignored = ::write(wakeFd_, &one, sizeof one);
     }
 }
 
-void HttpFront::_loop() {
-    std::vector<pollfd> polled;
-    std::vector<uint64_t> polledIds;
+bool HttpFront::_loop() {
+    std::vector<EventPoll::Event> ready;
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (stopping_) return;
+            if (stopping_) return true;
         }
-        polled.clear();
-        polledIds.clear();
-        polled.push_back({wakeRead_, POLLIN, 0});
-        bool listening = connections_.size() < limits_.maxConnections;
-        // At the limit, new connections wait in the kernel's backlog.
-        if (listening) polled.push_back({listenFd_, POLLIN, 0});
-        for (const auto& [id, c] : connections_) {
-            short events = 0;
-            if (c.phase == Phase::kIdle || c.phase == Phase::kReading || c.phase == Phase::kDraining ||
-                c.phase == Phase::kLingering) {
-                events = POLLIN;
-            } else if (c.phase == Phase::kWriting) {
-                events = POLLOUT;
-            }
-            if (events == 0) continue;
-            polled.push_back({c.fd, events, 0});
-            polledIds.push_back(id);
-        }
-        int ready = ::poll(polled.data(), polled.size(), _pollTimeoutMs(Clock::now()));
-        if (ready < 0 && errno != EINTR) {
-            log("services: poll failed: %s", std::strerror(errno));
-            return;
-        }
+        _listen(Clock::now());
+        if (!poll_.wait(_waitMs(Clock::now()), ready)) return false;
         Clock::time_point now = Clock::now();
-        if (polled[0].revents & POLLIN) {
-            char drain[256];
-            while (::read(wakeRead_, drain, sizeof drain) > 0) {
-            }
-            _takeReplies(now);
-        }
-        size_t first = listening ? 2 : 1;
-        if (listening && (polled[1].revents & POLLIN)) _accept(now);
-        for (size_t i = first; i < polled.size(); ++i) {
-            if (polled[i].revents == 0) continue;
-            uint64_t id = polledIds[i - first];
-            auto found = connections_.find(id);
-            if (found == connections_.end()) continue;
-            Connection& c = found->second;
-            if (c.phase == Phase::kWriting) {
-                _write(id, c, now);
-            } else {
-                _read(id, c, now);
-            }
-        }
+        for (const auto& event : ready) _event(event, now);
         _expire(now);
         // Bodies counted out of flight by a reply or a close make room for the ones waiting.
         _admitParked();
     }
 }
 
-int HttpFront::_pollTimeoutMs(Clock::time_point now) const {
-    bool any = false;
-    Clock::time_point earliest;
-    for (const auto& [id, c] : connections_) {
-        if (c.phase == Phase::kBusy) continue;
-        if (!any || c.deadline < earliest) earliest = c.deadline;
-        any = true;
+void HttpFront::_event(const EventPoll::Event& event, Clock::time_point now) {
+    if (event.key == kWakeKey) {
+        uint64_t count = 0;
+        [[maybe_unused]] ssize_t ignored = ::read(wakeFd_, &count, sizeof count);
+        _takeReplies(now);
+        return;
     }
-    if (!any) return -1;
-    if (earliest <= now) return 0;
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(earliest - now).count() + 1;
-    return static_cast<int>(std::min<long long>(ms, 60 * 1000));
+    if (event.key == kListenKey) {
+        _accept(now);
+        return;
+    }
+    // A connection closed earlier in the same batch is gone.
+    auto found = connections_.find(event.key);
+    if (found == connections_.end()) return;
+    Connection& c = found->second;
+    EventPoll::Interest waiting = interestOf(static_cast<int>(c.phase));
+    if (waiting == EventPoll::kWritable) {
+        _write(event.key, c, now);
+    } else if (waiting == EventPoll::kReadable) {
+        _read(event.key, c, now);
+    }
+}
+
+// At the limit, new connections wait in the kernel's backlog.
+void HttpFront::_listen(Clock::time_point now) {
+    bool wanted = connections_.size() < maxOpen_ && now >= acceptPausedUntil_;
+    if (wanted == listening_) return;
+    if (poll_.change(listenFd_, kListenKey, listening_ ? EventPoll::kReadable : EventPoll::kNone,
+                     wanted ? EventPoll::kReadable : EventPoll::kNone)) {
+        listening_ = wanted;
+    }
+}
+
+int HttpFront::_waitMs(Clock::time_point now) const {
+    std::optional<Clock::time_point> earliest;
+    if (!deadlines_.empty()) earliest = deadlines_.begin()->first;
+    if (!listening_ && now < acceptPausedUntil_ && (!earliest || acceptPausedUntil_ < *earliest))
+        earliest = acceptPausedUntil_;
+    if (!earliest) return -1;
+    if (*earliest <= now) return 0;
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(*earliest - now).count() + 1;
+    return static_cast<int>(std::min<long long>(ms, kLongestWaitMs));
 }
 
 void HttpFront::_accept(Clock::time_point now) {
-    while (connections_.size() < limits_.maxConnections) {
+    while (connections_.size() < maxOpen_) {
         sockaddr_in peer{};
         socklen_t length = sizeof peer;
         int fd =
             ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) return;
-        std::string address = addressText(peer);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // The connection stays in the backlog; trying again at once would spin.
+                log("services: cannot accept a connection: %s", std::strerror(errno));
+                acceptPausedUntil_ = now + kAcceptPause;
+            }
+            return;
+        }
+        uint32_t address = peer.sin_addr.s_addr;
         size_t& open = perAddress_[address];
         if (open >= limits_.maxConnectionsPerAddress) {
-            log("services: connection from %s refused: %zu open from that address", address.c_str(), open);
+            log("services: connection from %s refused: %zu open from that address",
+                addressText(address).c_str(), open);
             ::close(fd);
             continue;
         }
-        ++open;
         int on = 1;
         // Small replies go out at once instead of waiting for the peer's delayed acknowledgement.
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        Connection c;
+        uint64_t id = nextId_++;
+        Connection& c = connections_[id];
+        ++open;
         c.fd = fd;
-        c.address = std::move(address);
+        c.address = address;
         c.port = ntohs(peer.sin_port);
-        c.phase = Phase::kReading;
-        c.deadline = now + std::chrono::seconds(limits_.requestSeconds);
-        connections_.emplace(nextId_++, std::move(c));
+        _enter(id, c, Phase::kReading);
+        _setDeadline(id, c, limits_.requestSeconds, now);
+        if (c.interest == EventPoll::kNone) _close(id);
     }
 }
 
@@ -268,8 +311,8 @@ void HttpFront::_read(uint64_t id, Connection& c, Clock::time_point now) {
             if (c.discard == 0) _dispatch(id, c);
             return;
         case Phase::kIdle:
-            c.phase = Phase::kReading;
-            c.deadline = now + std::chrono::seconds(limits_.requestSeconds);
+            _enter(id, c, Phase::kReading);
+            _setDeadline(id, c, limits_.requestSeconds, now);
             break;
         default:
             break;
@@ -283,8 +326,9 @@ void HttpFront::_advance(uint64_t id, Connection& c, Clock::time_point now) {
         c.frame = frameRequest(c.input, limits_.maxHeadBytes);
         if (c.frame.state == RequestFrame::State::kIncomplete) return;
         if (c.frame.state == RequestFrame::State::kRejected) {
-            log("services: request from %s turned away: status %d", c.address.c_str(), c.frame.status);
-            _reject(c, c.frame.status, now);
+            log("services: request from %s turned away: status %d", addressText(c.address).c_str(),
+                c.frame.status);
+            _reject(id, c, c.frame.status, now);
             return;
         }
         c.framed = true;
@@ -298,14 +342,14 @@ void HttpFront::_advance(uint64_t id, Connection& c, Clock::time_point now) {
             if (c.discard == 0) {
                 _dispatch(id, c);
             } else {
-                c.phase = Phase::kDraining;
+                _enter(id, c, Phase::kDraining);
             }
             return;
         }
         auto body = static_cast<size_t>(c.frame.bodyBytes);
         if (body > kUncountedBodyBytes) {
             if (inFlight_ > 0 && inFlight_ + body > limits_.maxBodyBytesInFlight) {
-                c.phase = Phase::kParked;
+                _enter(id, c, Phase::kParked);
                 parked_.push_back(id);
                 return;
             }
@@ -313,7 +357,7 @@ void HttpFront::_advance(uint64_t id, Connection& c, Clock::time_point now) {
             c.reserved = body;
             c.input.reserve(c.frame.headBytes + body);
         }
-        c.phase = Phase::kReading;
+        _enter(id, c, Phase::kReading);
     }
     if (c.input.size() >= c.frame.headBytes + c.frame.bodyBytes) _dispatch(id, c);
 }
@@ -330,12 +374,13 @@ void HttpFront::_dispatch(uint64_t id, Connection& c) {
         c.input.erase(0, length);
         c.input.shrink_to_fit();
     }
-    request.remoteAddress = c.address;
+    request.remoteAddress = addressText(c.address);
     request.remotePort = c.port;
     request.closeAfter = c.closeAfterWrite || ++c.requests >= kMaxRequestsPerConnection;
     c.closeAfterWrite = request.closeAfter;
     c.framed = false;
-    c.phase = Phase::kBusy;
+    _enter(id, c, Phase::kBusy);
+    _setDeadline(id, c, std::nullopt, Clock::time_point());
     {
         std::lock_guard<std::mutex> lock(mutex_);
         jobs_.push_back({id, std::move(request)});
@@ -343,13 +388,13 @@ void HttpFront::_dispatch(uint64_t id, Connection& c) {
     jobReady_.notify_one();
 }
 
-void HttpFront::_reject(Connection& c, int status, Clock::time_point now) {
+void HttpFront::_reject(uint64_t id, Connection& c, int status, Clock::time_point now) {
     c.output = rejection_(status);
     c.written = 0;
     c.input.clear();
     c.closeAfterWrite = true;
-    c.phase = Phase::kWriting;
-    c.deadline = now + std::chrono::seconds(limits_.requestSeconds);
+    _enter(id, c, Phase::kWriting);
+    _setDeadline(id, c, limits_.requestSeconds, now);
 }
 
 void HttpFront::_takeReplies(Clock::time_point now) {
@@ -366,8 +411,9 @@ void HttpFront::_takeReplies(Clock::time_point now) {
         c.output = std::move(reply.bytes);
         c.written = 0;
         c.closeAfterWrite = c.closeAfterWrite || reply.close;
+        // Most replies go out whole at once; the socket is watched, and the reply given its
+        // deadline, only when it does not take them.
         c.phase = Phase::kWriting;
-        c.deadline = now + std::chrono::seconds(limits_.requestSeconds);
         _write(id, c, now);
     }
 }
@@ -393,7 +439,7 @@ void HttpFront::_admitParked() {
         inFlight_ += body;
         c.reserved = body;
         c.input.reserve(c.frame.headBytes + body);
-        c.phase = Phase::kReading;
+        _enter(id, c, Phase::kReading);
         if (c.input.size() >= c.frame.headBytes + c.frame.bodyBytes) _dispatch(id, c);
     }
 }
@@ -401,7 +447,14 @@ void HttpFront::_admitParked() {
 void HttpFront::_write(uint64_t id, Connection& c, Clock::time_point now) {
     while (c.written < c.output.size()) {
         ssize_t sent = ::send(c.fd, c.output.data() + c.written, c.output.size() - c.written, MSG_NOSIGNAL);
-        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (c.interest != EventPoll::kWritable) {
+                _enter(id, c, Phase::kWriting);
+                _setDeadline(id, c, limits_.requestSeconds, now);
+            }
+            return;
+        }
         if (sent <= 0) {
             _close(id);
             return;
@@ -420,33 +473,32 @@ void HttpFront::_finishWrite(uint64_t id, Connection& c, Clock::time_point now) 
         // a moment, so that the reply is not lost to a reset.
         ::shutdown(c.fd, SHUT_WR);
         c.input.clear();
-        c.phase = Phase::kLingering;
-        c.deadline = now + std::chrono::seconds(limits_.keepAliveSeconds);
+        _enter(id, c, Phase::kLingering);
+        _setDeadline(id, c, limits_.keepAliveSeconds, now);
         return;
     }
-    c.phase = Phase::kIdle;
-    c.deadline = now + std::chrono::seconds(limits_.keepAliveSeconds);
-    if (!c.input.empty()) {
-        // The client sent its next request before this reply.
-        c.phase = Phase::kReading;
-        c.deadline = now + std::chrono::seconds(limits_.requestSeconds);
-        _advance(id, c, now);
+    if (c.input.empty()) {
+        _enter(id, c, Phase::kIdle);
+        _setDeadline(id, c, limits_.keepAliveSeconds, now);
+        return;
     }
+    // The client sent its next request before this reply.
+    _enter(id, c, Phase::kReading);
+    _setDeadline(id, c, limits_.requestSeconds, now);
+    _advance(id, c, now);
 }
 
 void HttpFront::_expire(Clock::time_point now) {
-    std::vector<uint64_t> expired;
-    for (const auto& [id, c] : connections_) {
-        if (c.phase != Phase::kBusy && c.deadline <= now) expired.push_back(id);
-    }
-    for (uint64_t id : expired) {
-        const Connection& c = connections_.at(id);
+    while (!deadlines_.empty() && deadlines_.begin()->first <= now) {
+        uint64_t id = deadlines_.begin()->second;
+        Connection& c = connections_.at(id);
+        _setDeadline(id, c, std::nullopt, now);
         if (c.phase == Phase::kReading || c.phase == Phase::kDraining || c.phase == Phase::kParked) {
-            log("services: connection from %s closed: request not whole within %d s", c.address.c_str(),
-                limits_.requestSeconds);
+            log("services: connection from %s closed: request not whole within %d s",
+                addressText(c.address).c_str(), limits_.requestSeconds);
         } else if (c.phase == Phase::kWriting) {
-            log("services: connection from %s closed: reply not taken within %d s", c.address.c_str(),
-                limits_.requestSeconds);
+            log("services: connection from %s closed: reply not taken within %d s",
+                addressText(c.address).c_str(), limits_.requestSeconds);
         }
         _close(id);
     }
@@ -459,10 +511,26 @@ void HttpFront::_close(uint64_t id) {
     // A request with a worker keeps its place until the reply comes back.
     if (c.phase == Phase::kBusy) return;
     _release(c);
+    _setDeadline(id, c, std::nullopt, Clock::time_point());
+    // Closing the socket takes it out of the epoll set.
     closeSocket(c.fd);
     auto open = perAddress_.find(c.address);
     if (open != perAddress_.end() && --open->second == 0) perAddress_.erase(open);
     connections_.erase(found);
+}
+
+void HttpFront::_enter(uint64_t id, Connection& c, Phase phase) {
+    c.phase = phase;
+    EventPoll::Interest wanted = interestOf(static_cast<int>(phase));
+    if (poll_.change(c.fd, id, c.interest, wanted)) c.interest = wanted;
+}
+
+void HttpFront::_setDeadline(uint64_t id, Connection& c, std::optional<int> seconds, Clock::time_point now) {
+    if (c.deadline) deadlines_.erase({*c.deadline, id});
+    c.deadline.reset();
+    if (!seconds) return;
+    c.deadline = now + std::chrono::seconds(*seconds);
+    deadlines_.emplace(*c.deadline, id);
 }
 
 }  // namespace services

@@ -1,9 +1,11 @@
 // The server's front: it accepts the connections on loopback and reads each request whole — head
-// and body — before a worker sees it, then writes the worker's reply back, all from one thread that
-// polls non-blocking sockets. A slow client thus costs a socket and a buffer, never a worker, and is
-// closed once its request is not whole by the request deadline. Connections are bounded overall and
-// per client address, and so are the bodies held in memory at once: a large body that does not fit
-// is not read until it does.
+// and body — before a worker sees it, then writes the worker's reply back, all from one thread
+// that waits on an epoll set of non-blocking sockets. A slow or idle client thus costs a socket, a
+// small record and what it has sent so far, never a worker nor a turn of the loop while it is
+// silent, and is closed once its request is not whole by the request deadline; the deadlines are
+// kept in order, so the loop finds the next one without looking at every connection. Connections
+// are bounded overall (by the setting and by the open-file limit) and per client address, and so
+// are the bodies held in memory at once: a large body that does not fit is not read until it does.
 #pragma once
 
 #include <chrono>
@@ -13,11 +15,14 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "tools/services/EventPoll.h"
 #include "tools/services/RequestFramer.h"
 
 namespace services {
@@ -29,6 +34,7 @@ public:
         int requestSeconds = 30;
         // How long a connection may wait for its next request.
         int keepAliveSeconds = 2;
+        // Lowered to what the process's open-file limit leaves room for.
         size_t maxConnections = 1000;
         size_t maxConnectionsPerAddress = 64;
         // A longer body is not kept: the request goes on with its head alone, which the worker
@@ -76,10 +82,13 @@ private:
 
     struct Connection {
         int fd = -1;
-        std::string address;
+        // IPv4, network order: the key of the count per address.
+        uint32_t address = 0;
         int port = 0;
         Phase phase = Phase::kReading;
-        Clock::time_point deadline;
+        EventPoll::Interest interest = EventPoll::kNone;
+        // Nothing while a worker has the request.
+        std::optional<Clock::time_point> deadline;
         std::string input;
         bool framed = false;
         RequestFrame frame;
@@ -102,12 +111,15 @@ private:
         Reply reply;
     };
 
-    void _loop();
+    // False when waiting failed.
+    bool _loop();
+    void _event(const EventPoll::Event& event, Clock::time_point now);
     void _accept(Clock::time_point now);
+    void _listen(Clock::time_point now);
     void _read(uint64_t id, Connection& c, Clock::time_point now);
     void _advance(uint64_t id, Connection& c, Clock::time_point now);
     void _dispatch(uint64_t id, Connection& c);
-    void _reject(Connection& c, int status, Clock::time_point now);
+    void _reject(uint64_t id, Connection& c, int status, Clock::time_point now);
     void _write(uint64_t id, Connection& c, Clock::time_point now);
     void _finishWrite(uint64_t id, Connection& c, Clock::time_point now);
     void _takeReplies(Clock::time_point now);
@@ -115,21 +127,33 @@ private:
     void _release(Connection& c);
     void _close(uint64_t id);
     void _expire(Clock::time_point now);
-    int _pollTimeoutMs(Clock::time_point now) const;
+    // The phase, with the events its socket waits for.
+    void _enter(uint64_t id, Connection& c, Phase phase);
+    // A deadline of the seconds from now; none while a worker has the request.
+    void _setDeadline(uint64_t id, Connection& c, std::optional<int> seconds, Clock::time_point now);
+    int _waitMs(Clock::time_point now) const;
     void _work();
 
     Limits limits_;
     Handler handler_;
     Rejection rejection_;
     int listenFd_ = -1;
-    int wakeRead_ = -1;
-    int wakeWrite_ = -1;
+    // Written by the workers when a reply is ready, and by stop().
+    int wakeFd_ = -1;
+    EventPoll poll_;
     std::string localAddress_;
     int localPort_ = 0;
 
     // The polling thread's own.
     std::unordered_map<uint64_t, Connection> connections_;
-    std::unordered_map<std::string, size_t> perAddress_;
+    std::unordered_map<uint32_t, size_t> perAddress_;
+    // Every connection not with a worker, soonest first.
+    std::set<std::pair<Clock::time_point, uint64_t>> deadlines_;
+    // maxConnections within the open-file limit, from run().
+    size_t maxOpen_ = 0;
+    bool listening_ = false;
+    // Accepting waits after the process ran out of files, instead of trying again at once.
+    Clock::time_point acceptPausedUntil_;
     std::deque<uint64_t> parked_;
     size_t inFlight_ = 0;
     uint64_t nextId_ = 1;

@@ -327,7 +327,8 @@ ServiceReply LobbyService::_getListGames(const ServiceForm& form) {
         objects.push_back(
             listObject(players, *own, joined ? own->joiner : own->host, joined ? own->gameHash : ""));
     }
-    for (const auto& game : store_.waitingGames(userHash, settings_.maxListedGames)) {
+    for (const auto& game : store_.waitingGames(userHash, static_cast<size_t>(settings_.maxGamesPerAddress),
+                                                settings_.maxListedGames)) {
         objects.push_back(listObject(players, game, game.host, ""));
     }
     return ServiceReply::json(objects);

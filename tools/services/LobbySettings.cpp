@@ -28,6 +28,7 @@ constexpr IntegerSetting kIntegers[] = {
     {"lobby.finishedSeconds", &LobbySettings::finishedSeconds, 0},
     {"lobby.onlineSeconds", &LobbySettings::onlineSeconds, 0},
     {"lobby.oldestVersion", &LobbySettings::oldestVersion, 0},
+    {"lobby.maxGamesPerAddress", &LobbySettings::maxGamesPerAddress, 1},
 };
 
 }  // namespace

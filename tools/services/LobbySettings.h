@@ -19,6 +19,8 @@ struct LobbySettings {
     // The main menu reports its player every 30 s.
     static constexpr int kDefaultOnlineSeconds = 60;
     static constexpr int kDefaultMaxListedGames = 50;
+    // A player's machine, a household behind one address: a few games each.
+    static constexpr int kDefaultMaxGamesPerAddress = 3;
     // A player name is at most 15 characters of up to 4 bytes each.
     static constexpr int kDefaultMaxTextBytes = 64;
     static constexpr int kDefaultOldestVersion = 370;
@@ -35,6 +37,8 @@ struct LobbySettings {
     // A player counts as online this long after the last request that named them.
     int onlineSeconds = kDefaultOnlineSeconds;
     size_t maxListedGames = kDefaultMaxListedGames;
+    // One list shows at most this many games hosted from one address.
+    int maxGamesPerAddress = kDefaultMaxGamesPerAddress;
     size_t maxTextBytes = kDefaultMaxTextBytes;
     // Older game versions are told so in the waiting-games reply.
     int oldestVersion = kDefaultOldestVersion;

@@ -219,16 +219,22 @@ std::optional<LobbyGame> LobbyStore::hostedGame(int64_t id, const std::string& h
     return readGame(find);
 }
 
-std::vector<LobbyGame> LobbyStore::waitingGames(const std::string& exceptHost, size_t limit) const {
-    // Each address's oldest game, then each one's second oldest, and so on: games made up by one
-    // client cannot push the others' games off the list.
+std::vector<LobbyGame> LobbyStore::waitingGames(const std::string& exceptHost, size_t perAddress,
+                                                size_t limit) const {
+    // Turns by address, and a few games each: games made up by one client cannot push the others'
+    // off the list. Newest first: a game just hosted is the one a player is waiting to be joined,
+    // and games made up long ago cannot hold the list against it.
     const std::string sql =
         std::string("SELECT ") + kGameColumns +
-        " FROM (SELECT *, ROW_NUMBER() OVER (PARTITION BY HostAddress ORDER BY Seq) AS Turn"
+        " FROM (SELECT *, ROW_NUMBER() OVER (PARTITION BY HostAddress ORDER BY Seq DESC) AS Turn"
         " FROM LobbyGames WHERE Lobby = ? AND Status = ? AND HostUserHash <> ?)"
-        " ORDER BY Turn, Seq LIMIT ?";
+        " WHERE Turn <= ? ORDER BY Turn, Seq DESC LIMIT ?";
     SqliteStatement list(db_, sql.c_str());
-    list.bind(1, lobby_).bind(2, kStatusWaiting).bind(3, exceptHost).bind(4, static_cast<int64_t>(limit));
+    list.bind(1, lobby_)
+        .bind(2, kStatusWaiting)
+        .bind(3, exceptHost)
+        .bind(4, static_cast<int64_t>(perAddress))
+        .bind(5, static_cast<int64_t>(limit));
     std::vector<LobbyGame> games;
     while (list.stepRow()) games.push_back(readGame(list));
     return games;

@@ -68,8 +68,9 @@ public:
 
     // The game when that user hosts it.
     std::optional<LobbyGame> hostedGame(int64_t id, const std::string& hostHash) const;
-    // Waiting games none of which that user hosts: the oldest of each client address in turn.
-    std::vector<LobbyGame> waitingGames(const std::string& exceptHost, size_t limit) const;
+    // Waiting games none of which that user hosts, at most perAddress of each client address: the
+    // newest of every address first, newest to oldest, then the second newest of each, and so on.
+    std::vector<LobbyGame> waitingGames(const std::string& exceptHost, size_t perAddress, size_t limit) const;
     int64_t waitingCount() const;
 
 private:

@@ -49,6 +49,14 @@ std::optional<PromoCode> readEntry(const rapidjson::Value& entry) {
 
 }  // namespace
 
+std::string foldedCase(std::string_view code) {
+    std::string folded(code);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+}
+
 std::optional<std::vector<PromoCode>> readPromoCodes(const std::string& path) {
     auto text = readFileNoFollow(path);
     if (!text) {
@@ -65,7 +73,7 @@ std::optional<std::vector<PromoCode>> readPromoCodes(const std::string& path) {
     std::set<std::string> seen;
     for (rapidjson::SizeType i = 0; i < doc.Size(); ++i) {
         auto promo = readEntry(doc[i]);
-        if (!promo || !seen.insert(promo->code).second) {
+        if (!promo || !seen.insert(foldedCase(promo->code)).second) {
             log("services: %s: entry %u is not a code of its own", path.c_str(), static_cast<unsigned>(i));
             return std::nullopt;
         }

@@ -17,6 +17,7 @@ struct ServiceReply {
     static constexpr int kNotFound = 404;
     static constexpr int kLengthRequired = 411;
     static constexpr int kTooLarge = 413;
+    static constexpr int kTooManyRequests = 429;
     static constexpr int kHeadTooLarge = 431;
     static constexpr int kServerError = 500;
 

@@ -11,6 +11,7 @@
 #include "tools/services/HttpFront.h"
 #include "tools/services/LaunchService.h"
 #include "tools/services/LobbyService.h"
+#include "tools/services/ServicesClock.h"
 #include "tools/services/ServicesLog.h"
 
 namespace services {
@@ -173,6 +174,7 @@ void ServicesServer::_route(Service& service, const void* requestPtr, void* resp
     const auto& req = *static_cast<const httplib::Request*>(requestPtr);
     auto& res = *static_cast<httplib::Response*>(responsePtr);
     std::lock_guard<std::mutex> lock(mutex_);
+    ServicesClock::tick(settings_.clockFile);
     ServiceReply reply;
     std::string action = req.get_param_value("action");
     if (action.empty()) {

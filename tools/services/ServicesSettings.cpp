@@ -57,6 +57,7 @@ std::optional<ServicesSettings> ServicesSettings::load(const std::string& path) 
     settings.postKey = config.getString("services.postKey");
     settings.backupKey = config.getString("services.backupKey");
     settings.codesKey = config.getString("services.codesKey");
+    if (config.has("clockFile")) settings.clockFile = config.getPath("clockFile");
     if (config.has("codesFile")) {
         auto codes = readPromoCodes(config.getPath("codesFile"));
         if (!codes) return std::nullopt;

@@ -21,7 +21,9 @@ struct ServicesSettings {
     static constexpr size_t kDefaultMaxBattleRows = 100;
     // A backup of the largest size crosses a slow local network well within this.
     static constexpr int kDefaultRequestSeconds = 30;
-    static constexpr size_t kDefaultMaxConnections = 1000;
+    // An idle or slow connection costs the server well under a kilobyte beside its socket, so
+    // many slow clients from many addresses do not crowd out the rest.
+    static constexpr size_t kDefaultMaxConnections = 20000;
     // Every game client on one machine together uses a handful.
     static constexpr size_t kDefaultMaxConnectionsPerAddress = 64;
     // Two uploads of the largest size at once.
@@ -44,6 +46,9 @@ struct ServicesSettings {
     std::string backupKey;
     // Without it the codes service refuses every request.
     std::string codesKey;
+    // "clockFile" (relative to the configuration): the file the services read their time from,
+    // for tests (ServicesClock); empty for the system clock.
+    std::string clockFile;
     // From the file named by "codesFile" (relative to the configuration), when there is one.
     std::vector<PromoCode> codes;
     LobbySettings lobby;

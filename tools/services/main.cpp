@@ -1,5 +1,7 @@
 // varn-services: the developer's web services, local. Prints "listening on 127.0.0.1:PORT" once
 // it accepts connections, serves until SIGINT or SIGTERM, and exits 0 after a clean stop.
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -21,6 +23,14 @@ sigset_t stopSignals() {
     return set;
 }
 
+// Every connection held is an open file: the server may have as many as the system lets it.
+void raiseFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &files) != 0) services::log("services: cannot raise the open-file limit");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,6 +44,7 @@ int main(int argc, char** argv) {
     sigset_t signals = stopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+    raiseFileLimit();
     services::ServicesServer server(*settings, options->dataDir);
     if (!server.open()) return kExitFailure;
     int bound = server.bind(port);

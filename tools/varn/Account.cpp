@@ -1,11 +1,8 @@
 #include "tools/varn/Account.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
+#include "engine/base/TypeName.h"
 #include "engine/nodes/Scene.h"
 
 namespace varn::runner {
@@ -26,13 +23,6 @@ constexpr FriendlyName kFriendlyNames[] = {
     {"VarnGame", "battle"},
     {"VarnDuel", "duel set-up"},
 };
-
-std::string demangled(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
 
 // Whether the line is the pattern with whole numbers where it says "%d" and any text where it ends
 // in "%s"; the first number found goes to `first`.
@@ -78,7 +68,7 @@ Account::Account(Sink sink, LostCounter countLost)
 std::string Account::sceneName(const engine::Scene& scene) {
     const auto& children = scene.getChildren();
     if (children.empty()) return "an empty scene";
-    std::string className = demangled(typeid(*children.front()));
+    std::string className = engine::typeName(typeid(*children.front()));
     for (const FriendlyName& friendly : kFriendlyNames) {
         if (friendly.className == className) return std::string(friendly.name) + " (" + className + ")";
     }

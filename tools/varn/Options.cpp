@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "tools/varn/QuotedText.h"
+
 namespace varn::runner {
 namespace {
 
@@ -36,6 +38,7 @@ constexpr std::array kRules = {
     Rule{"--config", true, [](Options& o, const std::string& v) { return setString(o.config, v); }},
     Rule{"--script", true, [](Options& o, const std::string& v) { return setString(o.script, v); }},
     Rule{"--log", true, [](Options& o, const std::string& v) { return setString(o.log, v); }},
+    Rule{"--screenshots", true, [](Options& o, const std::string& v) { return setString(o.screenshots, v); }},
     Rule{"--seconds", true,
          [](Options& o, const std::string& v) {
              double seconds = 0;
@@ -60,6 +63,11 @@ constexpr std::array kRules = {
     Rule{"--realtime", false,
          [](Options& o, const std::string&) {
              o.realtime = true;
+             return true;
+         }},
+    Rule{"--window", false,
+         [](Options& o, const std::string&) {
+             o.window = true;
              return true;
          }},
     Rule{"--every-frame", false,
@@ -99,13 +107,13 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             inlineValue = true;
         }
         const Rule* rule = findRule(name);
-        if (!rule) return "unknown option \"" + args[i] + "\" (see --help)";
+        if (!rule) return "unknown option " + quotedText(args[i]) + " (see --help)";
         if (!rule->takesValue && inlineValue) return name + " takes no value";
         if (rule->takesValue && !inlineValue) {
             if (i + 1 >= args.size()) return name + " needs a value";
             value = args[++i];
         }
-        if (!rule->set(options, value)) return "bad value \"" + value + "\" for " + name;
+        if (!rule->set(options, value)) return "bad value " + quotedText(value) + " for " + name;
     }
     return std::nullopt;
 }
@@ -124,7 +132,11 @@ const char* usageText() {
            "  --seed N          seed of the random source\n"
            "  --language N      the device's language code\n"
            "  --realtime        pace frames at 60 per second instead of as fast as possible\n"
-           "  --every-frame     run idle frames one by one too (the same run, only slower)\n";
+           "  --every-frame     run idle frames one by one too (the same run, only slower)\n"
+           "  --window          play in a window (real time; the mouse touches, Escape is the back key,\n"
+           "                    closing the window is the home button); without a script until closed\n"
+           "  --screenshots DIR write a PNG at every scene change and at each \"screenshot NAME\" of the\n"
+           "                    script (named with the frame number); needs no display\n";
 }
 
 }  // namespace varn::runner

@@ -14,12 +14,14 @@ struct Options {
     std::string config;     // empty: <bin>/../varn.json ($VARN_CONFIG wins over both)
     std::string script;
     std::string log;
+    std::string screenshots;        // a directory for a picture at every scene change and on demand
     std::optional<double> seconds;  // simulated seconds to run at least
     std::optional<uint32_t> seed;
     std::optional<int> language;
     bool realtime = false;
     bool verbose = false;     // the log on stderr too
     bool everyFrame = false;  // step idle frames too instead of skipping them
+    bool window = false;      // a real window, paced in real time
     bool help = false;
 };
 

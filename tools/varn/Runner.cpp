@@ -12,8 +12,10 @@
 #include "engine/network/HttpClient.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/FingerTap.h"
 #include "store/VarnDBConnection.h"
 #include "store/VarnWorkingDB.h"
+#include "tools/varn/QuotedText.h"
 
 namespace varn::runner {
 namespace {
@@ -62,6 +64,7 @@ const Runner::Handler Runner::kHandlers[] = {
     {CommandKind::ExpectLog, &Runner::expectLog},
     {CommandKind::ExpectDb, &Runner::expectDb},
     {CommandKind::ExecDb, &Runner::execDb},
+    {CommandKind::Screenshot, &Runner::screenshot},
     {CommandKind::Quit, &Runner::quit},
 };
 
@@ -117,6 +120,20 @@ void Runner::watch(RunObserver* observer) {
     tellObserver();
 }
 
+void Runner::show(FrameView* view) {
+    if (view) views_.push_back(view);
+}
+
+void Runner::tellViews(bool sceneChanged) {
+    for (FrameView* view : views_) {
+        if (!view->frameShown(ticks_, sceneChanged)) viewClosed_ = true;
+    }
+}
+
+void Runner::runUntilEnded() {
+    while (!ended()) advance(1);
+}
+
 void Runner::tellObserver() {
     if (!observer_) return;
     const auto& lines = engine::LogCapture::lines();
@@ -134,8 +151,9 @@ void Runner::tick() {
     if (!realtime_) settleNetwork();
     if (engine::DisplayLink::tick()) ++frames_;
     ++ticks_;
-    noteScene();
+    const bool sceneChanged = noteScene();
     tellObserver();
+    tellViews(sceneChanged);
     if (realtime_) {
         auto due = start_ + std::chrono::duration<double>(static_cast<double>(ticks_) *
                                                           engine::DisplayLink::interval());
@@ -149,6 +167,7 @@ long Runner::advance(long most) {
         if (long skipped = engine::DisplayLink::skipIdle(most)) {
             frames_ += skipped;
             ticks_ += skipped;
+            tellViews(false);
             return skipped;
         }
     }
@@ -181,17 +200,18 @@ bool Runner::seenInLog(const std::string& text) {
 }
 
 // A scene is noted when the running scene changes; transitions are scenes of their own and are skipped.
-void Runner::noteScene() {
+bool Runner::noteScene() {
     engine::Scene* scene = runningScene();
-    if (!scene || dynamic_cast<engine::TransitionScene*>(scene)) return;
-    if (scene == lastScene_ && scene->getTag() == lastTag_) return;
+    if (!scene || dynamic_cast<engine::TransitionScene*>(scene)) return false;
+    if (scene == lastScene_ && scene->getTag() == lastTag_) return false;
     lastScene_ = scene;
     lastTag_ = scene->getTag();
     scenes_.push_back(lastTag_);
     sceneUntold_ = true;
+    return true;
 }
 
-bool Runner::ended() const { return engine::Director::getInstance()->isEnded(); }
+bool Runner::ended() const { return viewClosed_ || engine::Director::getInstance()->isEnded(); }
 
 std::string Runner::where(const Command& command) const {
     return scriptName_ + ":" + std::to_string(command.line) + ": " + std::string(commandName(command.kind));
@@ -212,15 +232,14 @@ std::optional<std::string> Runner::untilScene(const Command& command) {
 
 std::optional<std::string> Runner::untilLog(const Command& command) {
     if (until([&] { return seenInLog(command.text); }, command.seconds)) return std::nullopt;
-    return where(command) + " \"" + command.text + "\": not logged within " + formatSeconds(command.seconds) +
-           " s";
+    return where(command) + " " + quotedText(command.text) + ": not logged within " +
+           formatSeconds(command.seconds) + " s";
 }
 
 std::optional<std::string> Runner::tapName(const Command& command) {
-    engine::Node* node = engine::TouchInput::findByName(runningScene(), command.text);
-    if (!node) return where(command) + " \"" + command.text + "\": no such node in the running scene";
-    engine::TouchInput::tap(engine::TouchInput::worldCentre(node));
-    return std::nullopt;
+    auto refusal = engine::ui::FingerTap::tapByName(runningScene(), command.text);
+    if (!refusal) return std::nullopt;
+    return where(command) + " " + quotedText(command.text) + ": " + *refusal;
 }
 
 std::optional<std::string> Runner::tapPoint(const Command& command) {
@@ -245,24 +264,34 @@ std::optional<std::string> Runner::foreground(const Command&) {
 
 std::optional<std::string> Runner::expectLog(const Command& command) {
     if (seenInLog(command.text)) return std::nullopt;
-    return where(command) + " \"" + command.text + "\": not in the log";
+    return where(command) + " " + quotedText(command.text) + ": not in the log";
 }
 
 std::optional<std::string> Runner::expectDb(const Command& command) {
     VarnDBConnection db;
     if (!db.open(VarnWorkingDB::dataBasePath())) return where(command) + ": the data base does not open";
     const VarnDBTable table = db.query(command.query);
-    if (!table.ok) return where(command) + " \"" + command.query + "\": " + db.errorMessage();
+    if (!table.ok)
+        return where(command) + " " + quotedText(command.query) + ": " + escapedText(db.errorMessage());
     const std::string found = table.empty() || table.columns.empty() ? "<no row>" : table.text(0, 0);
     if (found == command.text) return std::nullopt;
-    return where(command) + " \"" + command.query + "\": \"" + found + "\", not \"" + command.text + "\"";
+    return where(command) + " " + quotedText(command.query) + ": " + quotedText(found) + ", not " +
+           quotedText(command.text);
 }
 
 std::optional<std::string> Runner::execDb(const Command& command) {
     VarnDBConnection db;
     if (!db.open(VarnWorkingDB::dataBasePath())) return where(command) + ": the data base does not open";
     if (db.exec(command.query)) return std::nullopt;
-    return where(command) + " \"" + command.query + "\": " + db.errorMessage();
+    return where(command) + " " + quotedText(command.query) + ": " + escapedText(db.errorMessage());
+}
+
+std::optional<std::string> Runner::screenshot(const Command& command) {
+    for (FrameView* view : views_) {
+        if (auto fault = view->screenshot(command.text, ticks_))
+            return where(command) + " " + command.text + ": " + *fault;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Runner::quit(const Command&) {

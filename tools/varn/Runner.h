@@ -40,6 +40,18 @@ public:
     virtual void logged(std::string_view line) = 0;
 };
 
+// What shows the run's frames besides the log: a window, a writer of pictures. Told after every
+// frame (and after each run of skipped frames) with the frame number (the tick) and whether a new
+// scene came in it.
+class FrameView {
+public:
+    virtual ~FrameView() = default;
+    // False to end the run (the window was closed).
+    virtual bool frameShown(long frame, bool sceneChanged) = 0;
+    // The script's "screenshot NAME"; the fault, if any. A view that writes no pictures ignores it.
+    virtual std::optional<std::string> screenshot(const std::string& name, long frame) = 0;
+};
+
 class Runner {
 public:
     // Unless paced in real time or asked to step every frame, frames in which nothing would happen
@@ -55,6 +67,13 @@ public:
     // From now on the observer (not owned; null for none) hears of every frame; it is told at once
     // of what was logged so far and of the scene running.
     void watch(RunObserver* observer);
+    // From now on the view (not owned) is told of every frame, after those shown before.
+    void show(FrameView* view);
+
+    // Frames until the app ends or a view ends the run (the window closed).
+    void runUntilEnded();
+    // Whether the script quit or a view ended the run.
+    bool stopped() const { return quit_ || viewClosed_; }
 
     // Frames until the predicate holds or the simulated seconds are spent; whether it held.
     bool until(const std::function<bool()>& predicate, double seconds);
@@ -80,8 +99,10 @@ private:
     void frames(long count);
     // Looks for the text in what was logged since the last look, and moves past the line found.
     bool seenInLog(const std::string& text);
-    void noteScene();
+    // Whether a new scene was noted.
+    bool noteScene();
     void tellObserver();
+    void tellViews(bool sceneChanged);
     bool ended() const;
     std::string where(const Command& command) const;
 
@@ -96,6 +117,7 @@ private:
     std::optional<std::string> expectLog(const Command& command);
     std::optional<std::string> expectDb(const Command& command);
     std::optional<std::string> execDb(const Command& command);
+    std::optional<std::string> screenshot(const Command& command);
     std::optional<std::string> quit(const Command& command);
 
     engine::Application& app_;
@@ -107,6 +129,8 @@ private:
     long frames_ = 0;
     size_t logSeen_ = 0;  // number of the first log line the next look reads
     RunObserver* observer_ = nullptr;
+    std::vector<FrameView*> views_;
+    bool viewClosed_ = false;
     size_t observerSeen_ = 0;  // number of the first log line the observer has not heard
     bool sceneUntold_ = false;
     const engine::Scene* lastScene_ = nullptr;

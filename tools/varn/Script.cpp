@@ -1,9 +1,13 @@
 #include "tools/varn/Script.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <system_error>
+
+#include "tools/varn/QuotedText.h"
 
 namespace varn::runner {
 namespace {
@@ -95,7 +99,7 @@ bool parseWait(Args& args) {
     if (args.tokens.size() != 1) return args.fail("needs one number of seconds");
     auto seconds = toSeconds(args.tokens[0]);
     if (!seconds)
-        return args.fail("needs a number of seconds of at least 0, not \"" + args.tokens[0].text + "\"");
+        return args.fail("needs a number of seconds of at least 0, not " + quotedText(args.tokens[0].text));
     args.command.seconds = *seconds;
     return true;
 }
@@ -105,7 +109,7 @@ bool parseTimeout(Args& args, size_t index) {
     if (index >= args.tokens.size()) return true;
     if (index + 1 != args.tokens.size()) return args.fail("takes at most one timeout after its argument");
     auto seconds = toSeconds(args.tokens[index]);
-    if (!seconds) return args.fail("has a bad timeout \"" + args.tokens[index].text + "\"");
+    if (!seconds) return args.fail("has a bad timeout " + quotedText(args.tokens[index].text));
     args.command.seconds = *seconds;
     return true;
 }
@@ -113,7 +117,7 @@ bool parseTimeout(Args& args, size_t index) {
 bool parseUntilScene(Args& args) {
     if (args.tokens.empty()) return args.fail("needs a scene tag");
     auto tag = toInt(args.tokens[0]);
-    if (!tag) return args.fail("needs a whole-number scene tag, not \"" + args.tokens[0].text + "\"");
+    if (!tag) return args.fail("needs a whole-number scene tag, not " + quotedText(args.tokens[0].text));
     args.command.tag = *tag;
     return parseTimeout(args, 1);
 }
@@ -158,7 +162,7 @@ bool parsePoints(Args& args, size_t count) {
     if (args.tokens.size() != count) return args.fail("needs " + std::to_string(count) + " coordinates");
     for (size_t i = 0; i < count; ++i) {
         auto value = toNumber(args.tokens[i]);
-        if (!value) return args.fail("has a bad coordinate \"" + args.tokens[i].text + "\"");
+        if (!value) return args.fail("has a bad coordinate " + quotedText(args.tokens[i].text));
         *slots[i] = static_cast<float>(*value);
     }
     return true;
@@ -176,6 +180,23 @@ bool parseTap(Args& args) {
 }
 
 bool parseDrag(Args& args) { return parsePoints(args, 4); }
+
+// A picture's name becomes part of a file name: nothing that could leave the directory or hide.
+bool isPictureName(const std::string& name) {
+    if (name.empty() || name.front() == '.') return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+    });
+}
+
+bool parseScreenshot(Args& args) {
+    if (args.tokens.size() != 1) return args.fail("needs one picture name");
+    args.command.text = args.tokens[0].text;
+    if (!isPictureName(args.command.text))
+        return args.fail("needs a name of letters, digits, '-', '_' and '.', not \"" + args.command.text +
+                         "\"");
+    return true;
+}
 
 struct Rule {
     std::string_view name;
@@ -195,10 +216,11 @@ constexpr std::array kRules = {
     Rule{"expect-log", CommandKind::ExpectLog, parseExpectLog},
     Rule{"expect-db", CommandKind::ExpectDb, parseExpectDb},
     Rule{"exec-db", CommandKind::ExecDb, parseExecDb},
+    Rule{"screenshot", CommandKind::Screenshot, parseScreenshot},
     Rule{"quit", CommandKind::Quit, parseNothing},
 };
 
-constexpr std::array<std::pair<CommandKind, std::string_view>, 12> kNames = {{
+constexpr std::array<std::pair<CommandKind, std::string_view>, 13> kNames = {{
     {CommandKind::Wait, "wait"},
     {CommandKind::UntilScene, "until-scene"},
     {CommandKind::UntilLog, "until-log"},
@@ -210,6 +232,7 @@ constexpr std::array<std::pair<CommandKind, std::string_view>, 12> kNames = {{
     {CommandKind::ExpectLog, "expect-log"},
     {CommandKind::ExpectDb, "expect-db"},
     {CommandKind::ExecDb, "exec-db"},
+    {CommandKind::Screenshot, "screenshot"},
     {CommandKind::Quit, "quit"},
 }};
 
@@ -242,7 +265,7 @@ std::optional<Command> parseLine(std::string_view line, int lineNumber, std::opt
         }
         return args.command;
     }
-    error = ScriptError{lineNumber, "unknown command \"" + word.text + "\""};
+    error = ScriptError{lineNumber, "unknown command " + quotedText(word.text)};
     return std::nullopt;
 }
 

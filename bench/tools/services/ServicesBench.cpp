@@ -1,5 +1,7 @@
 // Round trips of a small form request (existsfile) through the engine's client and a real
-// varn-services on loopback, 1 and 16 requests in flight at a time: requests per second.
+// varn-services on loopback: 1 and 16 requests in flight at a time (requests per second), and one
+// at a time beside 900 and 10,000 slow clients from 160 machines (the connections the server holds,
+// the memory they take in it, and whether the request is answered at all).
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -11,14 +13,24 @@
 #include "engine/network/HttpResponse.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
+#include "tests/support/ProcessReadings.h"
 #include "tests/support/ServiceSigning.h"
 #include "tests/support/ServicesServer.h"
+#include "tests/support/SlowClients.h"
 
 namespace {
 
 namespace signing = varn::test::signing;
 
 constexpr double kReplySeconds = 30;
+// Beside the slow clients: well under their request deadline (30 s by default), so that a server
+// that holds no more connections shows as not answering.
+constexpr double kBesideSlowReplySeconds = 5;
+constexpr int kConnectSeconds = 20;
+// 127.0.0.40 to 127.0.0.199: 10,000 clients fit under the default cap of 64 per address.
+constexpr size_t kSlowMachines = 160;
+constexpr int kFirstSlowMachine = 40;
+constexpr size_t kSpareFiles = 256;
 
 class Counter : public engine::Ref {
 public:
@@ -95,5 +107,60 @@ void BM_RoundTrip(benchmark::State& state) {
     engine::HttpClient::destroyInstance();
 }
 BENCHMARK(BM_RoundTrip)->Arg(1)->Arg(16)->UseRealTime();
+
+bool roundTrip(const Endpoint& target, Counter* counter, double seconds) {
+    send(target, counter);
+    return engine::HttpClient::getInstance()->waitForResponses(seconds) && counter->failed == 0;
+}
+
+void BM_RoundTripBesideSlowClients(benchmark::State& state) {
+    const auto slowCount = static_cast<size_t>(state.range(0));
+    if (!varn::test::raiseOpenFileLimit(slowCount + kSpareFiles)) {
+        state.SkipWithError("the open-file limit is too low");
+        return;
+    }
+    // A server of its own, so that its memory before the slow clients is the measure's start.
+    varn::test::ServicesServer server;
+    const std::optional<Endpoint> target = makeEndpoint(server);
+    if (!target) {
+        state.SkipWithError("varn-services did not start");
+        return;
+    }
+    auto* counter = new Counter();
+    // The workers' first request is behind the start, as it is in every iteration.
+    const bool warm = roundTrip(*target, counter, kReplySeconds);
+    const long residentBefore = varn::test::residentKb(server.pid());
+    const size_t filesBefore = varn::test::openFiles(server.pid());
+    varn::test::SlowClients slow(server.port(), slowCount, kSlowMachines, kFirstSlowMachine);
+    const size_t connected = slow.connect(kConnectSeconds);
+    slow.trickle();
+    // Answered after the slow clients connected, the request was accepted after them too.
+    const bool answered = warm && roundTrip(*target, counter, kBesideSlowReplySeconds);
+    const size_t files = varn::test::openFiles(server.pid());
+    const size_t held = files > filesBefore ? files - filesBefore : 0;
+    const long grownKb = varn::test::residentKb(server.pid()) - residentBefore;
+    if (!answered) {
+        state.SkipWithError(("not answered within 5 s; the server holds " + std::to_string(held) + " of " +
+                             std::to_string(connected) + " slow clients")
+                                .c_str());
+    }
+    for (auto _ : state) {
+        if (!roundTrip(*target, counter, kBesideSlowReplySeconds)) {
+            state.SkipWithError("a reply did not come");
+            break;
+        }
+    }
+    state.counters["held"] = static_cast<double>(held);
+    state.counters["grownKb"] = static_cast<double>(grownKb);
+    state.counters["bytesPerHeld"] = held > 0 ? static_cast<double>(grownKb) * 1024 / held : 0;
+    counter->release();
+    engine::HttpClient::destroyInstance();
+}
+BENCHMARK(BM_RoundTripBesideSlowClients)
+    ->Arg(900)
+    ->Arg(10000)
+    ->Iterations(50)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

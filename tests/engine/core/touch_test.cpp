@@ -211,5 +211,51 @@ TEST_F(TouchTest, NoTouchBeginsWhileAFadeRuns) {
     EXPECT_TRUE(dispatcher()->isEnabled());
 }
 
+// A probe asks each listener what it would take, in dispatch order, and calls no handler: scene-graph
+// listeners without a probe of their own claim their node's rectangle, fixed ones without one let the
+// touch pass, a layer claims the screen, and the first swallowing claim ends the list.
+TEST_F(TouchTest, AProbeTellsWhatATouchWouldReachWithoutTouching) {
+    dispatcher()->addEventListenerWithFixedPriority(makeListener("fixed", true, true), -1);
+    Node* corner = listening(scene, "corner", 2, true, false);
+    corner->setName("corner");
+    corner->setContentSize(Size(100, 100));
+    Node* picker = Node::create();
+    scene->addChild(picker, 1);
+    Node* picked = Node::create();
+    picked->setName("picked");
+    picker->addChild(picked);
+    EventListenerTouchOneByOne* choosing = makeListener("picker", true, true);
+    choosing->onTouchProbe = [picked](const Vec2& point) { return point.x > 1000 ? picked : nullptr; };
+    dispatcher()->addEventListenerWithSceneGraphPriority(choosing, picker);
+    TouchLayer* layer = TouchLayer::create(&log, "layer");
+    layer->setName("layer");
+    layer->setTouchEnabled(true);
+    scene->addChild(layer, 0);
+
+    struct Case {
+        const char* name;
+        Vec2 point;
+        bool layerShown;
+        std::vector<std::string> reached;
+    };
+    const Case kCases[] = {
+        {"a claim that does not swallow, then the layer", {10, 10}, true, {"corner", "layer"}},
+        {"the probe picks a node", {1100, 500}, true, {"picked"}},
+        {"the probe lets the point pass", {500, 500}, true, {"layer"}},
+        {"nothing below", {500, 500}, false, {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        layer->setVisible(c.layerShown);
+        std::vector<std::string> names;
+        for (Node* node : dispatcher()->probeTouch(c.point)) names.push_back(node->getName());
+        EXPECT_EQ(names, c.reached);
+    }
+    EXPECT_TRUE(log.empty());
+
+    layer->setVisible(true);
+    dispatcher()->setEnabled(false);
+    EXPECT_TRUE(dispatcher()->probeTouch(Vec2(10, 10)).empty());
+}
 }  // namespace
 }  // namespace varn::test

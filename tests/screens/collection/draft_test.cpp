@@ -271,8 +271,8 @@ TEST_F(DraftTest, LeavingWithSaveStoresTheDeckAndTheOfferForTheNextVisit) {
     ASSERT_EQ(deck().size(), 1u);
     EXPECT_EQ(text("LabelBMFontCardCount"), "2/30");
 
-    // Back without saving leaves the store as it was.
-    ASSERT_TRUE(tap("ButtonCancel"));
+    // Back from the resumed picking view (its only way back saves) leaves the store as it was.
+    ASSERT_TRUE(tap("ButtonCancelDetail"));
     ASSERT_TRUE(runUntil(
         [&] { return runningScene() && dynamic_cast<VarnMenu*>(runningScene()->getChildByTag(0)); }, 1));
     EXPECT_EQ(draftRows(), expected);

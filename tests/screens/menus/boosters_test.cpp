@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/VarnCardData.h"
+#include "engine/application/TouchInput.h"
 #include "engine/platform/Random.h"
 #include "menus/VarnBoosterCard.h"
 #include "menus/VarnBoosterElement.h"
@@ -349,8 +350,10 @@ TEST_F(BoostersTest, AZoomedCardShowsItsValuesAndAnyTouchClosesIt) {
     EXPECT_NE(findByTags({VarnBoosters::kLayerTag, VarnBoosters::kTagLayoutRoot, VarnBoosters::kTagDimmer}),
               nullptr);
     EXPECT_FALSE(dynamic_cast<engine::ui::Widget*>(findByName(drawn))->isTouchEnabled());
-    // Taking is refused while the zoom is open.
-    ASSERT_TRUE(tap("ButtonOpen"));
+    // Taking is refused while the zoom is open: a finger on the Open button touches the zoom's
+    // whole-screen lock instead.
+    EXPECT_FALSE(tap("ButtonOpen"));
+    tap(engine::TouchInput::worldCentre(findByName("ButtonOpen")));
     step(0.5);
     EXPECT_EQ(stripCount(), 1);
     // That touch also closed the zoom.

@@ -326,8 +326,9 @@ TEST_F(DuelTest, TheStripArrowsStepAQuarterAndFadeTheTilesAtTheEdges) {
     ASSERT_TRUE(tap("ButtonDeckNameRight"));
     step(0.25);
     EXPECT_NEAR(strip()->getPercentHorizontal(), 75, 0.5);
-    // The right pack's tile is the first: its pack scrolls the strip back to the start.
-    ASSERT_TRUE(tap(kFirstDeck));
+    // The first tile is out of sight now; the player takes the last. The right pack's tile is the
+    // first: its pack scrolls the strip back to the start.
+    ASSERT_TRUE(tap(last->getName()));
     step(kPanelSeconds);
     choose(VarnDuel::kSideOpponent);
     step(0.6);
@@ -387,14 +388,14 @@ TEST_F(DuelTest, WithoutAnyDeckPlayStaysOnTheSetUp) {
     ASSERT_TRUE(runUntil([&] { return logContains("VarnDuel: no deck to offer"); }, kOpenSeconds));
     EXPECT_EQ(duel()->getPlayerDeckId(), 0);
     EXPECT_EQ(duel()->getOpponentDeckId(), 0);
-    // A pack still opens the empty panel.
-    choose(VarnDuel::kSidePlayer);
     ASSERT_TRUE(tap("ButtonJoin"));
     step(0.3);
     EXPECT_TRUE(logContains("VarnDuel: no deck to play; the set-up stays"));
     EXPECT_FALSE(logContains("VarnGame()"));
     EXPECT_NE(duel(), nullptr);
     EXPECT_EQ(setting().getPlayerDeckId(), 7);
+    // A pack still opens the empty panel (which moves Play out of sight).
+    choose(VarnDuel::kSidePlayer);
     // Cancel still leads back.
     ASSERT_TRUE(tap("ButtonCancel"));
     ASSERT_TRUE(runUntilLeft(VarnMenu::kSceneTag));

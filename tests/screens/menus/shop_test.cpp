@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/application/TouchInput.h"
 #include "menus/VarnMenu.h"
 #include "menus/VarnShop.h"
 #include "menus/VarnShopElement.h"
@@ -248,7 +249,8 @@ TEST_F(ShopTest, TheSurplusSellsOnceAtTheValueOfferedAndCutsTheCurrentCollection
     // The panel leaves after four seconds, and the button sells no more.
     step(4);
     EXPECT_NEAR(panelX(), hidden, 0.01);
-    ASSERT_TRUE(tap("ButtonSell"));
+    EXPECT_FALSE(tap("ButtonSell"));
+    tap(engine::TouchInput::worldCentre(widget("ButtonSell")));
     step(0.5);
     EXPECT_EQ(credits(), 501);
 }

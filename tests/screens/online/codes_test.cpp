@@ -287,6 +287,22 @@ TEST_F(CodesScreenTest, TheLinksOpenTheirPagesAndTheDeviceWithoutAnIdentifierIsW
     EXPECT_EQ(panel->getChildByTag(VarnCodes::kTagDeviceWarning), nullptr);
 }
 
+// The server with the sample codes it is built with.
+class CodesScreenSampleCodesTest : public CodesScreenTest {
+protected:
+    std::string serverConfig() override { return {}; }
+};
+
+TEST_F(CodesScreenSampleCodesTest, TheSampleAvatarCodeTypedInAnyCaseGivesAnAvatarNotOwnedYet) {
+    constexpr const char* kOwned = "select count(*) from PlayerAvatars";
+    const int before = std::stoi(value(kOwned));
+    openCodes();
+    enterCode("VarnAvatar");
+    EXPECT_EQ(shownWindow(), "");
+    EXPECT_TRUE(rewardShown());
+    EXPECT_EQ(std::stoi(value(kOwned)), before + 1);
+}
+
 // Another device's backup, given to this one by its code.
 class CodesScreenBackupTest : public CodesScreenTest {
 protected:

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 
+#include "tests/support/LoopbackAddress.h"
 #include "tests/support/ServiceSigning.h"
 
 namespace varn::test {
@@ -17,14 +18,6 @@ namespace {
 
 constexpr const char* kBoundary = "varnloopbackboundary";
 constexpr int kMillisPerSecond = 1000;
-
-sockaddr_in loopbackAddress(const std::string& address, int port) {
-    sockaddr_in socketAddress{};
-    socketAddress.sin_family = AF_INET;
-    socketAddress.sin_port = htons(static_cast<uint16_t>(port));
-    inet_pton(AF_INET, address.c_str(), &socketAddress.sin_addr);
-    return socketAddress;
-}
 
 // The length of a whole reply in the bytes, or 0 while they are not whole.
 size_t wholeReplyLength(const std::string& bytes) {

@@ -168,16 +168,6 @@ AsanQuarantineOff::AsanQuarantineOff() {
 
 AsanQuarantineOff::~AsanQuarantineOff() { setenv("ASAN_OPTIONS", saved_.c_str(), 1); }
 
-long residentKb(int pid, const char* field) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    const std::string prefix = std::string(field) + ":";
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
-    }
-    return 0;
-}
-
 std::vector<std::string> ServicesTest::replacedBackups(const std::string& userHash) const {
     std::vector<std::string> copies;
     for (const auto& copy :

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/ProcessReadings.h"
 #include "tests/support/ServicesServer.h"
 #include "tests/support/TempDir.h"
 
@@ -91,9 +92,6 @@ public:
 private:
     std::string saved_;
 };
-
-// The resident size of a process in kB ("VmRSS"), or its peak ("VmHWM"); 0 when it cannot be read.
-long residentKb(int pid, const char* field = "VmRSS");
 
 // The value of the key in the reply's object at the index, or "<none>".
 std::string replyValue(const std::string& body, size_t index, const char* key);

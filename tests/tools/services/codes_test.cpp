@@ -8,6 +8,7 @@
 
 #include "engine/network/JsonReader.h"
 #include "tests/support/ServiceSigning.h"
+#include "tests/tools/services/LoopbackClient.h"
 #include "tests/tools/services/ServicesTestSupport.h"
 
 namespace varn::test {
@@ -71,7 +72,8 @@ TEST_F(CodesTest, EachCodeGivesItsRewardOncePerUserHash) {
         {"the same code on another device", "GIFT50", kOtherUser, "Reward", "credit_50"},
         {"a code with '&', '=' and '%' as typed", "A&B=C%", kUser, "Reward", "item_booster5"},
         {"what a body built without encoding would carry", "A", kUser, "Error", "errorcode"},
-        {"another letter case", "gift50", third, "Error", "errorcode"},
+        {"another letter case", "gift50", third, "Reward", "credit_50"},
+        {"another letter case, once per user hash", "Gift50", third, "Error", "receivedcode"},
         {"a code for a newer game", "NEWGAME", kUser, "Error", "errorgameversion"},
         {"a code past its date", "LATE", kUser, "Error", "erroractivedate"},
         {"a code before its date", "EARLY", kUser, "Error", "erroractivedate"},
@@ -86,7 +88,8 @@ TEST_F(CodesTest, EachCodeGivesItsRewardOncePerUserHash) {
         EXPECT_EQ(objectsIn(reply->body), 1u) << reply->body;
     }
     EXPECT_EQ(query("SELECT Code || ' ' || UserHash FROM PromoRedemptions ORDER BY rowid"),
-              (std::vector<std::string>{"GIFT50 " + kUser, "GIFT50 " + kOtherUser, "A&B=C% " + kUser}));
+              (std::vector<std::string>{"GIFT50 " + kUser, "GIFT50 " + kOtherUser, "A&B=C% " + kUser,
+                                        "GIFT50 " + third}));
 }
 
 TEST_F(CodesTest, TheBodyAsTheCodesScreenSpellsItOut) {
@@ -141,6 +144,85 @@ TEST_F(CodesTest, RefusedRequestsRedeemNothing) {
     EXPECT_EQ(replyValue(postForm(kCodesPath, rewardsForm("GIFT50", kUser))->body, 0, "Reward"), "credit_50");
 }
 
+// The server's clock in a file of the test's: time moves when the test says, without waiting.
+class CodeGuessesTest : public CodesTest {
+protected:
+    static constexpr long long kStart = 1'700'000'000;
+    static constexpr int kFree = 5;
+    static constexpr int kPerMinute = 3;
+    static constexpr int kMinute = 60;
+    static constexpr int kHour = 3600;
+
+    void SetUp() override {
+        clockFile_ = dir_.write("clock.txt", std::to_string(kStart));
+        CodesTest::SetUp();
+    }
+    std::string moreSettings() const override {
+        return CodesTest::moreSettings() + R"(, "clockFile": ")" + clockFile_ + "\"";
+    }
+    void advance(long long seconds) {
+        now_ += seconds;
+        dir_.write("clock.txt", std::to_string(now_));
+    }
+    // Status and the word of the reply, "Error" or "error" as the reply names it.
+    static std::string outcome(int status, const std::string& body) {
+        std::string word = replyValue(body, 0, "Error");
+        if (word == "<none>") word = replyValue(body, 0, "error");
+        if (word == "<none>") word = replyValue(body, 0, "Reward");
+        return std::to_string(status) + " " + word;
+    }
+    std::string guess(const std::string& code, const std::string& user) {
+        auto reply = postForm(kCodesPath, rewardsForm(code, user));
+        return reply ? outcome(reply->status, reply->body) : "no reply";
+    }
+    std::string guessFrom(const char* address, const std::string& code, const std::string& user) {
+        auto reply = postFrom(address, server_.port(), kCodesPath, rewardsForm(code, user));
+        return outcome(reply.status, reply.body);
+    }
+
+    std::string clockFile_;
+    long long now_ = kStart;
+};
+
+TEST_F(CodeGuessesTest, AUserGuessingIsSlowedAndTheRightCodeComesThroughAfterAMinute) {
+    std::vector<std::string> answers;
+    for (int i = 0; i < 20; ++i) answers.push_back(guess("WRONG" + std::to_string(i), kUser));
+    std::vector<std::string> expected(kFree + kPerMinute, "200 errorcode");
+    expected.resize(20, "429 toomanyguesses");
+    EXPECT_EQ(answers, expected);
+    EXPECT_NE(
+        server_.log().find("codes: getrewards by " + kUser + " refused: too many wrong codes from this user"),
+        std::string::npos)
+        << server_.log();
+
+    // The right code and a backup code are held back as well until the minute is over.
+    EXPECT_EQ(guess("GIFT50", kUser), "429 toomanyguesses");
+    auto backup = postForm("/backup/api.php", changeBackupForm("ORVK-AAAA-BBBB-CCCC", kUser));
+    EXPECT_EQ(outcome(backup->status, backup->body), "429 toomanyguesses");
+    advance(kMinute - 1);
+    EXPECT_EQ(guess("GIFT50", kUser), "429 toomanyguesses");
+    advance(1);
+    EXPECT_EQ(guess("GIFT50", kUser), "200 credit_50");
+    EXPECT_EQ(query("SELECT COUNT(*) FROM PromoRedemptions"), std::vector<std::string>{"1"});
+    // An hour without a wrong code, and the free guesses are back.
+    advance(kHour);
+    for (int i = 0; i < kFree; ++i) EXPECT_EQ(guess("WRONG", kUser), "200 errorcode");
+}
+
+TEST_F(CodeGuessesTest, OneAddressGuessingForManyUsersIsSlowedAsOne) {
+    for (int i = 0; i < kFree + kPerMinute; ++i) {
+        EXPECT_EQ(guessFrom("127.0.0.5", "WRONG", signing::sha1("made up " + std::to_string(i))),
+                  "200 errorcode");
+    }
+    const std::string fresh = signing::sha1("fresh user");
+    EXPECT_EQ(guessFrom("127.0.0.5", "GIFT50", fresh), "429 toomanyguesses");
+    EXPECT_NE(server_.log().find("refused: too many wrong codes from this address"), std::string::npos);
+    // The same user on another address is not held back by this one.
+    EXPECT_EQ(guessFrom("127.0.0.6", "GIFT50", fresh), "200 credit_50");
+    advance(kMinute);
+    EXPECT_EQ(guessFrom("127.0.0.5", "GIFT50", kUser), "200 credit_50");
+}
+
 TEST(CodesStart, BadListsOfCodesStopTheServerWithAReason) {
     struct Case {
         const char* name;
@@ -152,6 +234,9 @@ TEST(CodesStart, BadListsOfCodesStopTheServerWithAReason) {
         {"not a list", R"({"code": "A", "reward": "credit_1"})", "is not a list of codes"},
         {"no reward", R"([{"code": "A"}])", "entry 0 is not a code of its own"},
         {"a code twice", R"([{"code": "A", "reward": "credit_1"}, {"code": "A", "reward": "credit_2"}])",
+         "entry 1 is not a code of its own"},
+        {"a code twice in two letter cases",
+         R"([{"code": "Ab", "reward": "credit_1"}, {"code": "aB", "reward": "credit_2"}])",
          "entry 1 is not a code of its own"},
         {"a code longer than the keyboard takes",
          R"([{"code": "ABCDEFGHIJKLMNOPQRSTU", "reward": "credit_1"}])", "entry 0 is not a code of its own"},

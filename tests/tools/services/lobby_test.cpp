@@ -221,6 +221,43 @@ TEST_F(LobbyTest, TheListTakesTurnsByMachine) {
     for (const auto& id : real) EXPECT_EQ(listed.count(id), 1u) << id;
 }
 
+// A list of four with at most two games of one address.
+class LobbyFairListTest : public LobbyTest {
+protected:
+    static constexpr size_t kListed = 4;
+
+    void SetUp() override {
+        startWith(
+            lobbyConfig(R"({"maxListedGames": 4, "maxGamesPerAddress": 2})", "http://127.0.0.1:8765/draft/"));
+    }
+    std::string hostFrom(const char* address, const std::string& name) {
+        auto reply = postFrom(address, server_.port(), kLobbyPath, createForm(player(name), 0));
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return replyValue(reply.body, 0, "Id");
+    }
+    std::vector<std::string> listedIds() {
+        std::vector<std::string> ids;
+        for (const auto& object : objectsOf(send(listForm("0", player("looking"))))) {
+            ids.push_back(*object.findString("Id"));
+        }
+        return ids;
+    }
+};
+
+TEST_F(LobbyFairListTest, OneAddressGetsAFewLinesAndTheNewestGameComesFirst) {
+    std::vector<std::string> flood;
+    for (int i = 0; i < 5; ++i) flood.push_back(hostFrom("127.0.0.2", "flood " + std::to_string(i)));
+    // Room for four, two of them the one address's newest.
+    EXPECT_EQ(listedIds(), (std::vector<std::string>{flood[4], flood[3]}));
+
+    // Games from more addresses than the list has lines, then a player's real game.
+    std::vector<std::string> others;
+    for (const char* address : {"127.0.0.3", "127.0.0.4", "127.0.0.5"})
+        others.push_back(hostFrom(address, address));
+    const std::string real = hostFrom("127.0.0.9", "real player");
+    EXPECT_EQ(listedIds(), (std::vector<std::string>{real, others[2], others[1], others[0]}));
+}
+
 TEST_F(LobbyTest, TheMenuCountsWaitingGamesAndPlayers) {
     const Player menu = player("menu");
     EXPECT_EQ(replyValue(send(waitForm("")), 0, "gamescount"), "0");
@@ -250,9 +287,11 @@ TEST_F(LobbyTest, TheListIsCappedAndAlwaysHoldsTheOwnGame) {
     const Player last = player("host" + std::to_string(kMaxListedGames + 1));
     auto listed = objectsOf(send(listForm(ids.back(), last)));
     ASSERT_EQ(listed.size(), static_cast<size_t>(kMaxListedGames) + 1);
-    // The own game first, then the longest-waiting games of others.
+    // The own game first, then the newest games of others.
     EXPECT_EQ(*listed[0].findString("Id"), ids.back());
-    for (int i = 0; i < kMaxListedGames; ++i) EXPECT_EQ(*listed[i + 1].findString("Id"), ids[i]);
+    for (int i = 0; i < kMaxListedGames; ++i) {
+        EXPECT_EQ(*listed[i + 1].findString("Id"), ids[static_cast<size_t>(kMaxListedGames - i)]);
+    }
     EXPECT_EQ(*listed[0].findString("playerscount"), std::to_string(kMaxListedGames + 2));
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/Config.h"
 #include "tests/support/ServiceSigning.h"
@@ -271,10 +275,51 @@ TEST_F(ServicesTest, ABackupCodeGivesItsOwnSnapshotOnceAndKeepsWhatItReplaces) {
     ASSERT_EQ(replyValue(postForm(kBackupPath, changeBackupForm(secondCode, kOtherUser))->body, 0, "Reward"),
               "gamebackup");
     EXPECT_EQ(storedBackup(kOtherUser), second);
-    EXPECT_EQ(replacedBackups(kOtherUser), (std::vector<std::string>{others, first}));
+    // One older copy: the latest replaced.
+    EXPECT_EQ(replacedBackups(kOtherUser), std::vector<std::string>{first});
     // The owner's own backup is untouched by all of it.
     EXPECT_EQ(storedBackup(kUser), second);
     EXPECT_TRUE(replacedBackups(kUser).empty());
+}
+
+// The bytes held on disk under the server's backup folders, a file linked twice counted once.
+uintmax_t heldBytes(const std::string& dataDir) {
+    std::set<std::pair<dev_t, ino_t>> seen;
+    uintmax_t bytes = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir, error)) {
+        struct stat info {};
+        if (!entry.is_regular_file() || entry.path().filename() == "services.db3" ||
+            ::lstat(entry.path().c_str(), &info) != 0) {
+            continue;
+        }
+        if (seen.insert({info.st_dev, info.st_ino}).second) bytes += static_cast<uintmax_t>(info.st_size);
+    }
+    return bytes;
+}
+
+TEST_F(ServicesTest, ManyUploadsKeepTheCurrentBackupAndTheOneBefore) {
+    constexpr int kUploads = 40;
+    constexpr size_t kSize = kMaxUploadBytes - 100;
+    std::vector<std::string> uploads;
+    std::vector<std::string> codes;
+    for (int i = 0; i < kUploads; ++i) {
+        uploads.push_back(database(kSize, static_cast<char>('A' + i)));
+        auto reply = upload(uploadItems(kUser, uploads.back(), kUser));
+        ASSERT_EQ(reply->status, 200) << reply->body;
+        codes.push_back(replyValue(reply->body, 0, "code"));
+    }
+    EXPECT_LE(heldBytes(server_.dataDir()), 2 * kSize);
+    EXPECT_NE(server_.log().find("older codes given up"), std::string::npos) << server_.log();
+
+    // The code of the upload before the current one still gives it; earlier ones are given up.
+    auto previous = postForm(kBackupPath, changeBackupForm(codes[kUploads - 2], kOtherUser));
+    EXPECT_EQ(replyValue(previous->body, 0, "Reward"), "gamebackup");
+    EXPECT_EQ(storedBackup(kOtherUser), uploads[kUploads - 2]);
+    auto early = postForm(kBackupPath, changeBackupForm(codes[0], kOtherUser));
+    EXPECT_EQ(replyValue(early->body, 0, "Error"), "erroractivedate");
+    EXPECT_EQ(storedBackup(kOtherUser), uploads[kUploads - 2]);
+    EXPECT_EQ(storedBackup(kUser), uploads.back());
 }
 
 class ServicesCodeExpiryTest : public ServicesTest {

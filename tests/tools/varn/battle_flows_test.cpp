@@ -1,6 +1,6 @@
-// Whole battles played by the runner binary from the main menu: the demo battle repeats line for
-// line for one seed and differs for another, a duel against the computer plays to its end, with a
-// base deck and with a deck the player builds from his collection, and so does a campaign mission.
+// Whole battles played by the runner binary from the main menu, with checks beyond their flows' own
+// (each script is a flow_ test of its own too): the demo battle repeats line for line for one seed and
+// differs for another, and a campaign mission's end leaves the battle for the mission list.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -19,9 +19,6 @@ using varn::test::readFile;
 using varn::test::TempDir;
 
 constexpr const char* kDemoFlow = VARN_SOURCE_DIR "/tests/flows/demo_battle.varn";
-constexpr const char* kDuelFlow = VARN_SOURCE_DIR "/tests/flows/test-functions/duel_against_computer.varn";
-constexpr const char* kBuiltDeckFlow =
-    VARN_SOURCE_DIR "/tests/flows/test-functions/builder_collection_duel.varn";
 constexpr const char* kCampaignFlow = VARN_SOURCE_DIR "/tests/flows/test-functions/campaign_mission.varn";
 
 std::string shellQuoted(const std::string& text) { return "'" + text + "'"; }
@@ -80,22 +77,6 @@ TEST_F(BattleFlows, TheDemoBattleRepeatsLineForLineForOneSeedAndDiffersForAnothe
     EXPECT_TRUE(logs[0] == logs[1]) << "the logs differ first at line "
                                     << firstDifferentLine(logs[0], logs[1]);
     EXPECT_NE(logs[0], logs[2]);
-}
-
-TEST_F(BattleFlows, ADuelAgainstTheComputerPlaysToItsEnd) {
-    TempDir package;
-    copyPackageWithTestFunctions(package);
-    std::string log;
-    ASSERT_EQ(run(kDuelFlow, 5, package.str(), log), 0) << output();
-    EXPECT_NE(log.find("victory player"), std::string::npos);
-}
-
-TEST_F(BattleFlows, ADeckBuiltFromTheCollectionPlaysADuelToItsEnd) {
-    TempDir package;
-    copyPackageWithTestFunctions(package);
-    std::string log;
-    ASSERT_EQ(run(kBuiltDeckFlow, 5, package.str(), log), 0) << output();
-    EXPECT_NE(log.find("victory player"), std::string::npos);
 }
 
 TEST_F(BattleFlows, ACampaignMissionPlaysToItsEndAndReturnsToTheMissionList) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -267,6 +268,51 @@ TEST_F(RunnerBinary, FailsOnAMissingLogLine) {
         << outcome.err;
 }
 
+// A tap by name touches only what a player could: a key of the closed keyboard, Skip while Begin
+// stands in its place, or Cancel under a zoomed card fail the script, naming why, and touch nothing;
+// a key of the open keyboard is tapped.
+TEST_F(RunnerBinary, TapsByNameOnlyWhatAFingerCouldTouch) {
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string failure;  // empty: the script passes
+        const char* notLogged;
+    };
+    const std::string toProfile =
+        "until-scene 1 30\nwait 3\ntap ImageView_Profile\nuntil-scene 4 5\nwait 1\n";
+    const std::string toPlacement =
+        "until-scene 1 30\nwait 5\ntap ImageView_Duel\nuntil-scene 2 10\nwait 3\ntap ButtonJoin\n"
+        "until-log \"VarnGame: cards in the hand\" 30\nwait 2\n";
+    const Case kCases[] = {
+        {"a key of the closed keyboard", toProfile + "tap Key_97\n",
+         ":6: tap \"Key_97\": hidden (its ancestor ", "ZOrder = "},
+        {"a key of the open keyboard", toProfile + "tap 640 728\nwait 0.5\ntap Key_97\n", "", nullptr},
+        {"Skip during the placement", toPlacement + "tap ButtonSkip\n", ":9: tap \"ButtonSkip\": hidden",
+         "onTouchBeginButton"},
+        {"Cancel under a card's zoom view",
+         "until-scene 1 30\nwait 3\ntap ImageView_MyCollection\nuntil-scene 6 5\nwait 1\ntap uef_rifleman\n"
+         "wait 1\ntap ButtonCancel\n",
+         ":8: tap \"ButtonCancel\": not the topmost touchable thing at its centre (1170, 728): "
+         "VarnCollection "
+         "(tag 0) lies on top",
+         nullptr},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = script(c.script);
+        const std::string logFile = (dir_ / "run.log").string();
+        std::filesystem::remove_all(dir_ / "writable");
+        auto outcome = run({"--script", path, "--log", logFile});
+        EXPECT_EQ(outcome.status == 0, c.failure.empty()) << outcome.err;
+        if (!c.failure.empty()) {
+            EXPECT_NE(outcome.err.find(path + c.failure), std::string::npos) << outcome.err;
+        }
+        if (c.notLogged) {
+            EXPECT_EQ(varn::test::readFile(logFile).find(c.notLogged), std::string::npos);
+        }
+    }
+}
+
 TEST_F(RunnerBinary, ChecksTheDataBaseAndNamesTheLineOfAWrongValue) {
     std::string path = script(
         "until-scene 1 30\n"
@@ -315,6 +361,64 @@ TEST_F(RunnerBinary, BadInputGivesOneErrorLine) {
         EXPECT_NE(outcome.err.find(c.expected), std::string::npos) << outcome.err;
         EXPECT_EQ(outcome.out, "");
     }
+}
+
+// A script's text reaches the terminal only as a short, escaped quote: a 50 MB line and the bytes
+// that would clear the screen or retitle the terminal, at parse time and while running.
+TEST_F(RunnerBinary, QuotesScriptTextShortAndEscaped) {
+    const std::string huge(50u << 20, 'x');
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string expected;
+    };
+    const Case kCases[] = {
+        {"a bad line of 50 MB", "wait 0.1\nfly" + huge + "\n", ":2: unknown command \"flyxxx"},
+        {"a missing log text with controls",
+         "expect-log \x1b]0;owned\x07\x1b[2J" + std::string(1u << 20, 'y') + "\n",
+         ":1: expect-log \"\\x1b]0;owned\\x07\\x1b[2Jyyy"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto outcome = run({"--script", script(c.script)});
+        EXPECT_NE(outcome.status, 0);
+        const std::string firstLine = outcome.err.substr(0, outcome.err.find('\n'));
+        EXPECT_LT(firstLine.size(), 400u) << firstLine.substr(0, 400);
+        EXPECT_NE(firstLine.find(c.expected), std::string::npos) << firstLine.substr(0, 400);
+        EXPECT_EQ(outcome.err.find('\x1b'), std::string::npos);
+        EXPECT_EQ(outcome.err.find('\x07'), std::string::npos);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class RunnerPictures : public RunnerBinary {};
+
+TEST_F(RunnerPictures, ScreenshotsAreWrittenWithoutADisplayNamedWithTheFrame) {
+    const auto shots = dir_ / "shots";
+    auto outcome = run(
+        {"--script", script("until-scene 1 30\nwait 1\nscreenshot menu\n"), "--screenshots", shots.string()},
+        true);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(shots))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 3u) << testing::PrintToString(names);
+    EXPECT_TRUE(std::regex_match(names[0], std::regex("[0-9]{6}-scene-0\\.png")));
+    EXPECT_TRUE(std::regex_match(names[1], std::regex("[0-9]{6}-scene-1\\.png")));
+    EXPECT_TRUE(std::regex_match(names[2], std::regex("[0-9]{6}-menu\\.png")));
+    EXPECT_EQ(varn::test::readFile(shots / names[2]).substr(1, 3), "PNG");
+}
+
+TEST_F(RunnerPictures, AWindowWithoutADisplayIsAClearFailure) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    auto outcome = run({"--window", "--script", script("quit\n")});
+    EXPECT_EQ(outcome.status, 3);
+    EXPECT_NE(outcome.err.find("varn: --window: no display"), std::string::npos) << outcome.err;
 }
 
 }  // namespace

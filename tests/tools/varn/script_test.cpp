@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "tools/varn/QuotedText.h"
+
 namespace varn::runner {
 namespace {
 
@@ -32,6 +36,8 @@ const GoodCase kGood[] = {
     {"tap quoted name", "tap \"Play Button\"", CommandKind::TapName, 0, 0, "Play Button", 0, 0, 0, 0},
     {"tap point", "tap 640 384.5", CommandKind::TapPoint, 0, 0, "", 640, 384.5f, 0, 0},
     {"drag", "drag 1 2 -3 4", CommandKind::Drag, 0, 0, "", 1, 2, -3, 4},
+    {"screenshot", "screenshot battle-action_1.v2", CommandKind::Screenshot, 0, 0, "battle-action_1.v2", 0, 0,
+     0, 0},
     {"background", "background", CommandKind::Background, 0, 0, "", 0, 0, 0, 0},
     {"foreground with comment", "foreground # back again", CommandKind::Foreground, 0, 0, "", 0, 0, 0, 0},
     {"expect-log keeps a number", "expect-log open database failed,  number1", CommandKind::ExpectLog, 0, 0,
@@ -102,6 +108,11 @@ struct BadCase {
 
 const BadCase kBad[] = {
     {"unknown command", "jump 3", "unknown command \"jump\""},
+    {"screenshot without a name", "screenshot", "screenshot needs one picture name"},
+    {"screenshot into another folder", "screenshot ../menu", "not \"../menu\""},
+    {"screenshot with a slash", "screenshot a/b", "not \"a/b\""},
+    {"screenshot hidden", "screenshot .menu", "not \".menu\""},
+    {"screenshot of two words", "screenshot a b", "needs one picture name"},
     {"quoted command word", "\"wait\" 1", "unknown command"},
     {"wait without seconds", "wait", "wait needs"},
     {"wait negative", "wait -1", "wait needs a number"},
@@ -165,6 +176,41 @@ TEST(ScriptParser, EmptyScriptHasNoCommands) {
     auto script = parseScript("");
     EXPECT_FALSE(script.error.has_value());
     EXPECT_TRUE(script.commands.empty());
+}
+
+// What a message quotes of a script is short and holds no raw control byte, whatever the line held.
+TEST(ScriptParser, QuotesABadLineShortAndEscaped) {
+    const std::string huge(8u << 20, 'x');
+    struct Case {
+        const char* name;
+        std::string line;
+        const char* messagePart;
+    };
+    const Case kCases[] = {
+        {"a line of megabytes", "jump" + huge, "unknown command \"jumpxxxx"},
+        {"a bad number of megabytes", "wait " + huge, "bytes)"},
+        {"terminal controls", "wait \x1b[2J\x07", "\"\\x1b[2J\\x07\""},
+        {"a line feed and a quote", "tap 1 \"a\rb\"", "\"a\\rb\""},
+        {"broken UTF-8 and a C1 control", "fly\xff\xc2\x9b", "\"fly\\xff\\xc2\\x9b\""},
+        {"letters of another script", "лети 1", "\"лети\""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::optional<ScriptError> error;
+        EXPECT_FALSE(parseLine(c.line, 1, error).has_value());
+        ASSERT_TRUE(error.has_value());
+        EXPECT_LT(error->message.size(), 3 * kMaxQuotedBytes) << error->message.substr(0, 200);
+        EXPECT_NE(error->message.find(c.messagePart), std::string::npos) << error->message;
+        for (char byte : error->message) EXPECT_FALSE(byte >= 0 && byte < 0x20) << error->message;
+    }
+}
+
+TEST(QuotedText, CutsAtALetterAndSaysHowLongTheTextWas) {
+    // 79 bytes and a two-byte letter: the letter would cross the cut, so it goes whole.
+    const std::string text = std::string(79, 'a') + "ж" + "tail";
+    EXPECT_EQ(quotedText(text), "\"" + std::string(79, 'a') + "\"... (85 bytes)");
+    EXPECT_EQ(quotedText(std::string(80, 'b')), "\"" + std::string(80, 'b') + "\"");
+    EXPECT_EQ(escapedText("near \"\x1b\": syntax error"), "near \\\"\\x1b\\\": syntax error");
 }
 
 }  // namespace
