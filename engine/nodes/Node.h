@@ -81,8 +81,14 @@ public:
     float getSkewY() const { return skewY_; }
     // The view's turn about the node's vertical axis in degrees (set by an orbit camera); a renderer
     // draws the node's width times its cosine, about the content's centre.
-    void setCameraTurn(float degrees) { cameraTurn_ = degrees; }
-    float getCameraTurn() const { return cameraTurn_; }
+    void setCameraTurn(float degrees) {
+        settle();
+        cameraTurn_ = degrees;
+    }
+    float getCameraTurn() const {
+        settle();
+        return cameraTurn_;
+    }
 
     // Look
     virtual void setVisible(bool visible) {

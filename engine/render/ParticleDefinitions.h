@@ -9,6 +9,7 @@
 
 namespace engine {
 
+// The look of an emitter; a system starts from its file's and may change it.
 struct ParticleDefinition {
     std::string texture;
     float duration = 0;

@@ -12,18 +12,10 @@ ParticleSystem* ParticleSystem::create(const std::string& file) {
 }
 
 bool ParticleSystem::initWithFile(const std::string& file) {
-    ParticleDefinition definition;
-    if (!ParticleDefinitions::read(file, kDurationInfinity, definition)) return false;
+    ParticleDefinition look;
+    if (!ParticleDefinitions::read(file, kDurationInfinity, look)) return false;
     file_ = file;
-    texture_ = std::move(definition.texture);
-    duration_ = definition.duration;
-    life_ = definition.life;
-    lifeVar_ = definition.lifeVar;
-    startSize_ = definition.startSize;
-    endSize_ = definition.endSize;
-    totalParticles_ = definition.totalParticles;
-    startColor_ = definition.startColor;
-    endColor_ = definition.endColor;
+    look_ = std::move(look);
     resetSystem();
     return true;
 }
@@ -51,12 +43,12 @@ bool ParticleSystem::_advance(Clock& clock, float dt) const {
     if (clock.finished) return false;
     if (clock.active) {
         clock.elapsed += dt;
-        if (duration_ != kDurationInfinity && clock.elapsed >= duration_) clock.active = false;
+        if (look_.duration != kDurationInfinity && clock.elapsed >= look_.duration) clock.active = false;
         if (clock.active) return false;
         dt = 0;  // the last particles start their life now
     }
     clock.sinceStop += dt;
-    if (clock.sinceStop < life_) return false;
+    if (clock.sinceStop < look_.life) return false;
     clock.finished = true;
     return true;
 }
@@ -69,7 +61,7 @@ void ParticleSystem::_setClock(const Clock& clock) {
 }
 
 long ParticleSystem::quietUpdates(float dt, long limit) const {
-    if (finished_ || (active_ && duration_ == kDurationInfinity)) return limit;
+    if (finished_ || (active_ && look_.duration == kDurationInfinity)) return limit;
     Clock clock = _clock();
     for (long call = 0; call < limit; ++call) {
         if (clock.finished) return limit;

@@ -8,6 +8,7 @@
 #include "Classes/GameEffects/VarnUtf8.h"
 #include "engine/director/Director.h"
 #include "engine/render/LabelTTF.h"
+#include "tests/support/FrameRun.h"
 #include "tests/toolkit/ToolkitTest.h"
 
 namespace varn::test {
@@ -203,22 +204,13 @@ TEST_F(SubtitlesTest, IdleFramesSkippedTypeAsSteppedFramesDo) {
         engine::Director* director = engine::Director::getInstance();
         const unsigned start = director->getTotalFrames();
         std::vector<std::string> typed;
-        skipped = 0;
-        for (long frame = 0; frame < 60;) {
-            const long idle = skipping ? director->quietFrames(60 - frame) : 0;
-            if (idle > 0) {
-                director->skipFrames(idle);
-                skipped += idle;
-                frame += idle;
-                continue;
-            }
-            const size_t before = receiver_.texts.size();
-            director->mainLoop();
-            ++frame;
-            if (receiver_.texts.size() != before)
-                typed.push_back(std::to_string(director->getTotalFrames() - start) + " " +
-                                receiver_.texts.back());
-        }
+        size_t seen = 0;
+        skipped = runFrames(60, skipping, [&] {
+            if (receiver_.texts.size() == seen) return;
+            seen = receiver_.texts.size();
+            typed.push_back(std::to_string(director->getTotalFrames() - start) + " " +
+                            receiver_.texts.back());
+        });
         return typed;
     };
     long none = 0;

@@ -12,6 +12,7 @@
 #include "engine/actions/ActionCallFunc.h"
 #include "engine/actions/Actions.h"
 #include "engine/scheduler/Scheduler.h"
+#include "tests/support/FrameRun.h"
 #include "tests/support/TreeState.h"
 
 namespace varn::test {
@@ -182,18 +183,7 @@ TEST_F(LazySteppingTest, SkippedFramesWithLazyNodesLeaveWhatSteppedFramesLeave) 
             Spawn::create(MoveBy::create(1.5f, {200, 0}), EaseBackOut::create(MoveBy::create(1.5f, {0, 60})),
                           nullptr),
             DelayTime::create(0.3f), CallFunc::create([flight] { flight->setScale(2); }), nullptr));
-        skipped = 0;
-        for (long frame = 0; frame < 240;) {
-            const long idle = skipping ? director->quietFrames(240 - frame) : 0;
-            if (idle > 0) {
-                director->skipFrames(idle);
-                skipped += idle;
-                frame += idle;
-            } else {
-                director->mainLoop();
-                ++frame;
-            }
-        }
+        skipped = runFrames(240, skipping);
         return treeState(scene);
     };
     long none = 0;
