@@ -85,8 +85,6 @@ public:
     static constexpr int kTagDeckPackBack = 5;
     static constexpr const char* kBaseDeckWindow = "BaseDeckWindow";
     static constexpr int kNameLength = 12;
-    // A vertical move beyond this many points takes a tile out of its strip.
-    static constexpr float kPickUpDistance = 15;
 
     // A scene holding the builder layer (z 0, tag 0); empty when the layer failed to build. The
     // caller sets its tag and user data and replaces the running scene with a 0.1 s fade.

@@ -1,13 +1,12 @@
 // The deck builder's drag and drop: a tile taken out of a strip by a vertical move, carried on the
 // drag layer, and dropped over the deck, over the reserve or anywhere else (it then flies back to
 // where it was taken). A tap without a move opens the zoom view.
-#include <cmath>
-
 #include "Classes/GameEffects/VarnForceField.h"
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "collection/VarnBuilder.h"
 #include "collection/VarnCardZoom.h"
 #include "collection/VarnStripGeometry.h"
+#include "collection/VarnTileDrag.h"
 #include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
@@ -60,29 +59,15 @@ void VarnBuilder::_scrollEventCard(engine::Ref* sender, engine::ui::TouchEventTy
     const bool dragged = tile->getParent() == _dragLayer();
     switch (event) {
         case engine::ui::TOUCH_EVENT_BEGAN:
-            tile->setScale(tile->getScale() * varn_screen::kPressedScale);
-            if (_checkBoundsScrollView(tile) && !m_baseDeck)
-                tile->setTouchCardNormal();
-            else
-                tile->setTouchCardError();
+            VarnTileDrag::began(tile, _checkBoundsScrollView(tile) && !m_baseDeck);
             return;
-        case engine::ui::TOUCH_EVENT_MOVED: {
-            if (m_baseDeck) return;
-            if (dragged) {
-                tile->setPosition(VarnCardZoom::designPoint(tile->getTouchMovePos()));
-                return;
-            }
-            const float dy = std::fabs(tile->getTouchStartPos().y - tile->getTouchMovePos().y);
-            if (!_isDragging() && dy > kPickUpDistance && tile->isTouchCardNormal()) {
+        case engine::ui::TOUCH_EVENT_MOVED:
+            // Nothing of a base deck moves.
+            if (!m_baseDeck &&
+                VarnTileDrag::moved(tile, dragged, _isDragging(), _checkBoundsScrollView(tile)) ==
+                    VarnTileDrag::Move::kPickUp)
                 _pickUp(tile);
-                return;
-            }
-            if (_checkBoundsScrollView(tile) && dy <= kPickUpDistance)
-                tile->setTouchCardNormal();
-            else
-                tile->setTouchCardError();
             return;
-        }
         case engine::ui::TOUCH_EVENT_ENDED:
             tile->setTouchCardOff();
             if (dragged) {

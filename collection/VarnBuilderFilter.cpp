@@ -6,7 +6,10 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "collection/VarnBuilderFilterBackZoomSprite.h"
 #include "collection/VarnBuilderFilterImage.h"
+#include "collection/VarnDeckRules.h"
 #include "collection/VarnFactionTable.h"
+#include "data/VarnAllCardData.h"
+#include "data/VarnCardData.h"
 #include "data/VarnLocalized.h"
 #include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
@@ -282,11 +285,32 @@ void VarnBuilderFilter::onTouchButtonOK(engine::Ref*, engine::ui::TouchEventType
         VarnWorkingDB store;
         store.saveFilterForBuilderFilter(m_deckId, flags);
         store.saveDefaultFilterForBuilderFilter(m_deckId, defaultIndex, back);
+        _sendBackCardsOfFactionsOff(flags);
     } else {
         engine::log("VarnBuilderFilter: no deck to write");
     }
     m_leaving = true;
     engine::Director::getInstance()->popScene();
+}
+
+// The deck keeps only the cards of the factions left on; the others go back to the reserve, which is
+// the collection less the deck.
+void VarnBuilderFilter::_sendBackCardsOfFactionsOff(const std::vector<bool>& flags) {
+    VarnWorkingDB store;
+    std::vector<std::string> names;
+    std::vector<int> counts;
+    const int rows = store.loadDeckCardForBuilder(m_deckId, names, counts);
+    VarnWorkingDB::CardList kept;
+    VarnAllCardData* catalogue = VarnAllCardData::sharedAllCardData();
+    for (int i = 0; i < rows; ++i) {
+        const VarnCardData* card = catalogue->getCardData(names[i]);
+        if (card && varn_deck::isOfActiveFaction(card->getCardFraction(), flags))
+            kept.emplace_back(names[i], counts[i]);
+    }
+    if (static_cast<int>(kept.size()) == rows) return;
+    engine::log("VarnBuilderFilter: %d kinds of card go back to the reserve",
+                rows - static_cast<int>(kept.size()));
+    store.saveDeckCardForBuilder(m_deckId, kept);
 }
 
 engine::ui::Widget* VarnBuilderFilter::_getWidget(int nodeTag, const char* name) const {

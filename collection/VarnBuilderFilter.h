@@ -74,6 +74,7 @@ private:
     void _removeChoosers();
     VarnLampContainer* _lamps() const;
     engine::ui::Widget* _getWidget(int nodeTag, const char* name) const;
+    void _sendBackCardsOfFactionsOff(const std::vector<bool>& flags);
 
     int m_deckId = 0;
     bool m_defaultChosen = false;

@@ -126,6 +126,8 @@ void VarnBuilder::_addAllCardsToDeckAndReserv() {
     const int rows = store.loadDeckCardForBuilder(m_currentDeckId, names, counts);
     VarnWorkingDB::CardList free;
     store.loadReservCardForBuilder(m_currentDeckId, free);
+    std::vector<bool> factions;
+    store.loadFilterForBuilder(m_currentDeckId, factions);
 
     auto place = [](VarnBuilderCardSprite* tile, int i) {
         const engine::Size size = tile->getContentSize();
@@ -144,6 +146,8 @@ void VarnBuilder::_addAllCardsToDeckAndReserv() {
             engine::log("%s", free[i].first.c_str());
             continue;
         }
+        // The reserve offers the cards of the deck's factions only.
+        if (!card || !varn_deck::isOfActiveFaction(card->getCardFraction(), factions)) continue;
         if (VarnBuilderCardSprite* tile =
                 _addCardTile(reserve, free[i].first.c_str(), free[i].second, static_cast<int>(i), {}))
             place(tile, shown++);

@@ -1,9 +1,12 @@
 // The rules a deck built in the deck builder keeps, as plain functions of numbers so that the
 // builder's strips and its tests share them: how many cards a deck holds, how many copies of a drop
-// fly back, and the order in which the builder's strips show their cards.
+// fly back, which factions' cards it may hold, and the order in which the builder's strips show
+// their cards.
 #pragma once
 
 #include <cstddef>
+#include <string_view>
+#include <vector>
 
 namespace varn_deck {
 
@@ -26,6 +29,11 @@ struct SortKey {
 };
 // True when a comes strictly before b; cards equal in every key keep their order.
 bool ordersBefore(const SortKey& a, const SortKey& b);
+
+// Whether a card of that faction code may go into a deck whose faction switches are these (index =
+// faction tag). A deck with no faction switched on (a new deck, or one stored before its factions
+// were chosen) restricts nothing; a code outside the six belongs to no faction.
+bool isOfActiveFaction(std::string_view factionCode, const std::vector<bool>& active);
 
 // Whether the builder offers New with that many decks listed.
 bool mayAddDeck(int decks, bool testFunctions);

@@ -43,6 +43,7 @@ constexpr float kCentreSeconds = 0.3f;
 constexpr float kStartDelay = 0.01f;
 constexpr float kOpenAfterPayment = 0.5f;
 constexpr float kBlinkSeconds = 0.9f;
+constexpr int kActionTagBlink = 1;
 constexpr float kEntryLeaveSeconds = 0.5f;
 const engine::Vec2 kCreditsAway{-400, 0};
 constexpr float kPopSeconds = 0.1f;
@@ -271,16 +272,34 @@ void VarnDraft::_loadDraftInfo() {
         _changeDraftMode();
         return;
     }
+    _showPaymentOffer();
     engine::ui::Widget* buy = _getWidget(kTagCenterNode, "ButtonBuy");
-    if (buy) buy->setEnabled(true);
-    if (m_credits < kPrice) {
-        if (buy) buy->setEnabled(false);
-        if (engine::ui::Widget* cost = _getWidget(kTagCenterNode, "LabelBMFontCost"))
-            cost->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                engine::FadeOut::create(kBlinkSeconds), engine::FadeIn::create(kBlinkSeconds), nullptr)));
-        return;
+    if (m_credits >= kPrice && _isBot() && buy) _onTouchMenuButton(buy, engine::ui::TOUCH_EVENT_ENDED);
+}
+
+void VarnDraft::_showPaymentOffer() {
+    engine::ui::Widget* buy = _getWidget(kTagCenterNode, "ButtonBuy");
+    if (buy) {
+        buy->setEnabled(m_credits >= kPrice);
+        buy->setTouchEnabled(m_credits >= kPrice);
     }
-    if (_isBot() && buy) _onTouchMenuButton(buy, engine::ui::TOUCH_EVENT_ENDED);
+    engine::ui::Widget* cost = _getWidget(kTagCenterNode, "LabelBMFontCost");
+    if (!cost) return;
+    cost->stopActionByTag(kActionTagBlink);
+    cost->setOpacity(255);
+    if (m_credits >= kPrice) return;
+    engine::Action* blink = engine::RepeatForever::create(engine::Sequence::create(
+        engine::FadeOut::create(kBlinkSeconds), engine::FadeIn::create(kBlinkSeconds), nullptr));
+    blink->setTag(kActionTagBlink);
+    cost->runAction(blink);
+}
+
+void VarnDraft::_refusePayment(const char* why) {
+    int raiting = 0;
+    VarnWorkingDB().loadPlayerSetting(m_credits, raiting);
+    engine::log("VarnDraft: the payment was refused (%s); %d credits are stored", why, m_credits);
+    setText(_getWidget(kTagCenterNode, "LabelBMFontCreditsValue"), std::to_string(m_credits));
+    _showPaymentOffer();
 }
 
 void VarnDraft::_onTouchMenuButton(engine::Ref* sender, engine::ui::TouchEventType event) {
@@ -327,7 +346,10 @@ void VarnDraft::_pay() {
     engine::ui::Widget* buy = _getWidget(kTagCenterNode, "ButtonBuy");
     if (m_paying || m_pickingView || !buy) return;
     buy->setTouchEnabled(false);
-    if (!_isCreditFigureIntact()) return;
+    if (!_isCreditFigureIntact()) {
+        _refusePayment("the credits shown were not the stored ones");
+        return;
+    }
     _loadListConditions();
     std::vector<VarnCardData*> offer = _nextOffer();
     if (offer.size() > static_cast<size_t>(varn_draft::kOfferSize)) offer.resize(varn_draft::kOfferSize);
@@ -342,8 +364,7 @@ void VarnDraft::_pay() {
         return;
     }
     if (!VarnWorkingDB().payForDraft(kPrice, rows)) {
-        engine::log("VarnDraft: the payment was not stored");
-        buy->setTouchEnabled(true);
+        _refusePayment("the payment was not stored");
         return;
     }
     m_paying = true;

@@ -88,8 +88,6 @@ public:
     static constexpr int kPrice = 200;
     static constexpr int kDeckTarget = 30;
     static constexpr int kLivesOfRun = 3;
-    // A vertical move beyond this many points takes an offered tile out of its strip.
-    static constexpr float kPickUpDistance = 15;
     // A swipe over the zoom view picks: less than this far to the side, more than that far up.
     static constexpr float kSwipeSide = 50;
     static constexpr float kSwipeRise = 100;
@@ -165,6 +163,11 @@ private:
     void _addSceneNodes();
     void _pay();
     bool _isCreditFigureIntact();
+    // Buy as the credits allow: usable from the price on, else disabled with the cost blinking.
+    void _showPaymentOffer();
+    // A payment refused: the stored credits are read again and shown, and Buy follows them, so the
+    // player sees why instead of a button that no longer answers.
+    void _refusePayment(const char* why);
     void _setCountColour(int total);
     void _returnMenuScene();
     bool _isBot() const;

@@ -12,6 +12,7 @@
 #include "collection/VarnDeckRules.h"
 #include "collection/VarnDraft.h"
 #include "collection/VarnStripGeometry.h"
+#include "collection/VarnTileDrag.h"
 #include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Log.h"
@@ -123,28 +124,13 @@ void VarnDraft::_scrollEventCard(engine::Ref* sender, engine::ui::TouchEventType
     switch (event) {
         case engine::ui::TOUCH_EVENT_BEGAN:
             engine::log("TOUCH_EVENT_BEGAN");
-            tile->setScale(tile->getScale() * varn_screen::kPressedScale);
-            if (_checkBoundsScrollView(tile))
-                tile->setTouchCardNormal();
-            else
-                tile->setTouchCardError();
+            VarnTileDrag::began(tile, _checkBoundsScrollView(tile));
             return;
-        case engine::ui::TOUCH_EVENT_MOVED: {
-            if (dragged) {
-                tile->setPosition(VarnCardZoom::designPoint(tile->getTouchMovePos()));
-                return;
-            }
-            const float dy = std::fabs(tile->getTouchStartPos().y - tile->getTouchMovePos().y);
-            if (!_isDragging() && dy > kPickUpDistance && tile->isTouchCardNormal()) {
+        case engine::ui::TOUCH_EVENT_MOVED:
+            if (VarnTileDrag::moved(tile, dragged, _isDragging(), _checkBoundsScrollView(tile)) ==
+                VarnTileDrag::Move::kPickUp)
                 _pickUp(tile);
-                return;
-            }
-            if (_checkBoundsScrollView(tile) && dy <= kPickUpDistance)
-                tile->setTouchCardNormal();
-            else
-                tile->setTouchCardError();
             return;
-        }
         case engine::ui::TOUCH_EVENT_ENDED:
             engine::log("TOUCH_EVENT_ENDED");
             tile->setTouchCardOff();

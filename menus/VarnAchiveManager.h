@@ -23,6 +23,8 @@ class Ref;
 
 class VarnCardData;
 class VarnGameSetting;
+class VarnRewardToken;
+struct VarnBattleResults;
 
 class VarnAchiveManager {
 public:
@@ -53,8 +55,10 @@ public:
                            engine::Ref* other);
     // Stores the outcome and works out the rating and credits it earns, the game time and end cards.
     void setPlayerWin(bool win);
-    // Fills four parallel lists with the reward rows and writes the results to the data store. The
-    // results are written once: a second call is logged and gives and writes nothing.
+    // Writes every result of the battle (a won mission's mark, the reward, a draft run's win or life,
+    // credits and rating, the game log and the clearing of the mark of a battle in progress) in one
+    // transaction, and fills four parallel lists with the rows of what was written. The results are
+    // written once: a second call is logged and gives and writes nothing.
     void getListReward(std::vector<std::string>& images, std::vector<std::string>& titles,
                        std::vector<std::string>& texts, std::vector<engine::Color3B>& colours);
     bool isResultsWritten() const { return resultsWritten_; }
@@ -78,6 +82,7 @@ private:
     void _calculateGameTime();
     void _recordStartGameTime();
     void _saveGameType();
+    VarnBattleResults _battleResults(const VarnGameSetting& setting, const VarnRewardToken& reward) const;
     static const char* _getSignForInt(int value);
 
     // The running scene's settings record; nullptr (logged) when there is none.

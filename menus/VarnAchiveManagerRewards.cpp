@@ -16,6 +16,7 @@
 #include "engine/platform/WallClock.h"
 #include "menus/VarnAchiveManager.h"
 #include "menus/VarnRewardToken.h"
+#include "store/VarnBattleResults.h"
 #include "store/VarnWorkingDB.h"
 #include "ui/VarnTextFormat.h"
 
@@ -94,6 +95,41 @@ void VarnAchiveManager::setPlayerWin(bool win) {
     _calculateEndCards();
 }
 
+VarnBattleResults VarnAchiveManager::_battleResults(const VarnGameSetting& setting,
+                                                    const VarnRewardToken& reward) const {
+    VarnBattleResults results;
+    const int gameType = setting.getGameType();
+    results.isWin = playerWin_;
+    results.gameTime = gameTime_;
+    results.gameType = gameType;
+    results.startCards = startCards_;
+    results.endCards = endCards_;
+    results.playRounds = roundTag_;
+    results.playerDeckId =
+        gameType == VarnGameSetting::kGameTypeCampaign ? setting.getCampaignId() : setting.getPlayerDeckId();
+    results.credits = creditsChange_;
+    results.raiting = raitingChange_;
+    if (playerWin_ && gameType == VarnGameSetting::kGameTypeCampaign) {
+        results.missionWon = true;
+        results.campaignId = setting.getCampaignId();
+        results.missionTag = setting.getMissionId();
+        results.difficult = setting.getDifficultTag();
+    }
+    if (reward.hasRow()) {
+        VarnRewardToken::ShopRecord record = reward.getShopRecord();
+        results.rewardType = record.type;
+        results.rewardName = std::move(record.name);
+        results.rewardCardBack = std::move(record.cardBack);
+        results.rewardFraction = std::move(record.fraction);
+    }
+    if (VarnGameSetting::traitsOf(gameType).draft) {
+        results.draft = true;
+        results.draftWins = playerWin_ ? 1 : 0;
+        results.draftLives = playerWin_ ? 0 : -1;
+    }
+    return results;
+}
+
 void VarnAchiveManager::getListReward(std::vector<std::string>& images, std::vector<std::string>& titles,
                                       std::vector<std::string>& texts,
                                       std::vector<engine::Color3B>& colours) {
@@ -106,21 +142,30 @@ void VarnAchiveManager::getListReward(std::vector<std::string>& images, std::vec
     if (!setting) return;
     resultsWritten_ = true;
 
+    // Only a won battle earns the mission's reward.
+    const VarnRewardToken reward(playerWin_ ? setting->getMissionReward() : std::string());
+    if (reward.getKind() == VarnRewardToken::Kind::kCredits) creditsChange_ = reward.getCredits();
+    VarnBattleResults::Written written;
+    if (!std::make_unique<VarnWorkingDB>()->saveBattleResults(_battleResults(*setting, reward), written)) {
+        // Nothing was written: the next start takes the battle for one left unfinished.
+        engine::log("VarnAchiveManager: the results could not be written");
+        return;
+    }
+    if (VarnGameSetting::traitsOf(setting->getGameType()).draft && !playerWin_)
+        setting->setReduceDraftLive(true);
+
+    // The rows show only what the data base now holds.
     const auto addRow = [&](std::string image, std::string title, std::string text, engine::Color3B colour) {
         images.push_back(std::move(image));
         titles.push_back(std::move(title));
         texts.push_back(std::move(text));
         colours.push_back(colour);
     };
-
-    // Only a won battle earns the mission's reward.
-    const VarnRewardToken reward(playerWin_ ? setting->getMissionReward() : std::string());
-    if (reward.getKind() == VarnRewardToken::Kind::kCredits) {
-        creditsChange_ = reward.getCredits();
-    } else if (reward.hasRow()) {
+    if (written.reward) {
         VarnRewardToken::Row row = reward.getRow();
         addRow(std::move(row.image), std::move(row.title), std::move(row.text), row.colour);
     }
+    if (!written.creditsAndRaiting) return;
     if (creditsChange_ != 0) {
         addRow(kCreditsImage, VarnLocalized::getString(kCreditsTitleKey),
                VarnTextFormat::format(VarnLocalized::getString(kCreditsTextKey),
@@ -133,20 +178,4 @@ void VarnAchiveManager::getListReward(std::vector<std::string>& images, std::vec
                                       {_getSignForInt(raitingChange_), raitingChange_}),
                kRaitingColour);
     }
-
-    if (reward.hasRow()) reward.grant();
-    const int gameType = setting->getGameType();
-    const int deckId = gameType == VarnGameSetting::kGameTypeCampaign ? setting->getCampaignId()
-                                                                      : setting->getPlayerDeckId();
-    if (VarnGameSetting::traitsOf(gameType).draft) {
-        if (playerWin_) {
-            std::make_unique<VarnWorkingDB>()->updateDraftSetting(1, 0);
-        } else {
-            std::make_unique<VarnWorkingDB>()->updateDraftSetting(0, -1);
-            setting->setReduceDraftLive(true);
-        }
-    }
-    std::make_unique<VarnWorkingDB>()->updatePlayerSetting(creditsChange_, raitingChange_);
-    std::make_unique<VarnWorkingDB>()->saveLogGamePlayed(playerWin_, gameTime_, gameType, startCards_,
-                                                         endCards_, roundTag_, deckId);
 }

@@ -106,8 +106,15 @@ VarnRewardToken::Row VarnRewardToken::getRow() const {
     return {m_image, VarnLocalized::getString(m_titleKey), VarnLocalized::getString(m_textKey), kRowColour};
 }
 
+VarnRewardToken::ShopRecord VarnRewardToken::getShopRecord() const {
+    // A campaign is held under its list name, so the shop and the campaign list see it as owned.
+    const std::string name = m_kind == Kind::kCampaign ? VarnWorkingDB::campaignName(m_fraction) : m_token;
+    return {name, m_shopKind, m_cardBack, m_fraction};
+}
+
 bool VarnRewardToken::grant() const {
     if (!hasRow()) return false;
-    return std::make_unique<VarnWorkingDB>()->saveBuyElementInShop(m_token, m_shopKind, m_cardBack,
-                                                                   m_fraction);
+    const ShopRecord record = getShopRecord();
+    return std::make_unique<VarnWorkingDB>()->saveBuyElementInShop(record.name, record.type, record.cardBack,
+                                                                   record.fraction);
 }

@@ -41,6 +41,15 @@ public:
     // The display row; an empty row when the token has none.
     Row getRow() const;
 
+    // What the data store records for the reward (a shop record); type 0 records nothing.
+    struct ShopRecord {
+        std::string name;
+        int type = 0;
+        std::string cardBack;
+        std::string fraction;
+    };
+    ShopRecord getShopRecord() const;
+
     // Records the reward in the data store. Credits are the caller's to add with its own credits, so
     // a credits token (like the empty one) writes nothing. False when nothing was granted: an empty
     // or credits token, an item already owned, an unknown booster, or a store failure (logged).

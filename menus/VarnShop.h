@@ -108,6 +108,8 @@ private:
     engine::ui::ScrollView* _strip() const;
     VarnShopElement* _selectedTile() const;
     void _buy(VarnShopElement* tile);
+    // A purchase not made: logged with why, and the credits read again and shown.
+    void _refusePurchase(VarnShopElement* tile, const char* why);
     void _imageLeaves(bool booster);
 
     // ----- surplus (VarnShopSurplus.cpp) -----

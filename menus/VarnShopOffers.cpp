@@ -221,22 +221,34 @@ void VarnShop::_onTouchBuyButton(engine::Ref*, engine::ui::TouchEventType event)
 void VarnShop::_buy(VarnShopElement* tile) {
     engine::log("element->getElementType() = %d", tile->getElementType());
     const bool booster = tile->getElementType() == VarnShopElement::kElementTypeBooster;
-    // The credits shown must be the stored ones; a figure changed in memory buys nothing.
+    // The credits shown must be the stored ones; a figure changed in memory buys nothing. Credits
+    // whose seal is broken read as none (the seal reports that itself).
     int stored = 0;
     int raiting = 0;
-    VarnWorkingDB().loadPlayerSetting(stored, raiting);
+    if (VarnWorkingDB().loadPlayerSetting(stored, raiting) == 0) {
+        _refusePurchase(tile, "the stored credits cannot be trusted");
+        return;
+    }
     if (stored != m_credits) {
         engine::log("VarnShop: credits changed in memory");
         VarnSendRequestStatistic::sharedSendRequestStatistic()->sendRequestBreak(
             kBreakIdShopCredits, std::to_string(m_credits) + ":" + std::to_string(stored));
+        _refusePurchase(tile, "the credits shown were not the stored ones");
         return;
     }
-    const int price = static_cast<int>(tile->getElementPrice());
+    // A price beyond what credits can hold (the one no player can pay, set on a price changed in
+    // memory) is refused here rather than converted.
+    const float listed = tile->getElementPrice();
+    if (!(listed >= 0 && listed < VarnShopElement::kUnpayablePrice)) {
+        _refusePurchase(tile, "its price cannot be paid");
+        return;
+    }
+    const int price = static_cast<int>(listed);
     // Price and item in one step: nothing is paid for an item the data base does not grant (an
     // element already owned, a booster kind it has no row for).
     if (!VarnWorkingDB().saveBuyElementInShop(tile->getName(), tile->getElementType(), tile->getElementBack(),
                                               tile->getFraction(), price)) {
-        engine::log("VarnShop: %s was not bought", tile->getName().c_str());
+        _refusePurchase(tile, "the data base did not grant it");
         return;
     }
     _imageLeaves(booster);
@@ -251,6 +263,15 @@ void VarnShop::_buy(VarnShopElement* tile) {
     if (engine::ui::ScrollView* strip = _strip())
         _setSizeScrollPane(strip, kStripVisibleTiles, kStripSpacing);
     _sortElenemt();
+}
+
+void VarnShop::_refusePurchase(VarnShopElement* tile, const char* why) {
+    engine::log("VarnShop: %s was not bought: %s", tile->getName().c_str(), why);
+    // What the shop shows and allows follows the stored figure from here on, not the one it held.
+    int raiting = 0;
+    VarnWorkingDB().loadPlayerSetting(m_credits, raiting);
+    _setBuyButtonEnable(tile);
+    setText(_getWidget(kTagCenterNode, kCreditsLabel), std::to_string(m_credits));
 }
 
 void VarnShop::_imageLeaves(bool booster) {

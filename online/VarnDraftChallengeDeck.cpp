@@ -63,7 +63,7 @@ engine::Node* halfNode(engine::Node* root, int tag) {
 
 }  // namespace
 
-engine::ui::ScrollView* VarnDraftChallenge::deckStrip() const {
+engine::ui::ScrollView* VarnDraftChallenge::_deckStrip() const {
     return dynamic_cast<engine::ui::ScrollView*>(_getWidget(kTagDeckNode, kDeckStripName));
 }
 
@@ -151,27 +151,6 @@ void VarnDraftChallenge::_onTouchPackButton(engine::Ref* sender, engine::ui::Tou
     if (!tile || tile->getOpacity() == kOpacityOff || m_leaving) return;
     if (event == engine::ui::TOUCH_EVENT_BEGAN) engine::log("Touch Tag = %d", tile->getTag());
     if (varn_screen::pressFeedback(tile, event)) _setViewModeDetail(true);
-}
-
-void VarnDraftChallenge::_onTouchScroolViewButton(engine::Ref* sender, engine::ui::TouchEventType event) {
-    auto* arrow = dynamic_cast<engine::ui::Widget*>(sender);
-    if (!arrow) return;
-    if (event == engine::ui::TOUCH_EVENT_BEGAN) engine::log("tag = %d", arrow->getTag());
-    if (!varn_screen::pressFeedback(arrow, event)) return;
-    constexpr float kScrollSeconds = 0.1f;
-    switch (arrow->getTag()) {
-        case kTagDeckLeft:
-        case kTagDeckRight:
-            varn_screen::scrollStripStep(deckStrip(), arrow->getTag() == kTagDeckLeft);
-            return;
-        case kTagGamesUp:
-        case kTagGamesDown:
-            if (engine::ui::ScrollView* list = _gameList())
-                list->scrollToPercentVertical(arrow->getTag() == kTagGamesUp ? 0 : 100, kScrollSeconds, true);
-            return;
-        default:
-            return;
-    }
 }
 
 void VarnDraftChallenge::_setViewModeDetail(bool open) {

@@ -1,7 +1,7 @@
-// The draft run's end: the final panel slides in over the lobby, the run's figures are checked and
-// settled (the wins go back by 15, the draft deck is emptied), the prizes of the row the wins and
-// lives earned are granted and shown one after another, and OK leads back to the menu (by itself in
-// the draft against the computer).
+// The draft run's end: the final panel slides in over the lobby, the run's figures are checked, the
+// run is settled and the prizes of the row the wins and lives earned are granted in one step (wins
+// and lives back to 0, the draft deck emptied), the prizes are shown one after another, and OK leads
+// back to the menu (by itself in the draft against the computer).
 #include "Classes/GameEffects/VarnArt.h"
 #include "Classes/GameEffects/VarnPrintedText.h"
 #include "data/VarnAllCardData.h"
@@ -106,10 +106,7 @@ void VarnDraftChallenge::_showFinalPanel() {
 void VarnDraftChallenge::_callbackShowFinalPanel() {
     int wins = 0;
     int lives = 0;
-    VarnWorkingDB store;
-    store.loadDraftSetting(wins, lives);
-    store.updateDraftSetting(-VarnDraftPrizes::kRunWins, 0);
-    store.saveDeckCardForDraft({});
+    VarnWorkingDB().loadDraftSetting(wins, lives);
     // Since the lobby read them, only a concession changed the lives: it took them all.
     const bool livesIntact = lives == m_lives || (m_conceded && lives == 0);
     if (wins != m_wins || !livesIntact) {
@@ -121,7 +118,9 @@ void VarnDraftChallenge::_callbackShowFinalPanel() {
     const int row = VarnDraftPrizes::rowFor(wins, lives);
     engine::log("VarnDraftChallenge: the run ends with %d wins and %d lives, prize row %d", wins, lives, row);
     const std::vector<VarnDraftPrizes::Row> table = VarnDraftPrizes::load();
-    m_granted = VarnDraftPrizes::grant(table[static_cast<size_t>(row)]);
+    // Wins, lives and deck cleared and the prizes granted together: an app end in between loses
+    // nothing, and the next run starts from no wins and no lives.
+    m_granted = VarnDraftPrizes::endRun(table[static_cast<size_t>(row)]);
 
     engine::ui::Widget* panel = _getWidget(kTagFinalNode, "Panel_ChallengeFinal");
     std::vector<engine::FiniteTimeAction*> growth{engine::DelayTime::create(kGrowDelay)};
@@ -187,5 +186,5 @@ engine::Node* VarnDraftChallenge::_createCardReward(const std::string& card) {
 
 void VarnDraftChallenge::_callbackShowRewardPanels() {
     if (engine::ui::Widget* ok = _getWidget(kTagFinalNode, "ButtonOk")) ok->setEnabled(true);
-    if (_isBot()) _returnMenuScene();
+    if (_bot() != Bot::kNone) _returnMenuScene();
 }

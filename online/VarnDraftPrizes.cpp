@@ -73,19 +73,18 @@ std::vector<VarnDraftPrizes::Row> VarnDraftPrizes::load() {
     return table;
 }
 
-VarnDraftPrizes::Row VarnDraftPrizes::grant(const Row& row) {
-    Row granted;
-    VarnWorkingDB store;
+VarnDraftPrizes::Row VarnDraftPrizes::endRun(const Row& row) {
+    Row drawn;
+    std::vector<VarnWorkingDB::RunPrize> prizes;
     for (const VarnDraftPrize& prize : row) {
         switch (prize.kind) {
             case VarnDraftPrize::Kind::kBooster:
-                if (store.saveBuyElementInShop(prize.name, VarnWorkingDB::kShopBooster, "", ""))
-                    granted.push_back(prize);
-                else
-                    engine::log("VarnDraftPrizes: the booster %s was not granted", prize.name.c_str());
+                drawn.push_back(prize);
+                prizes.push_back({VarnWorkingDB::kShopBooster, prize.name, 0});
                 break;
             case VarnDraftPrize::Kind::kCredits:
-                if (store.updatePlayerSetting(prize.amount, 0)) granted.push_back(prize);
+                drawn.push_back(prize);
+                prizes.push_back(VarnWorkingDB::RunPrize::ofCredits(prize.amount));
                 break;
             case VarnDraftPrize::Kind::kCard: {
                 const VarnCardData* card =
@@ -94,11 +93,23 @@ VarnDraftPrizes::Row VarnDraftPrizes::grant(const Row& row) {
                     engine::log("VarnDraftPrizes: no card of rarity %d to give", prize.amount);
                     break;
                 }
-                if (store.saveBuyElementInShop(card->getName(), VarnWorkingDB::kShopCard, "", ""))
-                    granted.push_back({VarnDraftPrize::Kind::kCard, card->getName(), prize.amount});
+                drawn.push_back({VarnDraftPrize::Kind::kCard, card->getName(), prize.amount});
+                prizes.push_back({VarnWorkingDB::kShopCard, card->getName(), 0});
                 break;
             }
         }
     }
-    return granted;
+    std::vector<bool> granted;
+    if (!VarnWorkingDB().endDraftRun(prizes, granted)) {
+        engine::log("VarnDraftPrizes: the run's end was not stored; it is settled on the next visit");
+        return {};
+    }
+    Row given;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (granted[i])
+            given.push_back(drawn[i]);
+        else
+            engine::log("VarnDraftPrizes: %s was not granted", drawn[i].name.c_str());
+    }
+    return given;
 }

@@ -20,12 +20,15 @@ void VarnStart::_dataBaseCopy() {
     auto db = std::make_unique<VarnWorkingDB>();
     if (db->_dataBaseCopy() == VarnWorkingDB::CopyResult::kFailed)
         engine::log("data base not ready; the start-up goes on");
+    else
+        db->mendCampaignNames();
     db.reset();
     _schedulePreload();
 }
 
 bool VarnStart::_restoreDataBase(const std::string& bytes) {
     if (!VarnStartRestore::install(bytes)) return false;
+    VarnWorkingDB().mendCampaignNames();
     _changeSearchTextLabel(VarnLocalized::getString(kTextRestoreSuccess));
     _schedulePreload();
     return true;

@@ -16,9 +16,11 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "store/VarnBattleResults.h"
 #include "store/VarnDBCheckBound.h"
 
 class VarnDBConnection;
@@ -148,6 +150,13 @@ public:
                      std::vector<bool>& veryHard, int count, int campaignId);
     bool setCampaingMissionCompleted(int campaignId, int missionTag, int difficult);
     bool _updateMissionWin();
+    // A campaign is stored under the name its folder and the campaign list give it ("campaign_kht"),
+    // whichever way it was granted; a reward token names it "Campaign" + faction code.
+    static std::string campaignName(std::string_view factionCode);
+    // Renames campaigns stored under a token's spelling ("CampaignKHT", as granted before) to their
+    // list name, unless a campaign of that name is held already; the missions stay with the row.
+    // Run at every start, so such a data base keeps its campaign.
+    bool mendCampaignNames();
 
     // Game log and the mark of a battle left unfinished.
     bool saveLogGamePlayed(bool isWin, int gameTime, int gameType, int startCards, int endCards,
@@ -157,6 +166,10 @@ public:
                            std::string& endCards, std::string& playRounds, std::string& playerDeckIds,
                            std::string& fractionTags);
     bool deleteLogGamesPlayed(const std::vector<int>& ids);
+    // Everything a finished battle leaves, the mark's clearing with it, in one transaction
+    // (VarnWorkingDBResults.cpp). False, with nothing written, when the file or a statement failed;
+    // written tells what a committed write holds.
+    bool saveBattleResults(const VarnBattleResults& results, VarnBattleResults::Written& written);
     static constexpr int kNoGameLost = -1;
     bool saveGameTypeInGameLost(int gameTag, int gameValue);
     int getGameTypeInGameLost();
@@ -170,8 +183,22 @@ public:
     // with nothing changed, for an empty list, too few credits, broken credits (reset and
     // reported) or a failed write.
     bool payForDraft(int price, const CardList& cards);
-    // Stores the finished deck (no offer rows) and adds the run's lives in one transaction.
+    // Stores the finished deck (no offer rows) and gives the run its lives in one transaction. A run
+    // under way (1 to lives left) keeps what it has: a deck finished short of 30 cards comes back
+    // here on every visit, and must not gain lives by it.
     bool completeDraftDeck(const CardList& cards, int lives);
+    // One prize of a draft run's end: a booster or a card (its shop kind and name), or credits.
+    struct RunPrize {
+        int type = kShopBooster;
+        std::string name;
+        int credits = 0;
+        static RunPrize ofCredits(int amount) { return {0, {}, amount}; }
+    };
+    // Ends the draft run in one transaction: wins and lives back to 0, the draft cards emptied and
+    // the prizes granted, so that no app end between them loses the prizes or grants them twice.
+    // granted[i] tells whether prize i was granted (a booster the table has no row for is not).
+    // False, with nothing changed, when a step fails.
+    bool endDraftRun(const std::vector<RunPrize>& prizes, std::vector<bool>& granted);
     int loadDeckCardForDraft(CardList& cards);
     int loadDeckCardForDraftChallenge(CardList& cards);
     int loadDraftSetting(int& wins, int& lives);
@@ -205,6 +232,13 @@ public:
     };
     SealedResult _runSealed(int set, SealCheck check, bool sealAfter,
                             const std::function<bool(VarnDBConnection&)>& body);
+    // Granting one element of a shop kind on an open connection, inside the caller's transaction:
+    // the sealed set it changes (0 for none; the caller checks it before and seals it after), and
+    // the grant itself; granted tells whether anything changed. False for an unknown kind or a
+    // failed write (logged).
+    static int _grantSet(int type);
+    static bool _grantElement(VarnDBConnection& db, const std::string& name, int type,
+                              const std::string& cardBack, const std::string& fraction, bool& granted);
 
     // The writable file before the start-up relies on it (VarnWorkingDBFile.cpp). A locked file, or
     // one that cannot be opened or read for another reason, is left alone for this start; an

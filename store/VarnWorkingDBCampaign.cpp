@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "store/VarnDBConnection.h"
 #include "store/VarnDBMessages.h"
 #include "store/VarnRecordSql.h"
+#include "store/VarnRecordSteps.h"
 #include "store/VarnWorkingDB.h"
 
 namespace {
@@ -125,19 +127,18 @@ int VarnWorkingDB::loadMissions(std::vector<bool>& check, std::vector<bool>& nor
 }
 
 // A mission or difficulty without its row is refused whole: nothing is marked and nothing counted.
-bool VarnWorkingDB::setCampaingMissionCompleted(int campaignId, int missionTag, int difficult) {
-    VarnDBConnection db;
-    if (!_open(db)) return false;
-    VarnDBTransaction transaction(db);
-    if (!transaction.begun()) {
+bool varn_records::markMissionCompleted(VarnDBConnection& db, int campaignId, int missionTag, int difficult,
+                                        bool& marked) {
+    marked = false;
+    auto mission = db.query(VarnDBConnection::format(
+        "SELECT Id FROM Missions where CampaignId = %d and MissionTag = %d", campaignId, missionTag));
+    if (!mission.ok) {
         engine::logLine(kUpdateFailed);
         return false;
     }
-    auto mission = db.query(VarnDBConnection::format(
-        "SELECT Id FROM Missions where CampaignId = %d and MissionTag = %d", campaignId, missionTag));
-    if (!mission.ok || mission.empty()) {
+    if (mission.empty()) {
         engine::log("no mission %d in campaign %d", missionTag, campaignId);
-        return false;
+        return true;
     }
     if (!db.run(VarnDBConnection::format(
             "UPDATE MissionInfo SET [Check] = 1 where MissionsId = %d and Difficult = %d",
@@ -147,9 +148,22 @@ bool VarnWorkingDB::setCampaingMissionCompleted(int campaignId, int missionTag, 
     }
     if (db.changes() == 0) {
         engine::log("no difficulty %d for mission %d in campaign %d", difficult, missionTag, campaignId);
+        return true;
+    }
+    marked = true;
+    return updateMissionWin(db);
+}
+
+bool VarnWorkingDB::setCampaingMissionCompleted(int campaignId, int missionTag, int difficult) {
+    VarnDBConnection db;
+    if (!_open(db)) return false;
+    VarnDBTransaction transaction(db);
+    if (!transaction.begun()) {
+        engine::logLine(kUpdateFailed);
         return false;
     }
-    if (!updateMissionWin(db)) return false;
+    bool marked = false;
+    if (!markMissionCompleted(db, campaignId, missionTag, difficult, marked) || !marked) return false;
     if (!transaction.commit()) {
         engine::logLine(kUpdateFailed);
         return false;
@@ -160,4 +174,35 @@ bool VarnWorkingDB::setCampaingMissionCompleted(int campaignId, int missionTag, 
 bool VarnWorkingDB::_updateMissionWin() {
     VarnDBConnection db;
     return _open(db) && updateMissionWin(db);
+}
+
+std::string VarnWorkingDB::campaignName(std::string_view factionCode) {
+    std::string name = "campaign_";
+    for (const char c : factionCode) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+bool VarnWorkingDB::mendCampaignNames() {
+    constexpr std::string_view kTokenPrefix = "Campaign";
+    constexpr size_t kCodeLength = 3;
+    VarnDBConnection db;
+    if (!_open(db)) return false;
+    auto table = db.query("select Id, CampaignName from Campaigns where CampaignName GLOB 'Campaign?*'");
+    if (!table.ok) return false;
+    for (size_t row = 0; row < table.size(); ++row) {
+        const std::string stored = table.text(row, 1);
+        const std::string name =
+            campaignName(std::string_view(stored).substr(kTokenPrefix.size(), kCodeLength));
+        // A campaign bought under its list name as well keeps that row; the other is left alone.
+        if (!db.run(
+                VarnDBConnection::format("UPDATE OR IGNORE Campaigns SET CampaignName = ? where Id = %d and "
+                                         "not exists (select 1 from Campaigns where CampaignName = ?1)",
+                                         table.integer(row, 0)),
+                {name})) {
+            engine::logLine(kUpdateFailed);
+            return false;
+        }
+        if (db.changes() > 0) engine::log("campaign %s is stored as %s", stored.c_str(), name.c_str());
+    }
+    return true;
 }

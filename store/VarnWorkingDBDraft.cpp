@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/platform/Log.h"
 #include "store/VarnDBConnection.h"
 #include "store/VarnDBMessages.h"
 #include "store/VarnRecordSql.h"
+#include "store/VarnRecordSteps.h"
 #include "store/VarnSealedChange.h"
 #include "store/VarnWorkingDB.h"
 
@@ -48,6 +53,11 @@ bool replaceDraftCards(VarnDBConnection& db, const VarnWorkingDB::CardList& card
 }
 
 }  // namespace
+
+std::string varn_records::addToDraftSetting(int wins, int lives) {
+    return "UPDATE DraftSetting SET Wins = " + clampedAdd("Wins", wins, true) +
+           ", Lives = " + clampedAdd("Lives", lives, true) + " where Id = 1";
+}
 
 int VarnWorkingDB::getDeckCardDraftCount() {
     VarnDBConnection db;
@@ -105,11 +115,58 @@ bool VarnWorkingDB::completeDraftDeck(const CardList& cards, int lives) {
         if (!change.check(set, broken)) return false;
     auto& db = change.db();
     if (!replaceDraftCards(db, cards)) return false;
-    if (!db.run("UPDATE DraftSetting SET Lives = " + clampedAdd("Lives", lives, true) + " where Id = 1")) {
+    if (!db.run(VarnDBConnection::format(
+            "UPDATE DraftSetting SET Lives = CASE WHEN Lives BETWEEN 1 AND %d THEN Lives ELSE %d END "
+            "where Id = 1",
+            lives, lives))) {
         engine::logLine(kUpdateFailed);
         return false;
     }
     return change.seal(kDraftCardsSet) && change.seal(kDraftSettingSet) && change.commit();
+}
+
+bool VarnWorkingDB::endDraftRun(const std::vector<RunPrize>& prizes, std::vector<bool>& granted) {
+    granted.assign(prizes.size(), false);
+    std::vector<bool> given(prizes.size(), false);
+    VarnSealedChange change;
+    if (!change.begun()) return false;
+    // Every set the end touches, each checked once before and sealed once after; a broken one is
+    // reset (and reported) and the end goes on from there.
+    std::vector<int> sets = {kDraftSettingSet, kDraftCardsSet};
+    auto touch = [&sets](int set) {
+        if (set != 0 && std::find(sets.begin(), sets.end(), set) == sets.end()) sets.push_back(set);
+    };
+    for (const RunPrize& prize : prizes) touch(prize.type == 0 ? kCreditsSet : _grantSet(prize.type));
+    bool broken = false;
+    for (const int set : sets)
+        if (!change.check(set, broken)) return false;
+    auto& db = change.db();
+    if (!db.run("UPDATE DraftSetting SET Wins = 0, Lives = 0 where Id = 1") ||
+        !db.run("DELETE FROM DraftCards")) {
+        engine::logLine(kUpdateFailed);
+        return false;
+    }
+    for (size_t i = 0; i < prizes.size(); ++i) {
+        const RunPrize& prize = prizes[i];
+        if (prize.type != 0) {
+            bool done = false;
+            if (!_grantElement(db, prize.name, prize.type, "", "", done)) return false;
+            given[i] = done;
+            continue;
+        }
+        if (prize.credits <= 0) continue;
+        if (!db.run("UPDATE PlayerSetting SET Credits = " + clampedAdd("Credits", prize.credits, false) +
+                    " where Id = 1")) {
+            engine::logLine(kUpdateFailed);
+            return false;
+        }
+        given[i] = true;
+    }
+    for (const int set : sets)
+        if (!change.seal(set)) return false;
+    if (!change.commit()) return false;
+    granted = std::move(given);
+    return true;
 }
 
 int VarnWorkingDB::loadDeckCardForDraft(CardList& cards) {
@@ -129,9 +186,7 @@ int VarnWorkingDB::loadDraftSetting(int& wins, int& lives) {
 bool VarnWorkingDB::updateDraftSetting(int wins, int lives) {
     const auto result =
         _runSealed(kDraftSettingSet, SealCheck::kResetAndStop, true, [&](VarnDBConnection& db) {
-            if (db.run(VarnDBConnection::format("UPDATE DraftSetting SET Wins = %s, Lives = %s where Id = 1",
-                                                clampedAdd("Wins", wins, true).c_str(),
-                                                clampedAdd("Lives", lives, true).c_str()))) {
+            if (db.run(addToDraftSetting(wins, lives))) {
                 return true;
             }
             engine::logLine(kUpdateFailed);

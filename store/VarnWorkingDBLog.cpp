@@ -4,6 +4,7 @@
 #include "store/VarnDBConnection.h"
 #include "store/VarnDBMessages.h"
 #include "store/VarnRecordSql.h"
+#include "store/VarnRecordSteps.h"
 #include "store/VarnWorkingDB.h"
 
 namespace {
@@ -17,9 +18,22 @@ constexpr size_t kLogColumns = 10;
 
 }  // namespace
 
-// The insert's trigger clears the mark of a battle left unfinished; the mark is cleared here too, in
-// the same transaction, so that a battle that did finish is never penalised at the next start, even
-// when its log row could not be written.
+// The insert's trigger clears the mark of a battle left unfinished; the mark is cleared here too, so
+// that a battle that did finish is never penalised at the next start, even when its log row could not
+// be written.
+bool varn_records::insertGameLog(VarnDBConnection& db, bool isWin, int gameTime, int gameType, int startCards,
+                                 int endCards, int playRounds, int playerDeckId, bool& inserted) {
+    inserted = db.run(VarnDBConnection::format(
+        "insert into LogGamesPlayed (GameTime, IsWin, GameType, StartCards, EndCards, PlayRounds, "
+        "PlayerDeckId) "
+        "values(%d,%d,%d,%d,%d,%d,%d)",
+        gameTime, isWin ? 1 : 0, gameType, startCards, endCards, playRounds, playerDeckId));
+    if (!inserted) engine::logLine(kInsertFailed);
+    if (db.run(kClearGameLost)) return true;
+    engine::logLine(kUpdateFailed);
+    return false;
+}
+
 bool VarnWorkingDB::saveLogGamePlayed(bool isWin, int gameTime, int gameType, int startCards, int endCards,
                                       int playRounds, int playerDeckId) {
     VarnDBConnection db;
@@ -29,14 +43,9 @@ bool VarnWorkingDB::saveLogGamePlayed(bool isWin, int gameTime, int gameType, in
         engine::logLine(kInsertFailed);
         return false;
     }
-    const bool inserted = db.run(VarnDBConnection::format(
-        "insert into LogGamesPlayed (GameTime, IsWin, GameType, StartCards, EndCards, PlayRounds, "
-        "PlayerDeckId) "
-        "values(%d,%d,%d,%d,%d,%d,%d)",
-        gameTime, isWin ? 1 : 0, gameType, startCards, endCards, playRounds, playerDeckId));
-    if (!inserted) engine::logLine(kInsertFailed);
-    const bool cleared = db.run(kClearGameLost);
-    if (!cleared) engine::logLine(kUpdateFailed);
+    bool inserted = false;
+    const bool cleared = insertGameLog(db, isWin, gameTime, gameType, startCards, endCards, playRounds,
+                                       playerDeckId, inserted);
     if (!transaction.commit()) {
         engine::logLine(kInsertFailed);
         return false;

@@ -3,6 +3,7 @@
 #include "store/VarnDBConnection.h"
 #include "store/VarnDBMessages.h"
 #include "store/VarnRecordSql.h"
+#include "store/VarnRecordSteps.h"
 #include "store/VarnWorkingDB.h"
 
 namespace {
@@ -17,6 +18,11 @@ bool runOrLog(VarnDBConnection& db, const std::string& sql, std::initializer_lis
 }
 
 }  // namespace
+
+std::string varn_records::addToPlayerSetting(int credits, int raiting) {
+    return "UPDATE PlayerSetting SET Credits = " + clampedAdd("Credits", credits, false) +
+           ", Raiting = " + clampedAdd("Raiting", raiting, true) + " where Id = 1";
+}
 
 bool VarnWorkingDB::loadGameSetting(bool& soundOn, bool& musicOn, int& updateTime, std::string& playerName) {
     VarnDBConnection db;
@@ -60,10 +66,7 @@ int VarnWorkingDB::loadPlayerSetting(int& credits, int& raiting) {
 
 bool VarnWorkingDB::updatePlayerSetting(int credits, int raiting) {
     const auto result = _runSealed(kCreditsSet, SealCheck::kResetAndStop, true, [&](VarnDBConnection& db) {
-        return runOrLog(
-            db, VarnDBConnection::format("UPDATE PlayerSetting SET Credits = %s, Raiting = %s where Id = 1",
-                                         clampedAdd("Credits", credits, false).c_str(),
-                                         clampedAdd("Raiting", raiting, true).c_str()));
+        return runOrLog(db, addToPlayerSetting(credits, raiting));
     });
     return result.ok && !result.broken;
 }

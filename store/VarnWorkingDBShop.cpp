@@ -6,6 +6,7 @@
 #include "store/VarnDBConnection.h"
 #include "store/VarnDBMessages.h"
 #include "store/VarnRecordSql.h"
+#include "store/VarnRecordSteps.h"
 #include "store/VarnSealedChange.h"
 #include "store/VarnWorkingDB.h"
 
@@ -60,6 +61,20 @@ const GrantRule* grantRule(int type) {
     return nullptr;
 }
 
+// The rule of an element that may be granted at the price; null (logged) otherwise.
+const GrantRule* acceptedRule(int type, const std::string& name, int price) {
+    const GrantRule* rule = grantRule(type);
+    if (!rule) {
+        engine::log("saveBuyElementInShop: unknown element type %d", type);
+        return nullptr;
+    }
+    if (name.empty() || price < 0) {
+        engine::log("saveBuyElementInShop: refused an empty name or a negative price");
+        return nullptr;
+    }
+    return rule;
+}
+
 struct ShopList {
     enumVarnCryptoPathTag tag;
     int type;
@@ -101,23 +116,55 @@ bool pay(VarnSealedChange& change, int price) {
     return false;
 }
 
+// The rows of one grant, on a connection whose seals the caller checks and seals.
+bool grantRows(VarnDBConnection& db, const GrantRule& rule, const std::string& name,
+               const std::string& cardBack, const std::string& fraction, bool& granted) {
+    granted = false;
+    if ((rule.prepare && !runGrantStatement(db, rule, rule.prepare, name, cardBack, fraction)) ||
+        !runGrantStatement(db, rule, rule.grant, name, cardBack, fraction)) {
+        engine::logLine(kInsertFailed);
+        return false;
+    }
+    granted = db.changes() > 0;
+    return true;
+}
+
 }  // namespace
+
+int VarnWorkingDB::_grantSet(int type) {
+    const GrantRule* rule = grantRule(type);
+    return rule ? rule->set : 0;
+}
+
+bool VarnWorkingDB::_grantElement(VarnDBConnection& db, const std::string& name, int type,
+                                  const std::string& cardBack, const std::string& fraction, bool& granted) {
+    granted = false;
+    const GrantRule* rule = grantRule(type);
+    if (!rule) {
+        engine::log("grant: unknown element type %d", type);
+        return false;
+    }
+    return grantRows(db, *rule, name, cardBack, fraction, granted);
+}
+
+bool varn_records::grantElement(VarnSealedChange& change, const std::string& name, int type,
+                                const std::string& cardBack, const std::string& fraction, bool& granted) {
+    granted = false;
+    const GrantRule* rule = acceptedRule(type, name, 0);
+    if (!rule) return false;
+    bool broken = false;
+    if (rule->set != 0 && !change.check(rule->set, broken)) return false;
+    if (!grantRows(change.db(), *rule, name, cardBack, fraction, granted)) return false;
+    return rule->set == 0 || change.seal(rule->set);
+}
 
 bool VarnWorkingDB::saveBuyElementInShop(const std::string& name, int type, const std::string& cardBack,
                                          const std::string& fraction, int price) {
-    const GrantRule* rule = grantRule(type);
-    if (!rule) {
-        engine::log("saveBuyElementInShop: unknown element type %d", type);
-        return false;
-    }
-    if (name.empty() || price < 0) {
-        engine::log("saveBuyElementInShop: refused an empty name or a negative price");
-        return false;
-    }
+    if (!acceptedRule(type, name, price)) return false;
     VarnSealedChange change;
     if (!change.begun()) return false;
-    bool broken = false;
     if (price > 0) {
+        bool broken = false;
         if (!change.check(kCreditsSet, broken)) return false;
         // Credits that do not match their seal buy nothing; the reset is kept and reported.
         if (broken) {
@@ -126,16 +173,9 @@ bool VarnWorkingDB::saveBuyElementInShop(const std::string& name, int type, cons
         }
         if (!canPay(change.db(), price)) return false;
     }
-    if (rule->set != 0 && !change.check(rule->set, broken)) return false;
-    auto& db = change.db();
-    if ((rule->prepare && !runGrantStatement(db, *rule, rule->prepare, name, cardBack, fraction)) ||
-        !runGrantStatement(db, *rule, rule->grant, name, cardBack, fraction)) {
-        engine::logLine(kInsertFailed);
-        return false;
-    }
-    const bool granted = db.changes() > 0;
+    bool granted = false;
+    if (!grantElement(change, name, type, cardBack, fraction, granted)) return false;
     if (granted && price > 0 && !pay(change, price)) return false;
-    if (rule->set != 0 && !change.seal(rule->set)) return false;
     if (!change.commit()) return false;
     return granted;
 }

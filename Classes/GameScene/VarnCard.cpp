@@ -154,13 +154,29 @@ void VarnCard::setCardShot(bool shot) {
 }
 
 engine::Point VarnCard::getCardPosition() const {
-    const engine::Size& size = getContentSize();
+    const engine::Size size = getTableSize();
     return engine::Point(m_startPosition.x - size.width / 2, m_startPosition.y - size.height / 2);
 }
 
 engine::Rect VarnCard::rect() const {
-    const engine::Size& size = getContentSize();
+    const engine::Size size = getTableSize();
     return engine::Rect(-size.width / 2, -size.height / 2, size.width, size.height);
+}
+
+void VarnCard::setRestScale(float scale) {
+    m_restScale = scale;
+    setScaleX(getScaleX() < 0 ? -scale : scale);
+    setScaleY(scale);
+}
+
+engine::Size VarnCard::getTableSize() const {
+    const engine::Size& size = getContentSize();
+    return engine::Size(size.width * m_restScale, size.height * m_restScale);
+}
+
+engine::FiniteTimeAction* VarnCard::_scaleFromRest(float seconds, float factor) const {
+    const float scale = factor * m_restScale;
+    return engine::ScaleTo::create(seconds, getScaleX() < 0 ? -scale : scale, scale);
 }
 
 bool VarnCard::isTouchEndThisCardPos(const engine::Point& point) const {

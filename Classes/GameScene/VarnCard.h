@@ -131,9 +131,20 @@ public:
     engine::Point getStartPosition() const { return m_startPosition; }
     // The home rectangle's lower-left corner.
     engine::Point getCardPosition() const;
-    // The card's own rectangle around its anchor.
+    // The card's rectangle on the table around its anchor: its picture at the rest scale.
     engine::Rect rect() const;
+
+    // The scale a card rests at. The battle lays its table out with its cards at kTableScale, so
+    // that its rows hold their cards side by side; a card shown alone (the anatomy tutorial's) rests
+    // at 1. Lifts and swells scale from it, and drops, rows and hit tests use the size at it.
+    static constexpr float kTableScale = 0.38f;
+    void setRestScale(float scale);
+    float getRestScale() const { return m_restScale; }
+    engine::Size getTableSize() const;
     bool isTouchEndThisCardPos(const engine::Point& point) const;
+    // Another card of the battle is drawn over this one at the point: a touch or an aim there is
+    // that card's.
+    bool isCoveredAt(const engine::Point& point) const;
     void setVisibleForceField(bool visible) { m_visibleForceField = visible; }
     bool isVisibleForceField() const { return m_visibleForceField; }
 
@@ -380,6 +391,8 @@ private:
     engine::Point _getHandDropPoint(const engine::Rect& hand, float offsetY) const;
     // A touch location in design coordinates.
     static engine::Point _getTouchPoint(const engine::Touch* touch);
+    // A scale to factor times the rest scale, the card still facing the way it faces now.
+    engine::FiniteTimeAction* _scaleFromRest(float seconds, float factor) const;
 
     VarnStatistics* m_statistics = nullptr;
     engine::Point m_startPosition;
@@ -388,6 +401,7 @@ private:
     bool m_cardLockMove = false;
     bool m_cardFace = false;
     int m_restZOrder = kRestZOrder;
+    float m_restScale = 1;
     std::unique_ptr<VarnCardData> m_cardData;
     bool m_cardAffectedEnd = true;
     int m_damage = 0;

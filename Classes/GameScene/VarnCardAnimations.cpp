@@ -5,6 +5,7 @@
 #include "Classes/GameEffects/VarnArt.h"
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnOptionalChild.h"
 #include "data/VarnCardData.h"
 #include "data/VarnSoundId.h"
 #include "engine/actions/Actions.h"
@@ -132,11 +133,11 @@ void VarnCard::_updateChangeCommanderAnim() {
     _setChildVisible(kChangeCommander.tag, true);
 }
 
-void VarnCard::removeChangeCommanderAnim() { removeChildByTag(kTagChangeCommander); }
+void VarnCard::removeChangeCommanderAnim() { _removeChildIfPresent(kTagChangeCommander); }
 
 engine::FiniteTimeAction* VarnCard::addCardDemoHand() {
     const engine::Size& size = getContentSize();
-    removeChildByTag(kTagDemoHand);
+    _removeChildIfPresent(kTagDemoHand);
     auto* hand = VarnArt::createSprite(kDemoHand);
     hand->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
     hand->setPosition(engine::Vec2(size.width, 0));
@@ -151,7 +152,7 @@ engine::FiniteTimeAction* VarnCard::addCardDemoHand() {
                                                              engine::ScaleTo::create(kDemoHandTime, 1))),
     };
     if (engine::Node* shadow = _child(kTagShadow)) {
-        shadow->removeChildByTag(kTagDemoHandShadow);
+        varn_game::removeOptionalChild(shadow, kTagDemoHandShadow);
         auto* handShadow = VarnArt::createSprite(kDemoHandShadow);
         handShadow->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
         handShadow->setPosition(engine::Vec2(size.width / 2, -size.height / 2));

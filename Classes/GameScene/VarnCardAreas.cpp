@@ -91,6 +91,6 @@ void VarnCard::_turnFace(bool face) {
                                      : VarnCardArt::backPicture(m_cardData->getCardBack());
     if (!setSpriteFrame(picture)) engine::log("VarnCard: no picture %s", picture.c_str());
     m_cardFace = face;
-    if (face) setScaleX(kFaceUpScaleX);
+    if (face) setScaleX(kFaceUpScaleX * m_restScale);
     runAction(engine::OrbitCamera::create(kTurnTime, 1, 0, 0, kTurnAngleZ, kTurnAngleX, 0));
 }

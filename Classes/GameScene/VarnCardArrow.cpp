@@ -112,5 +112,5 @@ void VarnCard::_removeArrowImage() {
     if (!_child(kTagArrowPoint)) return;
     unschedule(schedule_selector(VarnCard::updateArrowBodys));
     if (engine::ui::ScrollView* panel = _getArrowPanel()) panel->removeFromParent();
-    removeChildByTag(kTagArrowPoint);
+    _removeChildIfPresent(kTagArrowPoint);
 }

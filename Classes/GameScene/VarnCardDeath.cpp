@@ -48,7 +48,7 @@ void VarnCard::setCardDead(bool dead) {
         }
     }
     _addSoulParticles();
-    for (int tag : kDeadRemoves) removeChildByTag(tag);
+    for (int tag : kDeadRemoves) _removeChildIfPresent(tag);
 }
 
 void VarnCard::_forgetDeadCard() {

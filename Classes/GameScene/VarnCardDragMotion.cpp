@@ -25,8 +25,6 @@ constexpr float kSettleSeconds = 0.1f;
 // Hand cards sit this far off their panel's middle, towards the table.
 constexpr float kHandOffsetY = 20;
 
-float sign(float value) { return value < 0 ? -1.0f : 1.0f; }
-
 bool isPlayerRow(int area) {
     return area == VarnCard::kAreaPlayerUnits || area == VarnCard::kAreaPlayerActions1 ||
            area == VarnCard::kAreaPlayerActions2;
@@ -149,7 +147,7 @@ constexpr RowOfArea kRowsOfAreas[] = {
 }  // namespace
 
 engine::Point VarnCard::_getRowDropPoint(int area, const engine::Rect& row) const {
-    const engine::Size& size = getContentSize();
+    const engine::Size size = getTableSize();
     const float left = row.getMinX() + size.width / 2;
     const float right = row.getMaxX() - size.width / 2;
     const float x = std::min(getPositionX() <= left ? left : getPositionX(), right);
@@ -158,7 +156,7 @@ engine::Point VarnCard::_getRowDropPoint(int area, const engine::Rect& row) cons
 }
 
 engine::Point VarnCard::_getHandDropPoint(const engine::Rect& hand, float offsetY) const {
-    const float w = getContentSize().width;
+    const float w = getTableSize().width;
     const float left = hand.getMinX() + w;
     const float x = std::min(getPositionX() <= left ? left : getPositionX(), hand.getMaxX() - w);
     return engine::Point(x, hand.getMidY() + offsetY);
@@ -221,7 +219,7 @@ void VarnCard::_runSettleMove(const engine::Point& target) {
     const engine::Size& size = getContentSize();
     std::vector<engine::FiniteTimeAction*> settle = {
         engine::MoveBy::create(kSettleSeconds, target - getPosition()),
-        engine::ScaleTo::create(kSettleSeconds, sign(getScaleX()), 1),
+        _scaleFromRest(kSettleSeconds, 1),
     };
     if (engine::Node* shadow = _child(kTagShadow))
         settle.push_back(engine::TargetedAction::create(
@@ -261,7 +259,7 @@ void VarnCard::setCorrectPosition() {
     const int j = k + division->dj;
     m_restZOrder = j + kRestZOrder;
 
-    const float w = getContentSize().width;
+    const float w = getTableSize().width;
     bool span = false;
     float left = 0;
     float right = 0;

@@ -9,6 +9,7 @@
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnOptionalChild.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
@@ -122,20 +123,33 @@ bool VarnCard::_isAnotherCardHeld() const {
     return false;
 }
 
+bool VarnCard::isCoveredAt(const engine::Point& point) const {
+    if (!m_statistics || !m_statistics->getArrayCards() || !getParent()) return false;
+    for (engine::Ref* object : *m_statistics->getArrayCards()) {
+        const auto* other = dynamic_cast<const VarnCard*>(object);
+        if (!other || other == this || other->getParent() != getParent() || !other->isVisible()) continue;
+        const bool above = other->getLocalZOrder() != getLocalZOrder()
+                               ? other->getLocalZOrder() > getLocalZOrder()
+                               : other->getOrderOfArrival() > getOrderOfArrival();
+        if (above && other->isTouchEndThisCardPos(point)) return true;
+    }
+    return false;
+}
+
 void VarnCard::setHighlightArea(bool on) {
     if (m_cardData->isTypeEnemy()) return;
     engine::Node* table = _getTableNode();
     if (!table) return;
     if (!on) {
         for (const ZoneSet& set : kZoneSets)
-            for (int i = 0; i < set.zoneCount; ++i) table->removeChildByTag(set.zones[i].tag);
+            for (int i = 0; i < set.zoneCount; ++i) varn_game::removeOptionalChild(table, set.zones[i].tag);
         return;
     }
     if (m_area != kAreaPlayerHand || !m_statistics ||
         m_cardData->getCommandPoints() > m_statistics->getCommandPoints1Limit())
         return;
     const bool actionCard = m_cardData->getCardType() == VarnCardData::kActionCardType;
-    const float h = getContentSize().height;
+    const float h = getTableSize().height;
     const int mode = engine::Random::next() % kZoneModes;
     for (const ZoneSet& set : kZoneSets) {
         if (set.actionCard != actionCard) continue;

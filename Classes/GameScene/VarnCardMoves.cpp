@@ -31,8 +31,6 @@ constexpr float kSwellStepTime = 0.005f;
 constexpr float kSwellScale = 1.1f;
 constexpr float kShadowEaseRate = 2.5f;
 
-float sign(float value) { return value < 0 ? -1.0f : 1.0f; }
-
 // Whole random offset in [-A/2, A/2) for an amplitude A above 0.
 int shakeOffset(int amplitude) { return -amplitude / 2 + engine::Random::next() % amplitude; }
 
@@ -57,15 +55,13 @@ engine::FiniteTimeAction* VarnCard::getActionCardMoveWithShadow(float duration, 
     const float quarter = duration / 4;
     const float half = duration / 2;
     const engine::Size& size = getContentSize();
-    const float sx = sign(getScaleX());
 
     std::vector<engine::FiniteTimeAction*> parts = {
         engine::TargetedAction::create(
             this, engine::MoveTo::create(duration, engine::Vec2(target.x - offset, target.y - kMoveDropY))),
         engine::TargetedAction::create(
-            this, engine::Sequence::create(engine::ScaleTo::create(quarter, sx * kLiftScale, kLiftScale),
-                                           engine::DelayTime::create(half),
-                                           engine::ScaleTo::create(quarter, sx, 1))),
+            this, engine::Sequence::create(_scaleFromRest(quarter, kLiftScale),
+                                           engine::DelayTime::create(half), _scaleFromRest(quarter, 1))),
     };
     if (engine::Node* shadow = _child(kTagShadow)) {
         const engine::Vec2 centre(size.width / 2, size.height / 2);
@@ -97,10 +93,8 @@ void VarnCard::setBounce(int strength) {
     runAction(engine::Sequence::create(shake));
 
     const float steps = static_cast<float>(n);
-    const float sx = sign(getScaleX());
-    runAction(engine::Sequence::create(
-        engine::ScaleTo::create(steps * kSwellStepTime, sx * kSwellScale, kSwellScale),
-        engine::ScaleTo::create(steps * kSwellStepTime, sx, 1)));
+    runAction(engine::Sequence::create(_scaleFromRest(steps * kSwellStepTime, kSwellScale),
+                                       _scaleFromRest(steps * kSwellStepTime, 1)));
 
     auto done = engine::CallFunc::create([this] {
         _setChildVisible(kTagShadow, false);

@@ -6,6 +6,7 @@
 #include "Classes/GameEffects/VarnArt.h"
 #include "Classes/GameEffects/VarnZoneAminate.h"
 #include "Classes/GameScene/VarnCard.h"
+#include "Classes/GameScene/VarnOptionalChild.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
 #include "engine/actions/Actions.h"
@@ -75,9 +76,7 @@ engine::ActionInterval* ringCycle(const AuraRing& ring, float t) {
 
 }  // namespace
 
-void VarnCard::_removeChildIfPresent(int tag) {
-    if (engine::Node* child = _child(tag)) removeChild(child, true);
-}
+void VarnCard::_removeChildIfPresent(int tag) { varn_game::removeOptionalChild(this, tag); }
 
 void VarnCard::_addCardAura() {
     const VarnCardData& record = *m_cardData;

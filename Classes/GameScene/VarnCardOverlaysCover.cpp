@@ -62,8 +62,11 @@ void VarnCard::addAuraGainCardCoverImage(float duration) {
     ghost->runAction(
         engine::Sequence::create(engine::MoveTo::create(t, getPosition()), engine::DelayTime::create(t / 3),
                                  engine::FadeTo::create(t / 3, 0), engine::RemoveSelf::create()));
-    ghost->runAction(engine::Sequence::create(engine::ScaleTo::create(t / 2, kGhostSwell),
-                                              engine::ScaleTo::create(t / 2, 1)));
+    // The ghost is the covering card's picture at the size that card lies at.
+    const float rest = cover->getRestScale();
+    ghost->setScale(rest);
+    ghost->runAction(engine::Sequence::create(engine::ScaleTo::create(t / 2, kGhostSwell * rest),
+                                              engine::ScaleTo::create(t / 2, rest)));
     shadow->runAction(engine::Sequence::create(engine::MoveBy::create(t / 2, kShadowLift),
                                                engine::MoveBy::create(t / 2, -kShadowLift)));
 }

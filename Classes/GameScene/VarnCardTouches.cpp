@@ -27,8 +27,6 @@ constexpr float kShadowLift = 35;
 
 constexpr const char* kUnexpectedState = "VarnCard - Unexpected state!";
 
-float sign(float value) { return value < 0 ? -1.0f : 1.0f; }
-
 }  // namespace
 
 void VarnCard::_registerTouch() {
@@ -80,7 +78,7 @@ bool VarnCard::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (m_statistics->getLockTouchCard() || m_cardLockMove || m_touchState != kTouchFree ||
         !isTouchEndThisCardPos(point))
         return false;
-    if (_isAnotherCardHeld()) return false;
+    if (_isAnotherCardHeld() || isCoveredAt(point)) return false;
 
     if (isCardActive() && m_cardData->isTypeAlly() && !_getArrowPanel()) _addArrowImage();
     VarnSoundPlayer::playSound(VarnSound::kCardTake);
@@ -91,7 +89,7 @@ bool VarnCard::onTouchBegan(engine::Touch* touch, engine::Event*) {
         const engine::Size& size = getContentSize();
         std::vector<engine::FiniteTimeAction*> lift = {
             engine::MoveBy::create(kLiftSeconds, point - getPosition()),
-            engine::ScaleTo::create(kLiftSeconds, sign(getScaleX()) * kLiftScale, kLiftScale),
+            _scaleFromRest(kLiftSeconds, kLiftScale),
         };
         if (engine::Node* shadow = _child(kTagShadow))
             lift.push_back(engine::TargetedAction::create(

@@ -266,7 +266,7 @@ void VarnCard::_placeAnimationsIcon() {
 }
 
 void VarnCard::reAddAnimationsIcon() {
-    removeChildByTag(kTagAbilityIcon);
+    _removeChildIfPresent(kTagAbilityIcon);
     _addAnimationsIcon();
     _placeAnimationsIcon();
     _setChildVisible(kTagAbilityIcon, true);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Classes/GameEffects/VarnSoundPlayer.h"
+#include "Classes/GameScene/VarnOptionalChild.h"
 #include "data/VarnSoundId.h"
 #include "engine/actions/ActionCallFunc.h"
 #include "engine/actions/Actions.h"
@@ -179,7 +180,7 @@ void VarnEmotionPanel::_onTouchEmotion(engine::Ref* sender, engine::ui::TouchEve
     if (!picture) return;
     switch (event) {
         case engine::ui::TOUCH_EVENT_BEGAN: {
-            picture->removeChildByTag(kTagHighlight);
+            varn_game::removeOptionalChild(picture, kTagHighlight);
             engine::ui::ImageView* highlight = engine::ui::ImageView::create(
                 pictureOf(picture->getName()), engine::ui::TextureResType::PLIST);
             if (!highlight) return;
@@ -195,7 +196,7 @@ void VarnEmotionPanel::_onTouchEmotion(engine::Ref* sender, engine::ui::TouchEve
         case engine::ui::TOUCH_EVENT_MOVED:
             return;
         case engine::ui::TOUCH_EVENT_CANCELED:
-            picture->removeChildByTag(kTagHighlight);
+            varn_game::removeOptionalChild(picture, kTagHighlight);
             engine::log("_onTouchEmotion");
             return;
         case engine::ui::TOUCH_EVENT_ENDED:

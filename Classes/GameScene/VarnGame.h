@@ -274,10 +274,9 @@ private:
     void _onTouchSmallAvatar(engine::Ref* sender, engine::ui::TouchEventType event);
     // The emote panel over "ScrollViewEmotion" for the player's faction flags.
     void _createEmotionPanel(const std::vector<bool>& factions);
-    // The results manager's rows and writes, once per battle; the reward lists stay empty when the
-    // battle is not over or has written them already.
-    void _settleResults(std::vector<std::string>& images, std::vector<std::string>& titles,
-                        std::vector<std::string>& texts);
+    // At game over: every result written at once through the results manager, and the rows of what
+    // was written kept for the reward roll.
+    void _settleResults();
     void _animationRewardVictoryEvent(engine::Armature* armature, engine::MovementEventType event,
                                       const std::string& name);
     void _onFrameEventRewardVictory(engine::Bone* bone, const std::string& name, int frame);
@@ -405,6 +404,8 @@ private:
     void _demoAddWindowInfo();
     // The bot sign grows in with its particle.
     void _showPlayerBotSign(engine::ui::Widget* sign);
+    // The demo, the tutorial and the bot types offer the bot button (the deck set-up shows it).
+    bool _hasBotButton();
     void _callbackBotGameControl();
     void _disableTouchAllCardOnBotControl();
     // The computer plans the player's side and moves the chosen cards as by hand, then follows up.
@@ -550,6 +551,10 @@ private:
     bool isGameOver_ = false;
     bool isIntellectMoving_ = false;
     bool isHandsMoving_ = false;
+    // The rows of the written results; the roll consumes the colours one per shown reward.
+    std::vector<std::string> rewardImages_;
+    std::vector<std::string> rewardTitles_;
+    std::vector<std::string> rewardTexts_;
     std::vector<engine::Color3B> rewardColors_;
     bool isEmotionTouch_ = false;
 

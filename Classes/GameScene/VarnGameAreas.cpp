@@ -1,5 +1,6 @@
 // Nodes of the battle layout by tag, and the reference point of each area of the board.
 #include "Classes/GameEffects/VarnLampContainer.h"
+#include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "engine/ui/Helper.h"
@@ -58,7 +59,10 @@ engine::Point VarnGame::_getPositionCardInToArea(engine::Node* card, int area) c
         if (!node) return {};
         const float rowHeight =
             node->getChildren().empty() ? 0 : node->getChildren().front()->getContentSize().height;
-        const float cardHeight = card ? card->getContentSize().height : 0;
+        const auto* battleCard = dynamic_cast<const VarnCard*>(card);
+        const float cardHeight = battleCard ? battleCard->getTableSize().height
+                                 : card     ? card->getContentSize().height
+                                            : 0;
         const float offset = rowHeight / 2 - cardHeight / 2;
         return {node->getPositionX(), node->getPositionY() + (row.lowerHalf ? -offset : offset)};
     }

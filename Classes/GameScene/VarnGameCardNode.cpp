@@ -46,6 +46,7 @@ engine::Node* VarnGame::_createCardNode(const std::string& name, const std::stri
         engine::log("VarnGame: cannot create the card %s", name.c_str());
         return nullptr;
     }
+    card->setRestScale(VarnCard::kTableScale);
     card->setLinkStatistics(statistics_.get());
     card->setTag(tag);
     card->getCardData()->setTypeAllyStart(side == kPlayerSide);

@@ -8,6 +8,7 @@
 #include "Classes/GameScene/VarnGameIntellect.h"
 #include "Classes/GameScene/VarnGameIntellectFire.h"
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnOptionalChild.h"
 #include "Classes/GameScene/VarnPackLid.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatisticValue.h"
@@ -93,7 +94,7 @@ void VarnGame::_addPackCardBack(int side) {
 void VarnGame::_removeEmptyPackCardBacks() {
     for (int side = 1; side <= 2; ++side) {
         engine::Node* pack = _getPackNode(side);
-        if (_side(side).cardsLeft() == 0 && pack) pack->removeChildByTag(kTagPackCardBack);
+        if (_side(side).cardsLeft() == 0 && pack) removeOptionalChild(pack, kTagPackCardBack);
     }
 }
 

@@ -2,12 +2,16 @@
 // when the tactics time runs out, the bot button with which the player hands the side over and
 // takes it back, the mode hint of the demo and the bot battles, and the log lines that make two
 // runs of one seed comparable.
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameIntellectFire.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnGameTutorial.h"
+#include "Classes/GameScene/VarnOptionalChild.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
 #include "data/VarnGameSetting.h"
@@ -90,7 +94,7 @@ void VarnGame::_showPlayerBotSign(engine::ui::Widget* sign) {
     sign->setVisible(true);
     sign->setScale(0);
     sign->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(kBotSignSeconds, 1)));
-    sign->removeChildByTag(kTagBotSignParticle);
+    removeOptionalChild(sign, kTagBotSignParticle);
     if (engine::ParticleSystem* particle = engine::ParticleSystem::create(kBotSignParticle)) {
         particle->setScale(kBotSignParticleScale);
         const engine::Size size = sign->getContentSize();
@@ -99,15 +103,22 @@ void VarnGame::_showPlayerBotSign(engine::ui::Widget* sign) {
     }
 }
 
+bool VarnGame::_hasBotButton() {
+    static constexpr int kTypes[] = {VarnGameSetting::kGameTypeDemo, VarnGameSetting::kGameTypeTutorial,
+                                     VarnGameSetting::kGameTypeOnlineBot, VarnGameSetting::kGameTypeDraftBot};
+    return std::ranges::find(kTypes, _gameType()) != std::end(kTypes);
+}
+
 void VarnGame::_setBotGameControl() {
-    _showPlayerBotSign(_getWidget(kTagPanelMenu, "ImageViewPlayerBotEnable"));
+    // The sign is the bot button's image: a battle that offers no bot button keeps it hidden.
+    if (_hasBotButton()) _showPlayerBotSign(_getWidget(kTagPanelMenu, "ImageViewPlayerBotEnable"));
     _disableTouchAllCardOnBotControl();
     _runScriptedPlacement(engine::CallFunc::create([this] { _callbackBotGameControl(); }));
 }
 
 void VarnGame::_callbackBotGameControl() {
     if (engine::ui::Widget* sign = _getWidget(kTagPanelMenu, "ImageViewPlayerBotEnable")) {
-        sign->removeChildByTag(kTagBotSignParticle);
+        removeOptionalChild(sign, kTagBotSignParticle);
         sign->setVisible(false);
     }
     _demoCreateTouchBeginButton();

@@ -9,6 +9,7 @@
 #include "Classes/GameScene/VarnGameIntellect.h"
 #include "Classes/GameScene/VarnGameIntellectFire.h"
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnOptionalChild.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
 #include "data/VarnGameSetting.h"
@@ -236,7 +237,7 @@ void VarnGame::_runScriptedTouch(engine::ui::Widget* widget, const engine::Point
     if (delay > 0) steps.push_back(engine::DelayTime::create(delay));
     // Without its widget the press still happens, only unseen.
     if (widget) {
-        widget->removeChildByTag(kTagDemoHand);
+        removeOptionalChild(widget, kTagDemoHand);
         engine::Sprite* hand = VarnArt::createSprite(kDemoHand);
         hand->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
         hand->setPosition(point);

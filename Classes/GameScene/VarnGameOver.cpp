@@ -3,6 +3,7 @@
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnOptionalChild.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnGameSetting.h"
 #include "data/VarnLocalized.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Text.h"
 #include "menus/VarnAchiveManager.h"
 #include "online/VarnSendRequestStatistic.h"
-#include "store/VarnWorkingDB.h"
 
 using namespace varn_game;
 
@@ -58,12 +58,14 @@ void VarnGame::_setShowGameOverWin(bool playerWin) {
     }
     engine::log("VarnGame: game over, %s", playerWin ? "win" : "lose");
     achiveManager_->setPlayerWin(playerWin);
+    isGameOver_ = true;
+    // Every result at once, before anything is shown: an app end from here on loses none of them.
+    _settleResults();
     _showSwitchCardButton(false);
     VarnSoundPlayer::stopMusic();
 
     const bool panelShown = _showGameOverPanel(playerWin);
 
-    isGameOver_ = true;
     _stopBotAndComputerShot();
     _setCircleTimerTime(0);
     statistics_->setLockTouchCard(true);
@@ -72,7 +74,7 @@ void VarnGame::_setShowGameOverWin(bool playerWin) {
     _setReduceHealthCardsEmptyPacksZero(!playerWin);
     if (arrayCards_ && arrayCards_->count() > 0) _scheduleRoundEndSteps(kGameOverStep);
     _gameSetting()->resetOpponentRank();
-    // Without the panel's rise nothing would start the rewards: the results are written at once.
+    // Without the panel's rise nothing would start the roll.
     if (!panelShown) _playAnimationRewardVictory();
 }
 
@@ -93,7 +95,7 @@ bool VarnGame::_showGameOverPanel(bool playerWin) {
     panel->setTouchEnabled(_gameType() != VarnGameSetting::kGameTypeOnline);
     panel->addTouchEventListener(this,
                                  static_cast<engine::ui::SEL_TouchEvent>(&VarnGame::_onTouchGameOverNode));
-    image->removeChildByTag(kTagGameOverTitle);
+    removeOptionalChild(image, kTagGameOverTitle);
 
     if (auto* text = dynamic_cast<engine::ui::TextBase*>(_getWidget(kTagGameOver, "LabelBMFontGameText")))
         text->setText(VarnLocalized::getString(outcome.textKey));
@@ -126,13 +128,9 @@ bool VarnGame::_showGameOverPanel(bool playerWin) {
     return true;
 }
 
+// The mission's mark is one of the results written at game over; the statistic goes out here.
 void VarnGame::_recordCampaignResult(bool playerWin) {
-    VarnGameSetting* setting = _gameSetting();
-    if (playerWin) {
-        VarnWorkingDB store;
-        store.setCampaingMissionCompleted(setting->getCampaignId(), setting->getMissionId(),
-                                          setting->getDifficultTag());
-    }
+    const VarnGameSetting* setting = _gameSetting();
     VarnSendRequestStatistic::sharedSendRequestStatistic()->sendRequest(
         kOutcomes[playerWin ? 1 : 0].statistic, setting->getMissionId(), setting->getDifficultTag());
 }

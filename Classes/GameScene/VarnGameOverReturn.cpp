@@ -58,11 +58,6 @@ void VarnGame::_returnMenuScene() {
         engine::log("VarnGame: leaving the battle already");
         return;
     }
-    // A finished battle left before its reward roll still writes its results, once.
-    std::vector<std::string> images;
-    std::vector<std::string> titles;
-    std::vector<std::string> texts;
-    _settleResults(images, titles, texts);
     isReturning_ = true;
     VarnSoundPlayer::stopMusic();
     unscheduleAllSelectors();

@@ -40,6 +40,7 @@ VarnCard* VarnGame::_getNewReplaceOldCard(const std::string& name, VarnCard* old
     engine::RefPtr<VarnCard> keep(old);
     const VarnCardData& was = *old->getCardData();
     card->setPosition(old->getPosition());
+    card->setRestScale(old->getRestScale());
     card->setLinkStatistics(statistics_.get());
     card->setTag(old->getTag());
     card->getCardData()->setTypeEnemyStart(was.isTypeEnemy());

@@ -1,7 +1,6 @@
-// After the game-over title: the results manager writes the battle's results and hands back its
-// rewards, and the reward armature rolls them one loop each, tinted by its colour; the game-over
-// panel then takes the touch that leaves the battle. A battle left before the roll still writes its
-// results as it leaves.
+// The battle's results are written at game over; after the game-over title the reward armature rolls
+// the rows of what was written, one loop each, tinted by its colour. The game-over panel then takes
+// the touch that leaves the battle, with or without rows to roll.
 #include <string>
 #include <vector>
 
@@ -47,11 +46,9 @@ engine::LabelBMFont* rewardLabel(const std::string& text) {
 
 }  // namespace
 
-void VarnGame::_settleResults(std::vector<std::string>& images, std::vector<std::string>& titles,
-                              std::vector<std::string>& texts) {
-    rewardColors_.clear();
+void VarnGame::_settleResults() {
     if (!isGameOver_ || achiveManager_->isResultsWritten()) return;
-    achiveManager_->getListReward(images, titles, texts, rewardColors_);
+    achiveManager_->getListReward(rewardImages_, rewardTitles_, rewardTexts_, rewardColors_);
 }
 
 void VarnGame::_playAnimationRewardVictory() {
@@ -64,14 +61,13 @@ void VarnGame::_playAnimationRewardVictory() {
         return;
     }
     isRewardRolled_ = true;
-    std::vector<std::string> images;
-    std::vector<std::string> titles;
-    std::vector<std::string> texts;
-    _settleResults(images, titles, texts);
+    const std::vector<std::string>& images = rewardImages_;
+    const std::vector<std::string>& titles = rewardTitles_;
+    const std::vector<std::string>& texts = rewardTexts_;
     engine::log("VarnGame: rewards to show: %zu", images.size());
-    const bool leaves = leavesAfterRewards(_gameType());
     if (images.empty()) {
-        if (leaves) _returnMenuScene();
+        // Nothing to roll: the panel leads back at once (a bot game leaves by itself).
+        _endRewardRoll(nullptr);
         return;
     }
     engine::Node* gameOver = _getRoot()->getChildByTag(kTagGameOver);

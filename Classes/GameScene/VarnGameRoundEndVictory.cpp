@@ -101,6 +101,11 @@ void VarnGame::_resetCardsForNextRound(int inPlay[3]) {
 }
 
 void VarnGame::_setDeleteDeadCard() {
+    // The round end after a game over only takes the burnt cards away: the battle is decided once.
+    if (isGameOver_) {
+        _removeDeadCards();
+        return;
+    }
     int verdict = _getMissionVerdict();
     _removeDeadCards();
     if (verdict == kUndecided) {

@@ -70,7 +70,7 @@ void VarnGame::_updateFireMotion() {
         box.origin += card->getPosition();
         engine::log("getMinX = %f, getMaxX = %f, getMinY = %f, getMaxY = %f, PosX = %f, PosY = %f",
                     box.getMinX(), box.getMaxX(), box.getMinY(), box.getMaxY(), release.x, release.y);
-        if (!card->isTouchEndThisCardPos(release)) continue;
+        if (!card->isTouchEndThisCardPos(release) || card->isCoveredAt(release)) continue;
         engine::Node* actor = _getCardActive();
         if (actor && !_isPlayFireOrExplosionEffect()) _playFireEffect(actor, card, false);
         return;

@@ -6,6 +6,7 @@
 #include "Classes/GameScene/VarnCardHint.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
+#include "Classes/GameScene/VarnOptionalChild.h"
 #include "Classes/GameScene/VarnSortInfo.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnGameSetting.h"
@@ -50,7 +51,7 @@ engine::FiniteTimeAction* VarnGame::getShowZoom(bool show) {
         action = engine::MoveBy::create(kZoomChangeSeconds, slide);
         if (card->isCardFace()) {
             if (engine::Node* layer = _getLayerByNodeTag(kTagZoom)) {
-                layer->removeChildByTag(kTagCardHint);
+                removeOptionalChild(layer, kTagCardHint);
                 if (VarnCardHint* hint = VarnCardHint::create()) {
                     hint->setCardHint(card);
                     layer->addChild(hint, kZCardHint, kTagCardHint);
@@ -80,8 +81,8 @@ void VarnGame::_callbackHideZoom(engine::Node* zoom) {
     isZoomChanging_ = false;
     _lockTouchWithZoom(false);
     if (engine::ui::Widget* panel = _getWidget(kTagZoom, "Panel_Zoom"))
-        panel->removeChildByTag(kTagZoomPicture);
-    if (engine::Node* layer = _getLayerByNodeTag(kTagZoom)) layer->removeChildByTag(kTagCardHint);
+        removeOptionalChild(panel, kTagZoomPicture);
+    if (engine::Node* layer = _getLayerByNodeTag(kTagZoom)) removeOptionalChild(layer, kTagCardHint);
     if (engine::Node* dim = _getRoot()->getChildByTag(kTagBlackout)) dim->setVisible(false);
 }
 

@@ -134,6 +134,43 @@ TEST_F(BattleModesTest, TheBotButtonHandsThePlayersSideToTheComputer) {
     EXPECT_TRUE(setting().isPlayerBot());
 }
 
+// Only the demo, the tutorial and the bot types offer the bot button; every other battle keeps both of
+// its images hidden, also while the computer places for a player whose tactics time ran out.
+TEST_F(BattleModesTest, OnlyTheGameTypesWithABotButtonShowItsImages) {
+    const struct {
+        const char* name;
+        int gameType;
+        bool button;
+    } kCases[] = {
+        {"duel", VarnGameSetting::kGameTypeDuel, false},
+        {"campaign", VarnGameSetting::kGameTypeCampaign, false},
+        {"demo", VarnGameSetting::kGameTypeDemo, true},
+        {"online against the bot", VarnGameSetting::kGameTypeOnlineBot, true},
+    };
+    // The test switch gives every battle its turn timer, and so the take-over.
+    setting().setAccessTestFunctions(true);
+    setting().setCampaignId(1);
+    setting().setMissionId(1);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openBattle(c.gameType), nullptr);
+        const size_t takeOvers = logCount("On bot play");
+        bool shown = false;
+        // Past the first tactics time and the placement that follows it.
+        for (int frame = 0; frame < 60 * 60 && !shown; ++frame) {
+            stepFrames(1);
+            for (const char* name : {"ImageViewPlayerBotEnable", "ImageViewPlayerBotDisable"})
+                if (engine::ui::Widget* image = widget(kTagPanelMenu, name))
+                    shown = shown || image->isVisible();
+        }
+        ASSERT_NE(battle(), nullptr);
+        EXPECT_EQ(shown, c.button);
+        if (c.gameType == VarnGameSetting::kGameTypeDuel) {
+            EXPECT_GT(logCount("On bot play"), takeOvers);
+        }
+    }
+}
+
 TEST_F(BattleModesTest, TheDemoShowsItsButtonAndHintAndKeepsTheSideWithTheComputer) {
     VarnGame* game = openBattle(VarnGameSetting::kGameTypeDemo);
     stepPastDeal();

@@ -226,24 +226,21 @@ TEST_F(BattleScreensTest, AWonBattleWithoutRewardsKeepsThePanelUnlessItIsABotGam
     }
 }
 
-TEST_F(BattleScreensTest, ThreeRewardsRollThreeLoopsEachTintedWithItsColour) {
+TEST_F(BattleScreensTest, EveryRewardRollsOneLoopTintedWithItsColour) {
+    // A won online game earns two rows, credits and rating; a campaign win rolls its reward's row
+    // the same way (the campaign road's tests).
     VarnGame* game = openBattle(kOnline);
     ASSERT_NE(game, nullptr);
     step(1);
     game->_setShowGameOverWin(true);
-    // No one game type earns all three rows: a won online game whose record then names a campaign
-    // mission's reward adds the reward's row to its credits and rating.
-    setting().setGameType(VarnGameSetting::kGameTypeCampaign);
-    setting().setMissionReward("a_pilot");
     engine::ui::Widget* panel = widget(kTagGameOver, "Panel_GameOver");
     EXPECT_FALSE(panel->isTouchEnabled());
     ASSERT_TRUE(runUntil([&] { return rewardRoll() != nullptr; }, kRiseSeconds + 1));
     engine::Armature* roll = rewardRoll();
     engine::Bone* title = roll->getBone("title");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->getDisplayCount(), 3);
-    const engine::Color3B colours[] = {engine::Color3B(255, 255, 255), kWinsColour /* the credits' blue */,
-                                       kRankColour};
+    const engine::Color3B colours[] = {kWinsColour /* the credits' blue */, kRankColour};
+    EXPECT_EQ(title->getDisplayCount(), static_cast<int>(std::size(colours)));
     for (size_t loop = 0; loop < std::size(colours); ++loop) {
         SCOPED_TRACE(loop);
         ASSERT_TRUE(runUntil([&] { return logCount("emit a frame event (eventStartText)") == loop + 1; }, 4));
@@ -251,9 +248,30 @@ TEST_F(BattleScreensTest, ThreeRewardsRollThreeLoopsEachTintedWithItsColour) {
         EXPECT_EQ(title->getDisplayCount(), static_cast<int>(std::size(colours) - loop));
     }
     ASSERT_TRUE(runUntil([&] { return rewardRoll() == nullptr; }, 4));
-    EXPECT_EQ(logCount("LOOP_COMPLETE"), 3u);
+    EXPECT_EQ(logCount("LOOP_COMPLETE"), std::size(colours));
     EXPECT_TRUE(panel->isTouchEnabled());
-    EXPECT_EQ(number("select count(*) from PlayerAvatars where AvatarName = 'a_pilot'"), 1);
+}
+
+// An online loss whose rating change rounds to 0 earns no row at all; the panel must still take the
+// touch that leaves the battle, since the menu button is refused after the game over.
+TEST_F(BattleScreensTest, AnOnlineLossWithoutRowsStillLeadsBackToTheMenu) {
+    // Against a far stronger rank a loss costs (0 - 1/101) x 50, truncated: nothing.
+    setting().setOpponentRank(2000);
+    VarnGame* game = openBattle(kOnline);
+    ASSERT_NE(game, nullptr);
+    step(1);
+    const int creditsBefore = credits();
+    const int raitingBefore = number("select Raiting from PlayerSetting where Id = 1");
+    game->_setShowGameOverWin(false);
+    engine::ui::Widget* panel = widget(kTagGameOver, "Panel_GameOver");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(runUntil([&] { return game->isRewardRolled(); }, kRiseSeconds + 1));
+    EXPECT_EQ(rewardRoll(), nullptr);
+    EXPECT_TRUE(panel->isTouchEnabled());
+    ASSERT_TRUE(tap("Panel_GameOver"));
+    EXPECT_TRUE(runUntil([&] { return menuRuns(); }, 1));
+    EXPECT_EQ(credits(), creditsBefore);
+    EXPECT_EQ(number("select Raiting from PlayerSetting where Id = 1"), raitingBefore);
 }
 
 struct ResultsCase {

@@ -267,9 +267,10 @@ TEST_F(BattleSetupTest, AreaPointsComeFromTheLayout) {
         int area;
         engine::Point expected;
     };
-    // Rows 300 x 460 centred at x 640, 340 and 940, y 384; hands 880 x 150 at (200, 0) and (200, 618).
+    // Rows 460 high at y 384: the units' 552 wide at x 640 between the actions' 184 wide at x 272 and
+    // 1008; hands 880 x 150 at (200, 0) and (200, 618).
     const Case kCases[] = {
-        {2, {640, 154}}, {3, {640, 614}}, {6, {340, 154}}, {9, {940, 614}},
+        {2, {640, 154}}, {3, {640, 614}}, {6, {272, 154}}, {9, {1008, 614}},
         {4, {640, 55}},  {5, {640, 713}}, {0, {0, 0}},     {12, {0, 0}},
     };
     for (const Case& c : kCases) {

@@ -13,6 +13,7 @@
 #include "engine/director/TransitionFade.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/nodes/Scene.h"
+#include "engine/ui/Widget.h"
 #include "menus/VarnCampaignMission.h"
 #include "menus/VarnMissionName.h"
 #include "online/VarnSendRequestStatistic.h"
@@ -198,6 +199,63 @@ TEST_F(CampaignRoadTest, LeavingBeforeThePanelRisesStillWritesTheResultsOnce) {
     EXPECT_EQ(credits(), creditsBefore + 25);
     EXPECT_EQ(games(), 1);
     EXPECT_EQ(wins(), "1/0");
+}
+
+// An app killed at any moment after the game over keeps all the results or none of them: they are
+// written with the game over itself, in one transaction with the clearing of the in-progress mark.
+TEST_F(CampaignRoadTest, EveryResultIsWrittenAtTheGameOverInOneTransaction) {
+    const struct {
+        const char* name;
+        bool markStuck;  // clearing the in-progress mark fails, so the whole write must roll back
+    } kCases[] = {{"rolled back", true}, {"written", false}};
+    won(1, 0);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(openMissionList());
+        const std::string winsBefore = wins();
+        const char* kCards =
+            "select ifnull(sum(CardCount), 0) from ReservCards where CardName = 'uef_sniper'";
+        const int cardsBefore = number(kCards);
+        const int gamesBefore = games();
+        ASSERT_NO_FATAL_FAILURE(play(2, 0));
+        ASSERT_EQ(setting().getMissionReward(), "uef_sniper");
+        ASSERT_EQ(number("select GameTag from GameLost"), VarnGameSetting::kGameTypeCampaign);
+        VarnDBConnection db;
+        ASSERT_TRUE(db.open(VarnWorkingDB::dataBasePath()));
+        if (c.markStuck) {
+            ASSERT_TRUE(
+                db.exec("CREATE TRIGGER KeepMark BEFORE UPDATE ON GameLost BEGIN "
+                        "SELECT RAISE(ABORT, 'kept'); END"));
+        }
+
+        battle()->_setShowGameOverWin(true);
+        // Not one frame later.
+        if (c.markStuck) {
+            EXPECT_EQ(wins(), winsBefore);
+            EXPECT_EQ(number(kCards), cardsBefore);
+            EXPECT_EQ(games(), gamesBefore);
+            EXPECT_EQ(number("select GameTag from GameLost"), VarnGameSetting::kGameTypeCampaign);
+            ASSERT_TRUE(db.exec("DROP TRIGGER KeepMark"));
+        } else {
+            EXPECT_NE(wins().find("2/0"), std::string::npos) << wins();
+            EXPECT_EQ(number(kCards), cardsBefore + 1);
+            EXPECT_EQ(games(), gamesBefore + 1);
+            EXPECT_EQ(number("select GameTag from GameLost"), VarnWorkingDB::kNoGameLost);
+        }
+        // The panel shows only what was written, and leads back either way.
+        step(kPanelRiseSeconds);
+        EXPECT_TRUE(battle()->isRewardRolled());
+        ASSERT_TRUE(runUntil(
+            [&] {
+                auto* panel = dynamic_cast<engine::ui::Widget*>(findByName("Panel_GameOver"));
+                return panel && panel->isTouchEnabled();
+            },
+            15));
+        ASSERT_TRUE(tap("Panel_GameOver"));
+        ASSERT_TRUE(runUntil([&] { return missionList() != nullptr; }, 2));
+        step(kIntroSeconds);
+        EXPECT_EQ(number(kCards), cardsBefore + (c.markStuck ? 0 : 1));
+    }
 }
 
 }  // namespace

@@ -29,13 +29,13 @@ constexpr const char* kUnit = "uef_rifleman";           // unit, 1 command point
 constexpr const char* kAction = "bae_chain_lightning";  // action card, 3 command points
 constexpr const char* kUnique = "bae_prime_core";       // unit, 7 command points, one on the table at most
 
-// The battle layout's panels: hands 880 × 150 at (200, 0) and (200, 618); the unit rows 300 × 460
-// around (640, 384), the action rows around (340, 384) and (940, 384).
+// The battle layout's panels: hands 880 × 150 at (200, 0) and (200, 618); the unit rows 552 × 460
+// around (640, 384), the action rows 184 × 460 around (272, 384) and (1008, 384).
 constexpr engine::Point kOnUnitRow{640, 300};
-constexpr engine::Point kOnUnitRowLeft{520, 300};
+constexpr engine::Point kOnUnitRowLeft{450, 300};
 constexpr engine::Point kOnOpponentUnitRow{640, 500};
-constexpr engine::Point kOnActionRow1{340, 300};
-constexpr engine::Point kOnActionRow2{940, 300};
+constexpr engine::Point kOnActionRow1{272, 300};
+constexpr engine::Point kOnActionRow2{1008, 300};
 constexpr engine::Point kNowhere{1200, 700};
 constexpr float kHandY = 55;  // the middle of the hand less 20
 constexpr float kHandX = 600;
@@ -121,7 +121,7 @@ TEST_F(CardDragTest, ADropPutsTheCardWhereTheRulesAllowAndOtherwiseSendsItHome) 
         int poolAfter;
     };
     const engine::Point hand{kHandX, kHandY};
-    const engine::Point row6{340, 319};
+    const engine::Point row6{272, 319};
     const engine::Point row2{640, 319};
     const Case kCases[] = {
         {"unit onto its row", kUnit, 4, hand, false, 10, kOnUnitRow, 2, 9},
@@ -359,15 +359,15 @@ TEST_F(CardDragTest, TheRowLayoutSpreadsTheCardsOfAnArea) {
         float last;
         bool compact;
     };
-    // The spans for a card of width w: action row 6 from 190 + w/2 to 490 - w/2, the unit rows from
-    // 490 + w/2 to 790 - w/2, the hand from 200 + w + 3 to 1080 - w - 3.
+    // The spans for a card of width w: action row 6 from 180 + w/2 to 364 - w/2, the unit rows from
+    // 364 + w/2 to 916 - w/2, the hand from 200 + w + 3 to 1080 - w - 3.
     struct Span {
         int area;
         float left;
         float right;
         float cardWidths;
     };
-    const Span kSpans[] = {{6, 190, 490, 0.5f}, {2, 490, 790, 0.5f}, {4, 203, 1077, 1}};
+    const Span kSpans[] = {{6, 180, 364, 0.5f}, {2, 364, 916, 0.5f}, {4, 203, 1077, 1}};
     const Case kCases[] = {
         {"a lone action card in the middle", kAction, 6, 1, 0.5f, 0.5f, false},
         {"two action cards at both ends", kAction, 6, 2, 0, 1, false},

@@ -42,6 +42,32 @@ TEST_F(CampaignRecordsTest, ListFileMergedWithOwnedRows) {
     EXPECT_EQ(fractions, (std::vector<std::string>{"", "KHT", ""}));
 }
 
+// Campaigns granted before under a token's spelling take their list name at the start and keep
+// their missions; one whose list name is held already is left as it is.
+TEST_F(CampaignRecordsTest, CampaignsStoredUnderATokensSpellingTakeTheirListName) {
+    exec(
+        "INSERT INTO Campaigns (Id, CampaignName, CardBackName, Fraction, FractionTag) VALUES "
+        "(20, 'CampaignKHT', 'Cardback_KHT', 'KHT', 2), (21, 'CampaignISD', 'Cardback_ISD', 'ISD', 4), "
+        "(22, 'campaign_isd', 'Cardback_ISD', 'ISD', 4), (23, 'campaign', 'Cardback_UEF', 'UEF', 0)");
+    EXPECT_EQ(number("select count(*) from Missions where CampaignId = 20"), 5);
+    EXPECT_TRUE(store.mendCampaignNames());
+    EXPECT_EQ(value("select CampaignName from Campaigns where Id = 20"), "campaign_kht");
+    EXPECT_EQ(number("select count(*) from Missions where CampaignId = 20"), 5);
+    EXPECT_EQ(value("select CampaignName from Campaigns where Id = 21"), "CampaignISD");
+    EXPECT_EQ(value("select CampaignName from Campaigns where Id = 22"), "campaign_isd");
+    EXPECT_EQ(value("select CampaignName from Campaigns where Id = 23"), "campaign");
+    // Once is enough: a second start changes nothing.
+    EXPECT_TRUE(store.mendCampaignNames());
+    EXPECT_EQ(number("select count(*) from Campaigns where CampaignName GLOB 'campaign_*'"), 2);
+
+    writeResource("datashop/listcampaign", "campaign_kht\ncampaign_bae");
+    std::vector<std::string> names, fractions;
+    std::vector<bool> owned;
+    std::vector<int> ids;
+    store.loadCampaignNames(names, fractions, owned, ids);
+    EXPECT_EQ(owned, (std::vector<bool>{true, false}));
+}
+
 TEST_F(CampaignRecordsTest, CampaignRowReadsAndMissingOnesLeaveTheOutputs) {
     std::string name, fraction, back;
     EXPECT_TRUE(store.loadCampaingMission(name, fraction, 4));

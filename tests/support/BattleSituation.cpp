@@ -74,6 +74,8 @@ bool BattleSituation::setUp(const std::vector<SituationCard>& cards,
             ADD_FAILURE() << spec.label << ": bad values " << spec.values;
             return false;
         }
+        // As the battle deals its own cards: at the table's scale.
+        card->setRestScale(VarnCard::kTableScale);
         card->setTag(next[spec.side]++);
         record.setTypeAllyStart(spec.side == 1);
         record.setTypeEnemyStart(spec.side != 1);
@@ -86,7 +88,7 @@ bool BattleSituation::setUp(const std::vector<SituationCard>& cards,
     // Side by side from left to right, so that neighbours are those of the list.
     for (auto& [area, row] : byArea) {
         const engine::Point centre = game_->_getPositionCardInToArea(row.front(), area);
-        const float width = row.front()->getContentSize().width;
+        const float width = row.front()->getTableSize().width;
         for (size_t i = 0; i < row.size(); ++i) {
             VarnCard* card = row[i];
             const float x =
@@ -132,7 +134,7 @@ VarnCard* BattleSituation::card(const std::string& label) const {
     VarnCard* byTag = nullptr;
     for (engine::Ref* object : *cards) {
         auto* card = static_cast<VarnCard*>(object);
-        if (card == found->second.node) return card;
+        if (object == found->second.node.get()) return card;
         if (card->getTag() == found->second.tag) byTag = card;
     }
     return byTag;

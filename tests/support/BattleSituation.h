@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
+
 class VarnCard;
 class VarnGame;
 
@@ -72,7 +74,9 @@ private:
     VarnGame* game_;
     RunUntil runUntil_;
     struct Placed {
-        const void* node;  // compared only, never followed
+        // Held, so that its address cannot pass to a card made after it has left the battle: a
+        // card that died would otherwise be found again in whatever card took its memory.
+        engine::RefPtr<engine::Ref> node;
         int tag;
     };
     std::map<std::string, Placed> placed_;

@@ -8,6 +8,8 @@
 
 #include "collection/VarnBuilderFilterBackZoomSprite.h"
 #include "collection/VarnBuilderFilterImage.h"
+#include "data/VarnAllCardData.h"
+#include "data/VarnCardData.h"
 #include "engine/director/TransitionScene.h"
 #include "tests/screens/collection/BuilderTest.h"
 
@@ -97,13 +99,48 @@ TEST_F(BuilderFilterTest, OkWritesTheFactionsAndTheBuilderReadsThemBack) {
 
     step(1.2);
     EXPECT_FALSE(builder()->isFilterPushed());
-    EXPECT_EQ(deckCard("uef_rifleman")->getCardCount(), 2);
+    // UEF switched off: its cards went back to the collection, and this deck's reserve offers none.
+    EXPECT_EQ(deckCard("uef_rifleman"), nullptr);
+    EXPECT_EQ(storedDeck(m_deck), "");
+    EXPECT_EQ(reserveCard("uef_rifleman"), nullptr);
     engine::Node* lamps = findByName("ImageViewPanelFraction");
     for (int k = 1; k <= 6; ++k) {
         SCOPED_TRACE(k);
         const bool on = k == 3 || k == 6;
         EXPECT_EQ(lamps->getChildByTag(k)->getColor() == engine::Color3B::WHITE, on);
     }
+}
+
+// The reserve offers the cards of the deck's factions only; switching a faction off sends that
+// faction's cards back and keeps the others; a deck with no faction switched on (new, or stored
+// before its factions were chosen) is offered every faction's cards and keeps what it holds.
+TEST_F(BuilderFilterTest, TheReserveOffersOnlyTheDecksFactionsAndAFactionOffSendsItsCardsBack) {
+    m_deck = addDeck("Mixed", {{"uef_rifleman", 2}, {"bae_drone", 1}, {"kht_acid_maw", 1}});
+    ASSERT_NE(openBuilder(), nullptr);
+    openDeck(m_deck);
+    // No faction switched on yet: nothing is restricted, nothing is taken out.
+    EXPECT_NE(reserveCard("dna_bloater"), nullptr);
+    EXPECT_NE(reserveCard("uef_rifleman"), nullptr);
+    EXPECT_EQ(storedDeck(m_deck), "uef_rifleman:2 bae_drone:1 kht_acid_maw:1");
+
+    ASSERT_TRUE(tap("ImageViewPanelFraction"));
+    ASSERT_NE(waitForFilter(), nullptr);
+    ASSERT_TRUE(tap("BAE"));  // UEF stays on and the default
+    ASSERT_TRUE(pressOk());
+    EXPECT_EQ(storedFlags(), "110000");
+    step(1.2);
+    EXPECT_EQ(storedDeck(m_deck), "uef_rifleman:2 bae_drone:1");
+    EXPECT_EQ(deckCard("kht_acid_maw"), nullptr);
+    for (engine::Node* node : builder()->reserveStrip()->getChildren()) {
+        auto* tile = dynamic_cast<VarnBuilderCardSprite*>(node);
+        ASSERT_NE(tile, nullptr);
+        const std::string faction =
+            VarnAllCardData::sharedAllCardData()->getCardData(tile->getName())->getCardFraction();
+        EXPECT_TRUE(faction == "UEF" || faction == "BAE") << tile->getName() << " of " << faction;
+    }
+    EXPECT_NE(reserveCard("bae_drone"), nullptr);
+    EXPECT_EQ(reserveCard("kht_acid_maw"), nullptr);
+    EXPECT_EQ(reserveCard("dna_bloater"), nullptr);
 }
 
 TEST_F(BuilderFilterTest, BothChoosersStepTogetherAndOnlyTheLargeOneIsSaved) {

@@ -1,6 +1,8 @@
 // The deck rules as numbers: the order of the builder's strips, the copies a drop sends back and the
-// number of decks that still allows a new one.
+// number of decks that still allows a new one, and which factions' cards a deck takes.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "collection/VarnDeckRules.h"
 
@@ -58,6 +60,28 @@ TEST(DeckRulesTest, NewDecksStopAtTheLimitUnlessTesting) {
     EXPECT_TRUE(varn_deck::mayAddDeck(varn_deck::kMaxDecks - 1, false));
     EXPECT_FALSE(varn_deck::mayAddDeck(varn_deck::kMaxDecks, false));
     EXPECT_TRUE(varn_deck::mayAddDeck(varn_deck::kMaxDecks + 5, true));
+}
+
+TEST(DeckRulesTest, ADeckTakesTheCardsOfItsFactionsOnlyAndNoSwitchRestrictsNothing) {
+    struct Case {
+        const char* name;
+        const char* faction;
+        std::vector<bool> active;
+        bool may;
+    };
+    const Case kCases[] = {
+        {"UEF card, UEF only", "UEF", {true, false, false, false, false, false}, true},
+        {"DNA card, UEF only", "DNA", {true, false, false, false, false, false}, false},
+        {"KHT card, KHT and DNA", "KHT", {false, false, true, false, false, true}, true},
+        {"no switch on", "ISD", {false, false, false, false, false, false}, true},
+        {"no switches stored", "BAE", {}, true},
+        {"a code of no faction", "XYZ", {true, true, true, true, true, true}, false},
+        {"fewer switches stored than factions", "DNA", {true}, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(varn_deck::isOfActiveFaction(c.faction, c.active), c.may);
+    }
 }
 
 }  // namespace

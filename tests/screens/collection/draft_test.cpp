@@ -112,6 +112,37 @@ TEST_F(DraftTest, TheEntryViewTakesThePriceOnlyFromEnoughCreditsAndStoresTheFirs
     }
 }
 
+// A credit figure that no longer matches the stored one refuses the payment, shows the stored figure
+// and leaves Buy as that figure allows: usable again from the price on, off below it.
+TEST_F(DraftTest, ARefusedPaymentShowsTheStoredCreditsAndBuyFollowsThem) {
+    struct Case {
+        int stored;
+        bool payable;
+    };
+    for (const Case& c : {Case{300, true}, Case{150, false}}) {
+        SCOPED_TRACE(c.stored);
+        setCredits(500);
+        setDraftRows({});
+        VarnDraft* screen = open();
+        ASSERT_NE(screen, nullptr);
+        setCredits(c.stored);
+        ASSERT_TRUE(tap("ButtonBuy"));
+        stepFrames(1);
+        EXPECT_EQ(credits(), c.stored);
+        EXPECT_EQ(text("LabelBMFontCreditsValue"), std::to_string(c.stored));
+        auto* buy = dynamic_cast<engine::ui::Widget*>(findByName("ButtonBuy"));
+        ASSERT_NE(buy, nullptr);
+        EXPECT_EQ(buy->isEnabled(), c.payable);
+        EXPECT_EQ(buy->isTouchEnabled(), c.payable);
+        if (!c.payable) continue;
+        ASSERT_TRUE(tap("ButtonBuy"));
+        stepFrames(1);
+        EXPECT_EQ(credits(), c.stored - VarnDraft::kPrice);
+        step(kOpenSeconds);
+        EXPECT_TRUE(screen->isPickingView());
+    }
+}
+
 // The app ends between paying and the first pick: the next visit resumes the run paid for.
 TEST_F(DraftTest, ARunEndedRightAfterItsPaymentResumesWithItsOfferAndIsNotPaidAgain) {
     setCredits(500);
@@ -292,6 +323,35 @@ TEST_F(DraftTest, TheLastPickStoresTheDeckCreditsThreeLivesAndOpensTheDraftLobby
     EXPECT_EQ(number("select count(*) from DraftCards where CardName like '%tempdraft%'"), 0);
     EXPECT_EQ(draftLives(), 3);
     EXPECT_EQ(VarnGameSetting::ofScene(runningScene()), &setting());
+}
+
+// A deck the list has used up comes back to the picking on every visit while it holds fewer than 30
+// cards: the run keeps the lives it has, and lives left from another run do not carry into it.
+TEST_F(DraftTest, AFinishedDeckGivesItsRunThreeLivesOnceWhateverTheVisits) {
+    writeDataFile("datadraft/listconditions", "001\n001\n");
+    struct Case {
+        const char* name;
+        int livesBefore;
+        int livesAfter;
+    };
+    const Case kCases[] = {
+        {"a new run", 0, 3},
+        {"a run under way", 2, 2},
+        {"lives left from another run", 5, 3},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        execSealed(5, "UPDATE DraftSetting SET Wins = 0, Lives = " + std::to_string(c.livesBefore) +
+                          " where Id = 1");
+        setDraftRows({{"bae_drone", 2}});
+        // Only as far as the fade: the visit hands over to the lobby by itself.
+        ASSERT_NE(openScreen<VarnDraft>(0), nullptr);
+        ASSERT_TRUE(runUntil(
+            [&] { return runningScene() && runningScene()->getTag() == VarnDraftChallenge::kSceneTag; },
+            3.0));
+        EXPECT_EQ(draftLives(), c.livesAfter);
+        EXPECT_EQ(draftRows(), "bae_drone:2");
+    }
 }
 
 // In the draft against the computer a run pays for itself and picks every card without a touch.

@@ -1,5 +1,7 @@
 // Reward tokens: what each form decodes to, the row it shows, and what granting it writes.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/VarnLocalized.h"
 #include "engine/platform/Device.h"
@@ -105,7 +107,7 @@ TEST_F(RewardTokenTest, GrantingWritesTheRewardOnce) {
         {"CampaignKHT", nullptr,
          "select count(*)||':'||ifnull(max(CardBackName), '')||':'||ifnull(max(Fraction), "
          "'')||':'||ifnull(max(FractionTag), '') from Campaigns "
-         "where CampaignName = 'CampaignKHT'",
+         "where CampaignName = 'campaign_kht'",
          "0:::", true, "1:Cardback_KHT:KHT:2", false, "1:Cardback_KHT:KHT:2"},
         {"item_booster12", nullptr,
          "select BoosterCount from ShopBoosters where BoosterName = 'item_booster12'", "0", true, "1", true,
@@ -140,6 +142,26 @@ TEST_F(RewardTokenTest, GrantingWritesTheRewardOnce) {
     // The sealed sets the grants touched still match their seals.
     EXPECT_TRUE(VarnWorkingDB()._isCryptoParamTag(2));
     EXPECT_TRUE(VarnWorkingDB()._isCryptoParamTag(3));
+}
+
+// A campaign granted by its token ("Campaign" + code) is the campaign the list names: the shop no
+// longer offers it and the campaign list shows it owned.
+TEST_F(RewardTokenTest, AGrantedCampaignIsTheOneTheListsName) {
+    ASSERT_TRUE(VarnRewardToken("CampaignKHT").grant());
+    VarnWorkingDB store;
+    std::vector<std::string> names;
+    std::vector<int> types;
+    store.loadDeckElementsForShop(names, types);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "campaign_kht"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "campaign_bae"), 1);
+    std::vector<std::string> campaigns, fractions;
+    std::vector<bool> owned;
+    std::vector<int> ids;
+    store.loadCampaignNames(campaigns, fractions, owned, ids);
+    const auto at = std::find(campaigns.begin(), campaigns.end(), "campaign_kht");
+    ASSERT_NE(at, campaigns.end());
+    EXPECT_TRUE(owned[static_cast<size_t>(at - campaigns.begin())]);
+    EXPECT_EQ(number("select count(*) from Campaigns where CampaignName = 'CampaignKHT'"), 0);
 }
 
 }  // namespace

@@ -176,7 +176,56 @@ TEST_F(ShopTest, CreditsThatDifferFromTheDataBaseBuyNothingAndAreReported) {
     EXPECT_EQ(logCount("breakid=62"), 1u);
     EXPECT_EQ(credits(), 2000);
     EXPECT_EQ(boosters("item_booster5"), 1);
+    // From then on the shop goes by the stored figure: the next purchase is no tampering.
+    EXPECT_EQ(shop->getCredits(), 2000);
+    EXPECT_EQ(text("LabelBMFontCreditsValue"), "2000");
+    ASSERT_TRUE(tap("ButtonBuy"));
+    step(0.5);
+    EXPECT_EQ(logCount("breakid=62"), 1u);
+    EXPECT_EQ(boosters("item_booster5"), 2);
+    EXPECT_EQ(credits(), shop->getCredits());
+}
+
+// Credits whose seal is broken are reset by the data base: the refused purchase shows the reset
+// figure, and the purchases after it are not taken for a figure changed in memory.
+TEST_F(ShopTest, AfterAPurchaseRefusedForABrokenSealTheShopGoesByTheStoredCredits) {
+    writeDataFile("datashop/listcampaign", "");
+    const int packs = boosters("item_booster5");
+    VarnShop* shop = open();
+    ASSERT_NE(shop, nullptr);
+    exec("UPDATE PlayerSetting SET Credits = 900 where Id = 1");
+    ASSERT_NO_FATAL_FAILURE(select("item_booster5"));
+    ASSERT_TRUE(tap("ButtonBuy"));
+    step(0.5);
+    EXPECT_EQ(boosters("item_booster5"), packs);
+    EXPECT_EQ(shop->getCredits(), credits());
+    EXPECT_EQ(text("LabelBMFontCreditsValue"), std::to_string(credits()));
+    EXPECT_FALSE(buyShown());
+    // A later purchase is judged by what is stored, not taken for tampering.
+    shop->_onTouchBuyButton(nullptr, engine::ui::TOUCH_EVENT_ENDED);
+    EXPECT_EQ(boosters("item_booster5"), packs);
+    EXPECT_FALSE(logContains("VarnShop: credits changed in memory"));
+    EXPECT_EQ(logCount("breakid=62"), 0u);
+}
+
+// A price changed in memory becomes one no player can pay, beyond what credits hold: the purchase
+// is refused as such, not paid with the price converted to credits.
+TEST_F(ShopTest, APriceBeyondTheCreditsRangeIsRefusedAndNothingIsPaid) {
+    writeDataFile("datashop/listcampaign", "");
+    const int packs = boosters("item_booster5");
+    VarnShop* shop = open();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NO_FATAL_FAILURE(select("item_booster5"));
+    ASSERT_TRUE(buyShown());
+    tile("item_booster5")->setElementPrice(VarnShopElement::kUnpayablePrice);
+    ASSERT_TRUE(tap("ButtonBuy"));
+    step(0.5);
+    EXPECT_TRUE(logContains("VarnShop: item_booster5 was not bought: its price cannot be paid"));
+    EXPECT_FALSE(logContains("negative price"));
+    EXPECT_EQ(credits(), 500);
     EXPECT_EQ(shop->getCredits(), 500);
+    EXPECT_EQ(boosters("item_booster5"), packs);
+    EXPECT_FALSE(buyShown());
 }
 
 TEST_F(ShopTest, SurplusIsWorthAFifthOfTheBronzeAndMoreForEachHigherRarity) {

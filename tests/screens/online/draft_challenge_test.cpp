@@ -114,6 +114,20 @@ protected:
             objects && !objects->empty() ? objects->front().findString("GameHash") : nullptr;
         return hash ? *hash : std::string();
     }
+    int otherHosts() {
+        auto objects = engine::JsonReader::parse(
+            post("/multv2/api.php", {{"action", "creategame"},
+                                     {"postkey", signing::sha1(engine::ServiceConfig::postKey())},
+                                     {"username", "Bo"},
+                                     {"avatarname", "a_pilot"},
+                                     {"rank", "9"},
+                                     {"backgroundtag", "1"},
+                                     {"userhash", otherHash_},
+                                     {"languagetag", "7"},
+                                     {"ostag", "2"}}));
+        const std::string* id = objects && !objects->empty() ? objects->front().findString("Id") : nullptr;
+        return id ? std::stoi(*id) : 0;
+    }
 };
 
 // A run that has ended settles when the lobby opens: the prizes of its row are granted and shown,
@@ -149,6 +163,8 @@ TEST_F(DraftChallengeTest, AnEndedRunGrantsItsRowsPrizesAndClearsTheRun) {
         EXPECT_EQ(collection(), cards + c.cards);
         EXPECT_EQ(lobby()->getGrantedPrizes().size(), 2u + static_cast<size_t>(c.cards));
         EXPECT_EQ(draftWins(), 0);
+        // The lives left do not carry into the next run.
+        EXPECT_EQ(draftLives(), 0);
         EXPECT_EQ(number("select count(*) from DraftCards"), 0);
         auto* ok = widget(VarnDraftChallenge::kTagFinalNode, "ButtonOk");
         ASSERT_NE(ok, nullptr);
@@ -159,6 +175,36 @@ TEST_F(DraftChallengeTest, AnEndedRunGrantsItsRowsPrizesAndClearsTheRun) {
     press(VarnDraftChallenge::kTagFinalNode, "ButtonOk");
     ASSERT_TRUE(run([&] { return running<VarnMenu>() != nullptr; }, 1.0));
     EXPECT_EQ(VarnGameSetting::ofScene(runningScene()), &setting());
+}
+
+// The run's end is one write: when a part of it cannot be stored (here the credits), the wins, the
+// lives and the deck stay as they were and nothing is granted, so the next visit ends the run whole.
+TEST_F(DraftChallengeTest, ARunsEndThatCannotBeStoredWhollyLeavesTheRunForTheNextVisit) {
+    setRun(15, 2, 30);
+    setCredits(500);
+    const int packs = boosters("item_booster25");
+    const int cards = collection();
+    exec(
+        "CREATE TRIGGER refuse_credits BEFORE UPDATE ON PlayerSetting BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "END");
+    ASSERT_NE(openLobby(), nullptr);
+    runSettled(kRunEndSeconds);
+    EXPECT_EQ(draftWins(), 15);
+    EXPECT_EQ(draftLives(), 2);
+    EXPECT_EQ(number("select sum(CardCount) from DraftCards"), 31);
+    EXPECT_EQ(boosters("item_booster25"), packs);
+    EXPECT_EQ(collection(), cards);
+    EXPECT_TRUE(lobby()->getGrantedPrizes().empty());
+
+    exec("DROP TRIGGER refuse_credits");
+    ASSERT_NE(openLobby(), nullptr);
+    runSettled(kRunEndSeconds);
+    EXPECT_EQ(draftWins(), 0);
+    EXPECT_EQ(draftLives(), 0);
+    EXPECT_EQ(number("select count(*) from DraftCards"), 0);
+    EXPECT_EQ(boosters("item_booster25"), packs + 1);
+    EXPECT_EQ(credits(), 580);
+    EXPECT_EQ(collection(), cards + 2);
 }
 
 TEST_F(DraftChallengeTest, ConcedingARunWithoutWinsTakesTheLivesAndGivesTheFirstRowOnly) {
@@ -227,6 +273,38 @@ TEST_F(DraftChallengeTest, AHostedGameCarriesTheRunsWinsAndAJoinOpensTheDraftBat
     EXPECT_EQ(setting().getOpponentName(), "Bo");
     EXPECT_EQ(setting().getOpponentRank(), 9);
     EXPECT_EQ(setting().getGameType(), VarnGameSetting::kGameTypeDraft);
+}
+
+// A join whose request fails leaves Cancel the usable button once a list has come back; Cancel
+// then has no game to withdraw, and the lobby must neither stay dimmed nor stop polling.
+TEST_F(DraftChallengeTest, CancelAfterAFailedJoinKeepsTheListPollAndGivesTheButtonsBack) {
+    ASSERT_GT(otherHosts(), 0);
+    ASSERT_NE(openLobby(), nullptr);
+    ASSERT_EQ(lobby()->gameLines().size(), 1u);
+    tap(engine::TouchInput::worldCentre(lobby()->gameLines().front()));
+    stepFrames(1);
+    const std::string service = engine::Config::shared().getString("services.draftLobbyHost");
+    RefusingPort refusing;
+    engine::Config::shared().setString("services.draftLobbyHost", refusing.url(""));
+    press(VarnDraftChallenge::kTagLeftNode, "ButtonJoin");
+    ASSERT_TRUE(logContains("the server is temporarily unavailable"));
+    engine::Config::shared().setString("services.draftLobbyHost", service);
+    engine::LogCapture::clear();
+    // The next list answer lays the lines out and switches the buttons on.
+    runSettled(VarnDraftChallenge::kListPollSeconds + 0.5);
+    ASSERT_TRUE(logContains("POST ApiGetListGames completed"));
+    ASSERT_TRUE(widget(VarnDraftChallenge::kTagLeftNode, "ButtonCancel")->isEnabled());
+
+    press(VarnDraftChallenge::kTagLeftNode, "ButtonCancel");
+    engine::LogCapture::clear();
+    runSettled(VarnDraftChallenge::kListPollSeconds + 0.5);
+    EXPECT_TRUE(logContains("POST ApiGetListGames completed"));
+    EXPECT_TRUE(lobby()->isButtonsOn());
+    engine::ui::Widget* back = widget(VarnDraftChallenge::kTagUpNode, "ButtonCancel");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getOpacity(), VarnDraftChallenge::kOpacityOn);
+    EXPECT_TRUE(back->isTouchEnabled());
+    EXPECT_TRUE(widget(VarnDraftChallenge::kTagLeftNode, "ButtonHost")->isEnabled());
 }
 
 TEST_F(DraftChallengeTest, BackWithdrawsTheGameAndLeavesOnTheAnswerOnAFailureAndAfterSilence) {

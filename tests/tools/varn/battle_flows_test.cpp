@@ -30,6 +30,20 @@ size_t firstDifferentLine(const std::string& a, const std::string& b) {
     return line;
 }
 
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// A whole battle decides its end once, and takes off its nodes only what is there.
+void expectOneDecisionAndNoMissedRemoval(const std::string& log) {
+    EXPECT_EQ(occurrences(log, "VarnGame: game over, "), 1u);
+    EXPECT_EQ(occurrences(log, "VarnGame: the battle is over already"), 0u);
+    EXPECT_EQ(occurrences(log, "removeChildByTag: child not found"), 0u);
+}
+
 class BattleFlows : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,6 +87,7 @@ TEST_F(BattleFlows, TheDemoBattleRepeatsLineForLineForOneSeedAndDiffersForAnothe
         SCOPED_TRACE(seeds[i]);
         ASSERT_EQ(run(kDemoFlow, seeds[i], VARN_PACKAGE_DIR, logs[i]), 0) << output();
         EXPECT_NE(logs[i].find("victory player"), std::string::npos);
+        expectOneDecisionAndNoMissedRemoval(logs[i]);
     }
     EXPECT_TRUE(logs[0] == logs[1]) << "the logs differ first at line "
                                     << firstDifferentLine(logs[0], logs[1]);
@@ -88,6 +103,7 @@ TEST_F(BattleFlows, ACampaignMissionPlaysToItsEndAndReturnsToTheMissionList) {
     ASSERT_NE(over, std::string::npos);
     EXPECT_NE(log.find("~VarnGame()", over), std::string::npos);
     EXPECT_NE(log.find("VarnCampaignMission()", over), std::string::npos);
+    expectOneDecisionAndNoMissedRemoval(log);
 }
 
 }  // namespace

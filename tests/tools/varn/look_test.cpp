@@ -204,9 +204,8 @@ TEST_P(ScreenLook, IsDrawnWithItsButtonsOnTheScreenAndItsLabelsInTheirPanels) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLook, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Kept apart and off for now: the cards of a row still lie on one another until the table's own
-// layout work lands; then this check follows it (drop the DISABLED_ prefix).
-TEST_F(LookTest, DISABLED_NoTwoCardsOnATableRowCoverEachOthersTouchableArea) {
+// The rows hold the cards of a battle side by side.
+TEST_F(LookTest, NoTwoCardsOnATableRowCoverEachOthersTouchableArea) {
     ASSERT_NO_FATAL_FAILURE(reach(kScreens[1]));
     std::vector<std::string> covering;
     for (int row : kTableRows) {
