@@ -29,7 +29,6 @@ class VarnCardData {
 public:
     VarnCardData();
     virtual ~VarnCardData();
-    VarnCardData(const VarnCardData&) = delete;
     VarnCardData& operator=(const VarnCardData&) = delete;
 
     // The force shield's sound goes through the sound player, which lives above this layer; the game
@@ -259,6 +258,9 @@ public:
     bool isSetResetExplosive();
     bool isSetResetCommander();
     bool isSetResetMultiAttack();
+    // Every ability's reset above but initiative, attack and side, each asked whatever the ones
+    // before answered; true when any changed.
+    bool isSetResetAbilities();
     // ----- aura changes of values, remembered in the aura shadows -----
     void setWithAuraAttackChange(int delta);
     void setWithAuraHealChange(int delta);
@@ -290,6 +292,8 @@ public:
     VarnCardData* copy(const VarnCardData* source);
     // A new record the caller owns.
     std::unique_ptr<VarnCardData> clone() const;
+    // A new record with everything this one holds, the state of play too (a battle state's copy).
+    std::unique_ptr<VarnCardData> cloneInPlay() const;
     void reloadCardData(const VarnCardData* source);
     void copyCardAuraGainInspire(const VarnCardData* source);
 
@@ -297,6 +301,9 @@ public:
     static const std::vector<VarnCardKey>& _keyTable();
 
 private:
+    // Only through cloneInPlay: a plain copy would be too easy to make by mistake.
+    VarnCardData(const VarnCardData&) = default;
+
     static bool _auraAware(int counter, bool value) { return counter > 0 || (counter == 0 && value); }
     // One aura change of a value: the shadow starts from the statistic and follows it as if no bound
     // existed, so removing the aura gives back what the bound cut off.

@@ -230,3 +230,17 @@ void VarnCardData::setAddPoisoned(int amount) {
     if (amount == 0) return;
     Poisoned_ = add(Poisoned_, std::min(amount, TargetPoison_));
 }
+
+bool VarnCardData::isSetResetAbilities() {
+    bool (VarnCardData::*const kRestores[])() = {
+        &VarnCardData::isSetResetStealth,      &VarnCardData::isSetResetInvincible,
+        &VarnCardData::isSetResetMultiAttack,  &VarnCardData::isSetResetCounterAttack,
+        &VarnCardData::isSetResetBloodthirst,  &VarnCardData::isSetResetDeathStrike,
+        &VarnCardData::isSetResetRegeneration, &VarnCardData::isSetResetSplashDamage,
+        &VarnCardData::isSetResetAntiAir,      &VarnCardData::isSetResetFlying,
+        &VarnCardData::isSetResetExplosive,
+    };
+    bool changed = false;
+    for (auto restore : kRestores) changed = (this->*restore)() || changed;
+    return changed;
+}

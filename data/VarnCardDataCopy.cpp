@@ -37,6 +37,10 @@ std::unique_ptr<VarnCardData> VarnCardData::clone() const {
     return record;
 }
 
+std::unique_ptr<VarnCardData> VarnCardData::cloneInPlay() const {
+    return std::unique_ptr<VarnCardData>(new VarnCardData(*this));
+}
+
 void VarnCardData::copyCardAuraGainInspire(const VarnCardData* source) {
     if (source == nullptr) return;
     clearAuraActGainCardArray();

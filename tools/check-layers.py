@@ -11,6 +11,7 @@ includes. A layer includes only itself and the layers below it:
     toolkit: ui, Classes/GameEffects                 store and below
     start scene: store/VarnStart*                    store and below (the whole engine)
     store                                            data, engine core
+    battle core: Classes/BattleCore                  data, engine core
     data                                             engine core
     engine sdl (the drawing backend)                 engine media and core
     engine media, engine net                         engine core
@@ -38,6 +39,7 @@ LAYERS = [
     ("data", ["data/"]),
     ("start scene", ["store/VarnStart"]),
     ("store", ["store/"]),
+    ("battle core", ["Classes/BattleCore/"]),
     ("toolkit", ["ui/", "Classes/GameEffects/"]),
     ("game", ["Classes/GameScene/", "app/", "menus/", "collection/", "online/", "tutorial/"]),
     ("tools", ["tools/"]),
@@ -46,7 +48,7 @@ LAYERS = [
     (f"{layer} tests", [f"tests/{folder}/"]) for layer, folder in [
         ("engine core", "engine/core"), ("engine media", "engine/media"), ("engine net", "engine/net"),
         ("engine sdl", "engine/sdl"),
-        ("data", "data"), ("store", "store"), ("toolkit", "toolkit")]
+        ("data", "data"), ("store", "store"), ("battle core", "battle_core"), ("toolkit", "toolkit")]
 ] + [
     ("tests", ["tests/"]),
     ("bench", ["bench/"]),
@@ -64,14 +66,19 @@ MAY_INCLUDE = {
     "data": {"engine core", "data"},
     "store": {"engine core", "data", "store"},
     "start scene": BELOW_TOOLKIT | {"start scene"},
+    # The rules core draws nothing: the card records and the engine's platform basics only.
+    "battle core": {"engine core", "data", "battle core"},
     "toolkit": BELOW_TOOLKIT | {"toolkit"},
-    "game": BELOW_TOOLKIT | {"start scene", "toolkit", "game"},
+    "game": BELOW_TOOLKIT | {"start scene", "battle core", "toolkit", "game"},
     "tools": EVERYTHING,
     "tests": EVERYTHING,
     "bench": EVERYTHING,
 }
-for tested in ["engine core", "engine media", "engine net", "engine sdl", "data", "store", "toolkit"]:
-    MAY_INCLUDE[f"{tested} tests"] = MAY_INCLUDE[tested] | {"tests", f"{tested} tests"}
+TESTED = ["engine core", "engine media", "engine net", "engine sdl", "data", "store", "battle core", "toolkit"]
+for tested in TESTED:
+    # The tests of a layer may use the fixtures of the layers below it as well as their own.
+    MAY_INCLUDE[f"{tested} tests"] = MAY_INCLUDE[tested] | {"tests"} | {
+        f"{below} tests" for below in MAY_INCLUDE[tested] if below in TESTED}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 

@@ -128,7 +128,7 @@ VarnZoomAnimate* addZoomPicture(engine::ui::Widget* panel, const std::string& ca
     if (!panel) return nullptr;
     if (engine::Node* old = panel->getChildByTag(tag)) old->removeFromParent();
     const std::string face = kFaceFolder + cardId + kFaceSuffix;
-    VarnZoomAnimate* picture = VarnZoomAnimate::create(face.c_str(), engine::Random::next() % kDirections);
+    VarnZoomAnimate* picture = VarnZoomAnimate::create(face.c_str(), engine::PresentationRandom::next() % kDirections);
     if (!picture) return nullptr;
     picture->setPosition(kPicturePosition);
     engine::Sprite* frame = VarnArt::createSprite(kFrameFolder + faction + kFaceSuffix);

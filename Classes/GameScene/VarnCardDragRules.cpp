@@ -150,7 +150,7 @@ void VarnCard::setHighlightArea(bool on) {
         return;
     const bool actionCard = m_cardData->getCardType() == VarnCardData::kActionCardType;
     const float h = getTableSize().height;
-    const int mode = engine::Random::next() % kZoneModes;
+    const int mode = engine::PresentationRandom::next() % kZoneModes;
     for (const ZoneSet& set : kZoneSets) {
         if (set.actionCard != actionCard) continue;
         for (int i = 0; i < set.zoneCount; ++i) {

@@ -32,7 +32,7 @@ constexpr float kSwellScale = 1.1f;
 constexpr float kShadowEaseRate = 2.5f;
 
 // Whole random offset in [-A/2, A/2) for an amplitude A above 0.
-int shakeOffset(int amplitude) { return -amplitude / 2 + engine::Random::next() % amplitude; }
+int shakeOffset(int amplitude) { return -amplitude / 2 + engine::PresentationRandom::next() % amplitude; }
 
 // The shake's first amplitude less its extra; the step count is this held at 20.
 int shakeStrength(int strength) {

@@ -135,9 +135,9 @@ void VarnCard::_updateAnimationStealth() {
     VarnZoneAminate* shimmer = VarnZoneAminate::create();
     if (!shimmer) return;
     const engine::Size& size = getContentSize();
-    const int mode = engine::Random::next() % kShimmerModes;
+    const int mode = engine::PresentationRandom::next() % kShimmerModes;
     const float sweep = kShimmerSweepBase +
-                        static_cast<float>(engine::Random::next() % kShimmerSweepSteps) * kShimmerSweepStep;
+                        static_cast<float>(engine::PresentationRandom::next() % kShimmerSweepSteps) * kShimmerSweepStep;
     shimmer->getAllocatedArea2(engine::Vec2(0, size.height / 2), size, kShimmerBars, kShimmerColor, sweep,
                                kShimmerOpacity, mode);
     addChild(shimmer, kZStealth, kTagStealth);

@@ -117,17 +117,5 @@ void VarnCard::setResetCardAttack() {
 }
 
 void VarnCard::setResetCardAbility() {
-    VarnCardData& record = *m_cardData;
-    // Every restore is asked, whatever the earlier ones answered.
-    bool (VarnCardData::*const kRestores[])() = {
-        &VarnCardData::isSetResetStealth,      &VarnCardData::isSetResetInvincible,
-        &VarnCardData::isSetResetMultiAttack,  &VarnCardData::isSetResetCounterAttack,
-        &VarnCardData::isSetResetBloodthirst,  &VarnCardData::isSetResetDeathStrike,
-        &VarnCardData::isSetResetRegeneration, &VarnCardData::isSetResetSplashDamage,
-        &VarnCardData::isSetResetAntiAir,      &VarnCardData::isSetResetFlying,
-        &VarnCardData::isSetResetExplosive,
-    };
-    bool changed = false;
-    for (auto restore : kRestores) changed = (record.*restore)() || changed;
-    if (changed) reAddAnimationsIcon();
+    if (m_cardData->isSetResetAbilities()) reAddAnimationsIcon();
 }

@@ -70,7 +70,7 @@ bool VarnEmotionPanel::showEmotionCloud(int side, const std::string& picture) {
     emote->setOpacity(0);
     cloud->addChild(emote, kZPicture);
 
-    const float driftX = style.driftSign * kDriftSmall * static_cast<float>(engine::Random::next() % 2 + 1);
+    const float driftX = style.driftSign * kDriftSmall * static_cast<float>(engine::PresentationRandom::next() % 2 + 1);
     cloud->runAction(engine::Sequence::create(
         engine::Spawn::create(
             engine::Sequence::create(engine::FadeIn::create(kFadeInSeconds),

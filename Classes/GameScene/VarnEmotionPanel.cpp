@@ -229,7 +229,7 @@ void VarnEmotionPanel::_showEmotionWindow(const std::string& picture) {
 }
 
 void VarnEmotionPanel::playEmotionSound() {
-    VarnSoundPlayer::playSound(engine::Random::next() % 2 + VarnSound::kEmote1);
+    VarnSoundPlayer::playSound(engine::PresentationRandom::next() % 2 + VarnSound::kEmote1);
 }
 
 void VarnEmotionPanel::_showEmotionWindow2(const std::string& picture) { showEmotionCloud(2, picture); }

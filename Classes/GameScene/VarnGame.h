@@ -89,6 +89,9 @@ public:
     const std::vector<std::string>& getCardBacks() const { return cardBacks_; }
     VarnCampaignSetting* getCampaignSetting() const { return campaignSetting_.get(); }
     bool isGameOver() const { return isGameOver_; }
+    // Hands a side to the computer for the rest of the battle, in every game type: side 1 as the
+    // player's bot does, side 2 where no remote player holds it. False (and logged) otherwise.
+    bool setComputerPlays(int side);
 
     // ----- tactics phase (VarnGameTactics*.cpp), public part -----
     // Puts a card of the battle into an area in the tactics phase when the rules allow it: the
@@ -426,6 +429,8 @@ private:
                            engine::FiniteTimeAction* press);
     // The demo loop runs every second, or stops.
     void _setDemoLoop(bool run);
+    // The player's side played by the computer or by the player, with its sign and loop.
+    void _setPlayerBot(bool bot);
     // The tutorial's step in the tutorial battle, 0 in every other battle.
     int _tutorialStep();
     engine::ui::Widget* _getButtonOk() const;
@@ -438,6 +443,9 @@ private:
     // runs of one seed compare line by line.
     void _logPlacement(engine::Node* card, int fromArea, int toArea) const;
     void _logShot(engine::Node* actor, engine::Node* target) const;
+    // A card the computer's scripted placement for the player moves: the planner's choice, or with
+    // none and an empty table the first hand card that fits.
+    bool _isScriptedPlacementCard(VarnCard* card) const;
     // Whether the player could put any hand card on the table with the points left.
     bool _canPlayerPlaceAnyCard() const;
     void _onTouchNextCardButton(engine::Ref* sender, engine::ui::TouchEventType event);

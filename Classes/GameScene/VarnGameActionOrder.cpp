@@ -1,5 +1,6 @@
 // Initiative order: which card acts next, the rule of honesty between the sides at equal
 // initiative, and the actor's targets.
+#include "Classes/BattleCore/BattleTargetRules.h"
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameLogic.h"
@@ -10,12 +11,8 @@ namespace {
 
 bool isHand(int area) { return area == VarnCard::kAreaPlayerHand || area == VarnCard::kAreaOpponentHand; }
 
-// May act this round: on the table, not yet moved, not spent, alive, not found without a target,
-// and with something to do.
 bool isCardAble(const VarnCard* card) {
-    const VarnCardData* record = card->getCardData();
-    return !isHand(card->getArea()) && !record->isCardMadeMove() && !record->isCardWorthless() &&
-           record->getHealth() != 0 && !record->isCardNotTarget() && record->isTypeAttackNullDamage();
+    return battle::BattleTargetRules::isCardAble(*card->getCardData(), card->getArea());
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ void VarnGame::_playFireSound(engine::Node* target) {
     const bool sameSide =
         active && card && active->getCardData()->isTypeAlly() == card->getCardData()->isTypeAlly();
     VarnSoundPlayer::playSound(sameSide ? VarnSound::kCardHeal
-                                        : VarnSound::kCardAttack1 + engine::Random::next() % 2);
+                                        : VarnSound::kCardAttack1 + engine::PresentationRandom::next() % 2);
 }
 
 void VarnGame::_playFireEffect(engine::Node* shooterNode, engine::Node* targetNode, bool explosive) {

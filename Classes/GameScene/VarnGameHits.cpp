@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Classes/BattleCore/BattleDamageRules.h"
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGame.h"
@@ -51,32 +52,7 @@ float burstScale(int value) { return static_cast<float>(value) * kBurstScalePerP
 // Taken before the hit lands: the hit may replace the active card.
 void playHitSound(bool allyTarget) {
     VarnSoundPlayer::playSound(allyTarget ? VarnSound::kCardHealImpact
-                                          : VarnSound::kCardDamage1 + engine::Random::next() % 2);
-}
-
-// The capped bonus of one trait: the attacker's value, no more than the target allows.
-struct AntiTrait {
-    int (VarnCardData::*bonus)() const;
-    int (VarnCardData::*cap)() const;
-    bool (VarnCardData::*has)() const;  // null for the wounded bonus
-};
-constexpr AntiTrait kAntiTraits[] = {
-    {&VarnCardData::getTypeAntiHeavy, &VarnCardData::getTargetAntiHeavy, &VarnCardData::isTypeHeavy},
-    {&VarnCardData::getTypeAntiLight, &VarnCardData::getTargetAntiLight, &VarnCardData::isTypeLight},
-    {&VarnCardData::getTypeAntiOrganic, &VarnCardData::getTargetAntiOrganic, &VarnCardData::isTypeOrganic},
-    {&VarnCardData::getTypeAntiMechanical, &VarnCardData::getTargetAntiMechanical,
-     &VarnCardData::isTypeMechanical},
-    {&VarnCardData::getTypeAntiCybernetic, &VarnCardData::getTargetAntiCybernetic,
-     &VarnCardData::isTypeCybernetic},
-    {&VarnCardData::getTypeAntiWounded, &VarnCardData::getTargetAntiWounded, nullptr},
-};
-
-bool hasTrait(const VarnCardData& target, const AntiTrait& trait) {
-    return trait.has ? (target.*trait.has)() : target.getHealth() != target.getHealthStart();
-}
-
-int cappedBonus(const VarnCardData& active, const VarnCardData& target, const AntiTrait& trait) {
-    return std::min((active.*trait.bonus)(), (target.*trait.cap)());
+                                          : VarnSound::kCardDamage1 + engine::PresentationRandom::next() % 2);
 }
 
 }  // namespace
@@ -190,35 +166,19 @@ int VarnGame::_getAdditionalDamage(engine::Node* activeNode, engine::Node* targe
     auto* active = dynamic_cast<VarnCard*>(activeNode);
     auto* target = dynamic_cast<VarnCard*>(targetNode);
     if (!active || !target) return 0;
-    const VarnCardData& a = *active->getCardData();
-    const VarnCardData& t = *target->getCardData();
-    int additional = 0;
-    const int deathStrike = a.getTypeDeathStrike();
-    if (deathStrike != 0 && t.getHealth() - a.getAttack() - deathStrike <= 0) additional += deathStrike;
-    if (a.isTypeAddTargetAttack() && t.isTargetAddTargetAttack()) additional += t.getAttack();
-    additional += a.isLogicalAnd() ? _getAdditionalDamageLogicalAnd(active, target)
-                                   : _getAdditionalDamageLogicalOr(active, target);
-    return additional;
+    return battle::BattleDamageRules::getAdditionalDamage(*active->getCardData(), *target->getCardData());
 }
 
 int VarnGame::_getAdditionalDamageLogicalOr(engine::Node* activeNode, engine::Node* targetNode) {
-    const VarnCardData& a = *static_cast<VarnCard*>(activeNode)->getCardData();
-    const VarnCardData& t = *static_cast<VarnCard*>(targetNode)->getCardData();
-    int bonus = 0;
-    for (const AntiTrait& trait : kAntiTraits)
-        if (hasTrait(t, trait)) bonus += cappedBonus(a, t, trait);
-    return bonus;
+    return battle::BattleDamageRules::getAdditionalDamageLogicalOr(
+        *static_cast<VarnCard*>(activeNode)->getCardData(),
+        *static_cast<VarnCard*>(targetNode)->getCardData());
 }
 
 int VarnGame::_getAdditionalDamageLogicalAnd(engine::Node* activeNode, engine::Node* targetNode) {
-    const VarnCardData& a = *static_cast<VarnCard*>(activeNode)->getCardData();
-    const VarnCardData& t = *static_cast<VarnCard*>(targetNode)->getCardData();
-    // Every trait the attacker is set against must be the target's, or no bonus at all.
-    for (const AntiTrait& trait : kAntiTraits)
-        if ((a.*trait.bonus)() != 0 && !hasTrait(t, trait)) return 0;
-    int bonus = 0;
-    for (const AntiTrait& trait : kAntiTraits) bonus = std::max(bonus, cappedBonus(a, t, trait));
-    return bonus;
+    return battle::BattleDamageRules::getAdditionalDamageLogicalAnd(
+        *static_cast<VarnCard*>(activeNode)->getCardData(),
+        *static_cast<VarnCard*>(targetNode)->getCardData());
 }
 
 void VarnGame::_playAnimateNumbersDamage(int amount, engine::Node* cardNode) {
@@ -232,7 +192,7 @@ void VarnGame::_playAnimateNumbersDamage(int amount, engine::Node* cardNode) {
     number->setScale(kNumberScale);
     number->setPosition(card->getPosition());
     _getRoot()->addChild(number, kZEffect, kTagHitNumber);
-    const float x = static_cast<float>(engine::Random::unit() - 0.5) * kNumberSpread;
+    const float x = static_cast<float>(engine::PresentationRandom::unit() - 0.5) * kNumberSpread;
     // The player's numbers fall towards the bottom, the opponent's rise towards the top.
     const float rise = card->getCardData()->isTypeAlly() ? -kNumberRise : kNumberRise;
     number->runAction(engine::Sequence::create(
@@ -255,8 +215,8 @@ void VarnGame::_showShakingScreen(int strength) {
     if (d == 0) return;
     std::vector<engine::FiniteTimeAction*> steps;
     for (int i = 0; i < kShakeSteps; ++i) {
-        const engine::Vec2 offset(static_cast<float>(engine::Random::next() % d - d / 2),
-                                  static_cast<float>(engine::Random::next() % d - d / 2));
+        const engine::Vec2 offset(static_cast<float>(engine::PresentationRandom::next() % d - d / 2),
+                                  static_cast<float>(engine::PresentationRandom::next() % d - d / 2));
         engine::MoveBy* move = engine::MoveBy::create(kShakeStepSeconds, offset);
         steps.push_back(move);
         steps.push_back(move->reverse());

@@ -9,7 +9,7 @@
 // One class, defined across files by role: VarnGameIntellect.cpp (lifecycle, the table list and the
 // choice handed over), VarnGameIntellectSetting.cpp (the weight keys and the weight file),
 // VarnGameIntellectPlan.cpp (subsets of the hand and the best of them), VarnGameIntellectScores.cpp
-// (the scores of one card and the table limit), VarnGameIntellectWeights.cpp (the key table).
+// (the scores of one card and the table limit), Classes/BattleCore/BattleWeightKeys.cpp (the key table).
 #pragma once
 
 #include <array>
@@ -18,7 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/GameScene/VarnIntellectSetting.h"
+#include "Classes/BattleCore/BattlePlannerScores.h"
+#include "Classes/BattleCore/BattleWeightFile.h"
 
 namespace engine {
 class Array;
@@ -36,8 +37,8 @@ public:
     static constexpr int kSideOpponent = 1;
     // The search is exhaustive: a hand is planned over at most this many cards (2^9 - 1 = 511
     // subsets); the cards further right in a bigger hand stay in it this round.
-    static constexpr int kMaxPlannedCards = 9;
-    static constexpr int kWeightCount = 47;
+    static constexpr int kMaxPlannedCards = battle::BattlePlannerScores::kMaxPlanned;
+    static constexpr int kWeightCount = varn_intellect::kPlannerWeightCount;
     static constexpr int kNoCombination = -1;
 
     // Links the scene's card array and battle state and reads the weights from the file.
@@ -78,15 +79,15 @@ private:
     // The table-list entries whose card is still in play; a card taken out since the last refresh
     // is not read.
     std::vector<std::pair<VarnCard*, int>> _getCardsOnTableInPlay() const;
+    std::vector<battle::BattlePlannerScores::TableCard> _runTable() const;
 
     VarnStatistics* m_statistics;
     engine::Array* m_arrayCards;
     std::vector<std::vector<VarnCard*>> m_combinations;
     std::vector<std::pair<VarnCard*, int>> m_cardsOnTable;
     int m_bestCombination = kNoCombination;
-    // What a card value is weighed against; the middles are subtracted before weighting.
-    varn_intellect::Middles m_middles;
-    std::array<float, kWeightCount> m_weights{};
+    // The weights and the middles a card value is weighed against.
+    battle::BattlePlannerScores m_scores;
     // The table list as the current run reads it.
     std::vector<std::pair<VarnCard*, int>> m_runCardsOnTable;
 };

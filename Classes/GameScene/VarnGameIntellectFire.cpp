@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "Classes/BattleCore/BattleTargetRules.h"
 #include "Classes/GameEffects/VarnSoundPlayer.h"
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGameLogic.h"
+#include "Classes/GameScene/VarnSortInfo.h"
+#include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
 #include "data/VarnGameSetting.h"
 #include "engine/base/Array.h"
@@ -12,46 +15,9 @@
 
 namespace {
 
-// The weight file's keys, in the order of VarnGameIntellectFire::Weight.
-constexpr const char* kWeightKeys[VarnGameIntellectFire::kWeightCount] = {
-    "WorthDamage",
-    "WorthHeal",
-    "WorthKill",
-    "WorthInitiative",
-    "WorthActive",
-    "WorthWithAura",
-    "WorthForceShield",
-    "WorthInvincible",
-    "WorthChangeForceShield",
-    "WorthAttackChangeForceShield",
-    "WorthAttackWounded",
-    "WorthAttackAttacker",
-    "WorthStealthGive",
-    "WorthStunMadeMove",
-    "WorthAttackSelf",
-    "WorthChangeFixedAttack",
-    "WorthAttackDeckSaveOnTable",
-    "WorthDiffAttackHealth",
-    "WorthChangeAttack",
-    "WorthChangeHealth",
-    "WorthChangeBloodthirst",
-    "WorthChangeCounterAttack",
-    "WorthChangeFlying",
-    "WorthAttackTarget",
-    "WorthHealthTarget",
-};
-
 constexpr const char* kNoTargetChosen = "the computer chooses no target";
 // Played when the turn goes to another card of the same initiative.
 constexpr int kSoundHandOver = 19;
-
-int weightIndex(std::string_view key) {
-    for (int i = 0; i < VarnGameIntellectFire::kWeightCount; ++i)
-        if (key == kWeightKeys[i]) return i;
-    return -1;
-}
-
-bool isTableArea(int area) { return VarnCard::isTableRow(area); }
 
 // Missing health as the wound factor weighs it.
 float wounds(const VarnCardData& card) {
@@ -71,17 +37,34 @@ VarnGameIntellectFire::~VarnGameIntellectFire() { engine::log("~VarnGameIntellec
 
 void VarnGameIntellectFire::_loadIntellectSetting(const std::string& path) {
     varn_intellect::readSettingFile(
-        path, "VarnGameIntellectFire", kNoTargetChosen, [this](std::string_view key, double value) {
-            if (m_middles.set(key, value)) return;
-            if (const int index = weightIndex(key); index >= 0)
-                m_weights[static_cast<size_t>(index)] = varn_intellect::toWeight(value);
-        });
+        path, "VarnGameIntellectFire", kNoTargetChosen,
+        [this](std::string_view key, double value) { m_scores.setSetting(key, value); });
 }
 
 float VarnGameIntellectFire::getSettingValue(std::string_view key) const {
-    if (const std::optional<int> middle = m_middles.get(key)) return static_cast<float>(*middle);
-    const int index = weightIndex(key);
-    return index >= 0 ? m_weights[static_cast<size_t>(index)] : 0.0f;
+    return m_scores.getSettingValue(key);
+}
+
+battle::BattleFireScores::FireCard VarnGameIntellectFire::_fireCard(const VarnCard* card) const {
+    battle::BattleFireScores::FireCard view{card->getCardData(), card, nullptr, nullptr};
+    if (!m_statistics) return view;
+    VarnSortInfo* board = m_statistics->getSortInfo();
+    auto* node = const_cast<VarnCard*>(card);
+    if (auto* left = dynamic_cast<VarnCard*>(board->getCardLeftAtCardInArea(node)))
+        view.left = left->getCardData();
+    if (auto* right = dynamic_cast<VarnCard*>(board->getCardRightAtCardInArea(node)))
+        view.right = right->getCardData();
+    return view;
+}
+
+float VarnGameIntellectFire::_getSumAllParameters(const VarnCard* actor, const VarnCard* target) const {
+    return m_scores.getSumAllParameters(_fireCard(actor), _fireCard(target));
+}
+
+float VarnGameIntellectFire::_getSumAllAdjacentParameters(const VarnCard* actor,
+                                                          const VarnCard* neighbour) const {
+    return m_scores.getSumAllAdjacentParameters(*actor->getCardData(),
+                                                neighbour ? neighbour->getCardData() : nullptr);
 }
 
 bool VarnGameIntellectFire::isNeedFire(engine::Node* node) const {
@@ -112,13 +95,9 @@ VarnGameIntellectFire::Worth VarnGameIntellectFire::_getCardTargetWorthForFire(V
 }
 
 bool VarnGameIntellectFire::_compareCardsOnActivity(const VarnCard* actor, const VarnCard* other) const {
-    if (!actor || !other || actor->getTag() == other->getTag()) return false;
-    const VarnCardData& a = *actor->getCardData();
-    const VarnCardData& c = *other->getCardData();
-    return c.getInitiative() == a.getInitiative() && c.isTypeAlly() == a.isTypeAlly() &&
-           c.isTypeEnemy() == a.isTypeEnemy() && isTableArea(other->getArea()) &&
-           a.getTypeMultiAttack() == a.getTypeMultiAttackStart() && !c.isCardMadeMove() &&
-           !c.isCardWorthless() && c.getHealth() != 0 && !c.isCardNotTarget() && c.isTypeAttackNullDamage();
+    return actor && other &&
+           battle::BattleTargetRules::canActInstead(*actor->getCardData(), actor->getTag(),
+                                                    *other->getCardData(), other->getTag(), other->getArea());
 }
 
 engine::Node* VarnGameIntellectFire::getCardTargetForFire(engine::Node*& acting) {

@@ -7,16 +7,17 @@
 // The battle scene owns one chooser per battle. The card array, the battle state and the mission
 // rules are the scene's; the chooser keeps links to them and owns nothing of them.
 //
-// One class, defined across files by role: VarnGameIntellectFire.cpp (lifecycle, the weight file,
-// the worth of an actor, the alternative actors and the choice) and VarnGameIntellectFireScores.cpp
-// (the score of a target and of a splash neighbour).
+// The scores themselves are the battle core's (BattleFireScores); this class holds the lifecycle,
+// the weight file, the worth of an actor, the alternative actors and the choice, in
+// VarnGameIntellectFire.cpp
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "Classes/GameScene/VarnIntellectSetting.h"
+#include "Classes/BattleCore/BattleFireScores.h"
+#include "Classes/BattleCore/BattleWeightFile.h"
 
 namespace engine {
 class Array;
@@ -35,35 +36,8 @@ public:
     // Worth of one point of missing health when actors of one initiative are compared.
     static constexpr float kWoundFactor = 10.0f;
 
-    // The weight keys in their storage order.
-    enum Weight {
-        kWorthDamage,
-        kWorthHeal,
-        kWorthKill,
-        kWorthInitiative,
-        kWorthActive,
-        kWorthWithAura,
-        kWorthForceShield,
-        kWorthInvincible,
-        kWorthChangeForceShield,
-        kWorthAttackChangeForceShield,
-        kWorthAttackWounded,
-        kWorthAttackAttacker,
-        kWorthStealthGive,
-        kWorthStunMadeMove,
-        kWorthAttackSelf,
-        kWorthChangeFixedAttack,
-        kWorthAttackDeckSaveOnTable,
-        kWorthDiffAttackHealth,
-        kWorthChangeAttack,
-        kWorthChangeHealth,
-        kWorthChangeBloodthirst,
-        kWorthChangeCounterAttack,
-        kWorthChangeFlying,
-        kWorthAttackTarget,
-        kWorthHealthTarget,
-        kWeightCount,
-    };
+    using Weight = battle::BattleFireScores::Weight;
+    static constexpr int kWeightCount = battle::BattleFireScores::kWeightCount;
 
     // The weighing of one acting card: its best target, if any, and how many it could choose from.
     struct Worth {
@@ -82,7 +56,7 @@ public:
     VarnGameIntellectFire& operator=(const VarnGameIntellectFire&) = delete;
 
     // The mission's save and destroy lists weigh in; none until set.
-    void setCampaignSetting(VarnCampaignSetting* rules) { m_campaignSetting = rules; }
+    void setCampaignSetting(VarnCampaignSetting* rules) { m_scores.setCampaignSetting(rules); }
     // Whether the computer acts for the card: an opponent card, outside the battles against a
     // remote player.
     bool isNeedFire(engine::Node* card) const;
@@ -103,25 +77,15 @@ public:
 
 private:
     void _loadIntellectSetting(const std::string& path);
-    float _weight(Weight weight) const { return m_weights[static_cast<size_t>(weight)]; }
-    // The bonus of a target named on the mission's list: the save list for an opponent's actor,
-    // the destroy list for a player's.
-    float _getSaveDestroyBonus(const VarnCard* actor, const VarnCard* target) const;
-    // The terms the target score and the neighbour score weigh alike.
-    float _getForceShieldTerm(const VarnCard* actor, const VarnCard* target, int hit) const;
-    float _getChangeForceShieldTerm(const VarnCard* target) const;
-    float _getSameSideTerms(const VarnCard* actor, const VarnCard* target, float score) const;
-    float _getGivenAbilityTerms(const VarnCard* actor, const VarnCard* target) const;
-    float _getCommanderTerm(const VarnCard* target) const;
+    // The card as the scores read it, with its row's neighbours.
+    battle::BattleFireScores::FireCard _fireCard(const VarnCard* card) const;
     // The card hands the turn over to the alternative and lights it as the actor.
     void _handOverTurn(VarnCard* from, VarnCard* to) const;
 
     VarnStatistics* m_statistics;
     engine::Array* m_arrayCards;
-    VarnCampaignSetting* m_campaignSetting = nullptr;
-    varn_intellect::Middles m_middles;
+    battle::BattleFireScores m_scores;
     int m_targetCount = 0;
-    std::array<float, kWeightCount> m_weights{};
     float m_woundFactor = kWoundFactor;
     int m_gameType;
 };

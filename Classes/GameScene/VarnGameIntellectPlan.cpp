@@ -42,20 +42,8 @@ void VarnGameIntellect::_setGenerateCombinations(int side) {
     const int n = static_cast<int>(hand.size());
     if (n == 0) return;
 
-    // positions[0] is a fixed 0; positions[1..k] is the current subset, 1-based and ascending.
-    std::array<int, kMaxPlannedCards + 1> positions{};
-    int k = 0;
-    for (;;) {
-        if (positions[static_cast<size_t>(k)] < n) {
-            positions[static_cast<size_t>(k) + 1] = positions[static_cast<size_t>(k)] + 1;
-            ++k;
-        } else {
-            --k;
-            if (k == 0) break;
-            ++positions[static_cast<size_t>(k)];
-        }
-        _setGenerateCardCombinations(positions.data() + 1, hand, k, side);
-    }
+    battle::BattlePlannerScores::forEachSubset(
+        n, [&](const int* positions, int k) { _setGenerateCardCombinations(positions, hand, k, side); });
 }
 
 void VarnGameIntellect::_setGenerateCardCombinations(const int* positions,

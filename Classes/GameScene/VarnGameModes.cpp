@@ -168,9 +168,23 @@ void VarnGame::_onTouchPlayerBotButton(engine::Ref* sender, engine::ui::TouchEve
             return;
     }
     image->setScale(image->getScale() / kBotButtonPressScale);
-    VarnGameSetting* setting = _gameSetting();
-    const bool bot = !setting->isPlayerBot();
-    setting->setPlayerBot(bot);
+    _setPlayerBot(!_gameSetting()->isPlayerBot());
+}
+
+bool VarnGame::setComputerPlays(int side) {
+    if (side == 1) {
+        if (isGameOver_) return false;
+        _setPlayerBot(true);
+        return true;
+    }
+    const VarnGameSetting::GameTypeTraits& traits = VarnGameSetting::traitsOf(_gameType());
+    if (side == 2 && (!traits.online || traits.bot)) return true;
+    engine::log("VarnGame: side %d cannot be handed to the computer in game type %d", side, _gameType());
+    return false;
+}
+
+void VarnGame::_setPlayerBot(bool bot) {
+    _gameSetting()->setPlayerBot(bot);
     engine::log("VarnGame: the player's side is played by %s", bot ? "the computer" : "the player");
     if (engine::ui::Widget* enable = _getWidget(kTagPanelMenu, "ImageViewPlayerBotEnable")) {
         enable->setTouchEnabled(bot);

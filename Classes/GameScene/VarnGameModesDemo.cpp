@@ -123,7 +123,7 @@ void VarnGame::_runScriptedPlacement(engine::FiniteTimeAction* followUp) {
         const std::vector<engine::Ref*> cards = arrayCards_->data();
         for (engine::Ref* object : cards) {
             VarnCard* card = asCard(object);
-            if (!card || !intellect_->isCardNeedMoveTable(card)) continue;
+            if (!card || !_isScriptedPlacementCard(card)) continue;
             const VarnCardData* record = card->getCardData();
             int area = 0;
             float offset = 0;
@@ -258,6 +258,25 @@ void VarnGame::_runScriptedTouch(engine::ui::Widget* widget, const engine::Point
     steps.push_back(press);
     isDemoBusy_ = true;
     runAction(engine::Sequence::create(steps));
+}
+
+bool VarnGame::_isScriptedPlacementCard(VarnCard* card) const {
+    if (intellect_->isCardNeedMoveTable(card)) return true;
+    // The planner may weigh every set at 0 or below; Begin then waits for a card that fits, so the
+    // first hand card that fits its row goes, or the computer would press Begin for ever.
+    if (!arrayCards_ || _hasPlayerCardOnTable()) return false;
+    for (engine::Ref* object : *arrayCards_) {
+        VarnCard* other = asCard(object);
+        if (other && intellect_->isCardNeedMoveTable(other)) return false;
+    }
+    for (engine::Ref* object : *arrayCards_) {
+        VarnCard* first = asCard(object);
+        if (!first || first->getArea() != VarnCard::kAreaPlayerHand) continue;
+        for (int area :
+             {VarnCard::kAreaPlayerUnits, VarnCard::kAreaPlayerActions1, VarnCard::kAreaPlayerActions2})
+            if (_isCanPutCardInArea(first, area)) return first == card;
+    }
+    return false;
 }
 
 bool VarnGame::_canPlayerPlaceAnyCard() const {

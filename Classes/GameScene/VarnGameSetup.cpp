@@ -156,7 +156,7 @@ bool VarnGame::_setupLayout() {
 
 void VarnGame::_playBattleMusic() {
     engine::Random::seedFromClock();
-    VarnSoundPlayer::playMusic(engine::Random::next() % VarnSound::kBattleMusicCount + VarnSound::kBattle1,
+    VarnSoundPlayer::playMusic(engine::PresentationRandom::next() % VarnSound::kBattleMusicCount + VarnSound::kBattle1,
                                true);
 }
 
@@ -315,13 +315,13 @@ void VarnGame::_setupTutorial() {
 void VarnGame::_setupBackground() {
     VarnGameSetting* setting = _gameSetting();
     if (!setting->traits().keepsBackground)
-        setting->setBackgroundTag(engine::Random::next() % kBackgroundTags);
+        setting->setBackgroundTag(engine::PresentationRandom::next() % kBackgroundTags);
     char picture[64];
     std::snprintf(picture, sizeof picture, kBackgroundPattern,
                   backgroundImageFor(setting->getBackgroundTag()));
     engine::Node* holder = engine::Node::create();
     if (VarnZoomAnimate* view = VarnZoomAnimate::create(
-            picture, engine::Random::next() % kBackgroundDirections, kBackgroundZoomSeconds)) {
+            picture, engine::PresentationRandom::next() % kBackgroundDirections, kBackgroundZoomSeconds)) {
         view->setPosition(0, 0);
         holder->addChild(view);
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "Classes/BattleCore/BattlePutRules.h"
 #include "Classes/GameScene/VarnCard.h"
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameIntellect.h"
@@ -24,25 +25,8 @@ using namespace varn_game;
 
 namespace {
 
-constexpr int kAnyCardType = -1;
-
-// What each area a card may be put into takes.
-struct PutArea {
-    int area;
-    int side;
-    int cardType;
-    bool table;
-};
-constexpr PutArea kPutAreas[] = {
-    {2, 1, VarnCardData::kUnitCardType, true},   {6, 1, VarnCardData::kActionCardType, true},
-    {8, 1, VarnCardData::kActionCardType, true}, {4, 1, kAnyCardType, false},
-    {3, 2, VarnCardData::kUnitCardType, true},   {7, 2, VarnCardData::kActionCardType, true},
-    {9, 2, VarnCardData::kActionCardType, true}, {5, 2, kAnyCardType, false},
-};
 constexpr int kHandArea[] = {0, 4, 5};
 constexpr int kTableRows[][3] = {{0, 0, 0}, {2, 6, 8}, {3, 7, 9}};
-// A row holds no more cards than the board's cursor walks through.
-constexpr int kRowCapacity = VarnSortInfo::kMaxCursorCards;
 
 // The computer's moves: a unit lands on one of 11 places 50 points apart around its row's point, a
 // card with an aura or a gain within one point of it, so that it reaches its neighbours.
@@ -53,16 +37,7 @@ constexpr float kOpponentMoveSeconds = 0.2f;
 
 constexpr int kNoCheapestCard = 100;
 
-const PutArea* putArea(int area) {
-    for (const PutArea& rule : kPutAreas)
-        if (rule.area == area) return &rule;
-    return nullptr;
-}
-
-bool isSideTable(int side, int area) {
-    return std::find(std::begin(kTableRows[side]), std::end(kTableRows[side]), area) !=
-           std::end(kTableRows[side]);
-}
+bool isSideTable(int side, int area) { return battle::BattlePutRules::isSideTable(side, area); }
 
 }  // namespace
 
@@ -77,47 +52,43 @@ bool VarnGame::_isCanPutCardInArea(engine::Node* node, int area) const {
         return false;
     }
     const VarnCardData* record = card->getCardData();
-    const PutArea* rule = putArea(area);
     const int side = sideOfTag(card->getTag());
-    if (!rule || rule->side != side) {
-        engine::log("VarnGame: area %d takes no card %d", area, card->getTag());
-        return false;
+    int same = 0;
+    for (engine::Ref* object : *arrayCards_) {
+        auto* other = static_cast<VarnCard*>(object);
+        if (other != card && isSideTable(side, other->getArea()) &&
+            std::strcmp(other->getCardData()->getName(), record->getName()) == 0)
+            ++same;
     }
-    if (area == card->getArea()) return true;
-    if (record->isCardSurvivor()) {
-        engine::log("VarnGame: card %d stays on the table", card->getTag());
-        return false;
-    }
-    if (rule->cardType != kAnyCardType && record->getCardType() != rule->cardType) {
-        engine::log("VarnGame: area %d takes no card of type %d", area, record->getCardType());
-        return false;
-    }
-    if (!rule->table) return true;
-    if (statistics_->getSortInfo()->getCountCardInArea(area) >= kRowCapacity) {
-        engine::log("VarnGame: area %d is full", area);
-        return false;
-    }
-    if (!isSideTable(side, card->getArea())) {
-        const int left = record->isTypeAlly() ? statistics_->getCommandPoints1Limit()
-                                              : statistics_->getCommandPoints2Limit();
-        if (record->getCommandPoints() > left) {
+    const int left =
+        record->isTypeAlly() ? statistics_->getCommandPoints1Limit() : statistics_->getCommandPoints2Limit();
+    const battle::PutQuestion question{
+        record, side, card->getArea(), area, statistics_->getSortInfo()->getCountCardInArea(area),
+        left,   same};
+    switch (battle::BattlePutRules::check(question)) {
+        case battle::PutVerdict::kAllowed:
+            return true;
+        case battle::PutVerdict::kNoArea:
+            engine::log("VarnGame: area %d takes no card %d", area, card->getTag());
+            return false;
+        case battle::PutVerdict::kSurvivor:
+            engine::log("VarnGame: card %d stays on the table", card->getTag());
+            return false;
+        case battle::PutVerdict::kWrongType:
+            engine::log("VarnGame: area %d takes no card of type %d", area, record->getCardType());
+            return false;
+        case battle::PutVerdict::kFull:
+            engine::log("VarnGame: area %d is full", area);
+            return false;
+        case battle::PutVerdict::kCost:
             engine::log("VarnGame: card %d costs %d, %d left", card->getTag(), record->getCommandPoints(),
                         left);
             return false;
-        }
-        int same = 0;
-        for (engine::Ref* object : *arrayCards_) {
-            auto* other = static_cast<VarnCard*>(object);
-            if (other != card && isSideTable(side, other->getArea()) &&
-                std::strcmp(other->getCardData()->getName(), record->getName()) == 0)
-                ++same;
-        }
-        if (record->getMaxOnTable() > 0 && same >= record->getMaxOnTable()) {
+        case battle::PutVerdict::kLimit:
             engine::log("VarnGame: card %s is on the table %d times already", record->getName(), same);
             return false;
-        }
     }
-    return true;
+    return false;
 }
 
 bool VarnGame::_putCardInArea(engine::Node* node, int area) {

@@ -105,7 +105,7 @@ void VarnGame::_showZoomCard(engine::Node* node, engine::ui::Widget* panel) {
     if (face) {
         const std::string picture = format(kFacePattern, kFaceFolder, record->getName());
         if (VarnZoomAnimate* view =
-                VarnZoomAnimate::create(picture.c_str(), engine::Random::next() % kBackgroundDirections)) {
+                VarnZoomAnimate::create(picture.c_str(), engine::PresentationRandom::next() % kBackgroundDirections)) {
             view->setPosition(kFacePosition);
             view->setTouchEnabled(true);
             view->addTouchEventListener(this, onTouch);

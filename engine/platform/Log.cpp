@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 namespace engine {
@@ -32,7 +33,14 @@ std::string cutLine(std::string_view line, size_t wholeLength) {
     return out;
 }
 
+// Tools that play battles on several threads log from each of them; the game itself has one thread.
+std::mutex& writeMutex() {
+    static std::mutex m;
+    return m;
+}
+
 void writeLine(std::string_view line) {
+    std::lock_guard<std::mutex> lock(writeMutex());
     LogState& s = state();
     if (s.toStderr) {
         fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());

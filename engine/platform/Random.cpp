@@ -12,11 +12,22 @@ std::mt19937& generator() {
     return gen;
 }
 
+// Apart from the rules' generator, and seeded from the same seed, so a run repeats.
+constexpr uint32_t kPresentationSalt = 0x9E3779B9u;
+
+std::mt19937& presentation() {
+    static std::mt19937 gen(1 ^ kPresentationSalt);
+    return gen;
+}
+
 bool fixedSeed = false;
 
 }  // namespace
 
-void Random::seed(uint32_t value) { generator().seed(value); }
+void Random::seed(uint32_t value) {
+    generator().seed(value);
+    presentation().seed(value ^ kPresentationSalt);
+}
 
 void Random::seedFromClock() {
     if (!fixedSeed) seed(static_cast<uint32_t>(WallClock::now()));
@@ -37,5 +48,9 @@ int Random::range(int low, int high) {
 }
 
 double Random::unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(generator()); }
+
+int PresentationRandom::next() { return std::uniform_int_distribution<int>(0, Random::kMax)(presentation()); }
+
+double PresentationRandom::unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(presentation()); }
 
 }  // namespace engine

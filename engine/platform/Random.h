@@ -1,4 +1,7 @@
-// The one random source behind the game's rand()/srand() use, seedable so runs and tests repeat.
+// The game's random sources, seedable so runs and tests repeat: Random, behind the rules' use of
+// rand()/srand() (shuffles, placements), and PresentationRandom, behind what is only shown (shakes,
+// number spreads, sound variants, shimmers, zoom backgrounds, emote drift), so that nothing a viewer
+// sees or does moves the rules' stream. Seeding Random seeds both.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +23,14 @@ public:
     static int next();
     // Uniform in [low, high]; returns low when high < low.
     static int range(int low, int high);
+    // Uniform in [0, 1).
+    static double unit();
+};
+
+class PresentationRandom {
+public:
+    // Uniform in [0, Random::kMax].
+    static int next();
     // Uniform in [0, 1).
     static double unit();
 };

@@ -8,6 +8,7 @@
 #include "Classes/GameScene/VarnGame.h"
 #include "Classes/GameScene/VarnGameTags.h"
 #include "Classes/GameScene/VarnGameTutorial.h"
+#include "Classes/GameScene/VarnStatisticValue.h"
 #include "Classes/GameScene/VarnStatistics.h"
 #include "data/VarnCardData.h"
 #include "data/VarnGameSetting.h"
@@ -111,6 +112,31 @@ TEST_F(BattleModesTest, TheComputerPlacesForAPlayerWhoseTacticsTimeRunsOut) {
     EXPECT_TRUE(logContains(kPlayerPlaced));
     EXPECT_TRUE(playerHasCardOnTable());
     EXPECT_EQ(game->getStatistics()->getGamePhase(), VarnStatistics::kPhaseAction);
+}
+
+// The planner weighs the side's points, the put rules the points left: with no points to plan with
+// it chooses nothing, though a card still fits. The computer then places the first card that fits
+// rather than pressing Begin, which waits for one, for ever.
+TEST_F(BattleModesTest, TheComputerPlacesACardThatFitsWhenThePlannerChoosesNone) {
+    VarnGame* game = openDuel();
+    ASSERT_NE(game, nullptr);
+    game->getStatistics()->getPlaeyrCPH(VarnStatistics::kCommandPoints1)->setValue(0);
+    ASSERT_GE(game->getStatistics()->getCommandPoints1Limit(), 1);
+    ASSERT_TRUE(game->setComputerPlays(1));
+    ASSERT_TRUE(runUntil([&] { return logContains(kPhaseAtRest); }, 20));
+    EXPECT_TRUE(logContains(kPlayerPlaced));
+    EXPECT_TRUE(playerHasCardOnTable());
+}
+
+TEST_F(BattleModesTest, OnlyASideNoRemotePlayerHoldsIsHandedToTheComputer) {
+    VarnGame* game = openDuel();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->setComputerPlays(2));
+    EXPECT_FALSE(setting().isPlayerBot());
+    EXPECT_FALSE(game->setComputerPlays(3));
+    EXPECT_TRUE(game->setComputerPlays(1));
+    EXPECT_TRUE(setting().isPlayerBot());
+    EXPECT_TRUE(widget(kTagPanelMenu, "ImageViewPlayerBotEnable")->isVisible());
 }
 
 // ----- the bot button -----

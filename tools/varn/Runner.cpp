@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "Classes/GameScene/VarnGame.h"
 #include "engine/application/Application.h"
 #include "engine/application/DisplayLink.h"
 #include "engine/application/TouchInput.h"
@@ -64,6 +65,7 @@ const Runner::Handler Runner::kHandlers[] = {
     {CommandKind::ExpectLog, &Runner::expectLog},
     {CommandKind::ExpectDb, &Runner::expectDb},
     {CommandKind::ExecDb, &Runner::execDb},
+    {CommandKind::ComputerPlays, &Runner::computerPlays},
     {CommandKind::Screenshot, &Runner::screenshot},
     {CommandKind::Quit, &Runner::quit},
 };
@@ -152,6 +154,7 @@ void Runner::tick() {
     if (engine::DisplayLink::tick()) ++frames_;
     ++ticks_;
     const bool sceneChanged = noteScene();
+    handOverSides();
     tellObserver();
     tellViews(sceneChanged);
     if (realtime_) {
@@ -209,6 +212,24 @@ bool Runner::noteScene() {
     scenes_.push_back(lastTag_);
     sceneUntold_ = true;
     return true;
+}
+
+void Runner::handOverSides() {
+    engine::Scene* scene = runningScene();
+    auto* battle = scene ? dynamic_cast<VarnGame*>(scene->getChildByTag(VarnGame::kLayerTag)) : nullptr;
+    // Each battle is a scene entered of its own; it is handed the sides once.
+    if (!battle || handedAt_ == scenes_.size()) return;
+    handedAt_ = scenes_.size();
+    for (int side = 1; side <= 2; ++side)
+        if (computerSides_[side]) battle->setComputerPlays(side);
+}
+
+std::optional<std::string> Runner::computerPlays(const Command& command) {
+    computerSides_[command.tag] = true;
+    // A battle already under way takes the side at once.
+    handedAt_ = 0;
+    handOverSides();
+    return std::nullopt;
 }
 
 bool Runner::ended() const { return viewClosed_ || engine::Director::getInstance()->isEnded(); }

@@ -117,8 +117,11 @@ private:
     std::optional<std::string> expectLog(const Command& command);
     std::optional<std::string> expectDb(const Command& command);
     std::optional<std::string> execDb(const Command& command);
+    std::optional<std::string> computerPlays(const Command& command);
     std::optional<std::string> screenshot(const Command& command);
     std::optional<std::string> quit(const Command& command);
+    // Hands the sides the script gave the computer to a battle that has not had them yet.
+    void handOverSides();
 
     engine::Application& app_;
     std::string scriptName_;
@@ -136,6 +139,9 @@ private:
     const engine::Scene* lastScene_ = nullptr;
     int lastTag_ = 0;
     std::vector<int> scenes_;
+    // Sides the computer plays, and the count of scenes entered when they were last handed over.
+    bool computerSides_[3] = {false, false, false};
+    size_t handedAt_ = 0;
     std::chrono::steady_clock::time_point start_;
 };
 

@@ -181,6 +181,15 @@ bool parseTap(Args& args) {
 
 bool parseDrag(Args& args) { return parsePoints(args, 4); }
 
+bool parseComputerPlays(Args& args) {
+    if (args.tokens.size() != 1) return args.fail("needs one side, 1 or 2");
+    auto side = toInt(args.tokens[0]);
+    if (!side || (*side != 1 && *side != 2))
+        return args.fail("needs side 1 or 2, not \"" + args.tokens[0].text + "\"");
+    args.command.tag = *side;
+    return true;
+}
+
 // A picture's name becomes part of a file name: nothing that could leave the directory or hide.
 bool isPictureName(const std::string& name) {
     if (name.empty() || name.front() == '.') return false;
@@ -216,11 +225,12 @@ constexpr std::array kRules = {
     Rule{"expect-log", CommandKind::ExpectLog, parseExpectLog},
     Rule{"expect-db", CommandKind::ExpectDb, parseExpectDb},
     Rule{"exec-db", CommandKind::ExecDb, parseExecDb},
+    Rule{"computer-plays", CommandKind::ComputerPlays, parseComputerPlays},
     Rule{"screenshot", CommandKind::Screenshot, parseScreenshot},
     Rule{"quit", CommandKind::Quit, parseNothing},
 };
 
-constexpr std::array<std::pair<CommandKind, std::string_view>, 13> kNames = {{
+constexpr std::array<std::pair<CommandKind, std::string_view>, 14> kNames = {{
     {CommandKind::Wait, "wait"},
     {CommandKind::UntilScene, "until-scene"},
     {CommandKind::UntilLog, "until-log"},
@@ -232,6 +242,7 @@ constexpr std::array<std::pair<CommandKind, std::string_view>, 13> kNames = {{
     {CommandKind::ExpectLog, "expect-log"},
     {CommandKind::ExpectDb, "expect-db"},
     {CommandKind::ExecDb, "exec-db"},
+    {CommandKind::ComputerPlays, "computer-plays"},
     {CommandKind::Screenshot, "screenshot"},
     {CommandKind::Quit, "quit"},
 }};

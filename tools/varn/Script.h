@@ -5,6 +5,7 @@
 //   tap NAME | tap X Y           drag X1 Y1 X2 Y2               expect-log TEXT
 //   background                   foreground                     quit
 //   expect-db "QUERY" TEXT        exec-db "STATEMENT"             screenshot NAME
+//   computer-plays SIDE
 //
 // '#' at the start of a line or after a blank starts a comment. TEXT is the rest of the line; in
 // double quotes it may hold '#' and be followed by a timeout; unquoted, a trailing number is the
@@ -13,6 +14,8 @@
 // quoted statement on it, to put the player into a state a flow starts from. screenshot writes a
 // picture of the screen named NAME (letters, digits, '-', '_' and '.', no path) when the run writes
 // pictures (--screenshots).
+// computer-plays hands side 1 or 2 to the computer in this battle and every later one, whatever
+// the game type.
 //
 // tap NAME touches the centre of the first node so named that a finger could touch there, and fails
 // the script, saying why, when none could: hidden, disabled, off the screen, or under something else
@@ -45,6 +48,7 @@ enum class CommandKind {
     ExpectLog,
     ExpectDb,
     ExecDb,
+    ComputerPlays,
     Screenshot,
     Quit,
 };

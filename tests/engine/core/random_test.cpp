@@ -35,4 +35,26 @@ TEST(RandomTest, AFixedSeedOutlivesTheGamesReseedingFromTheClock) {
     engine::resetPlatform();
 }
 
+// What is only shown draws from its own stream: however many it takes, the rules' draws stay the
+// same, and a seed repeats both.
+TEST(RandomTest, ThePresentationsDrawsLeaveTheRulesStreamAlone) {
+    engine::Random::seed(7);
+    const std::vector<int> alone = draws();
+    engine::Random::seed(7);
+    std::vector<int> mixed;
+    std::vector<int> shown;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < i + 1; ++j) shown.push_back(engine::PresentationRandom::next());
+        mixed.push_back(engine::Random::next());
+    }
+    EXPECT_EQ(mixed, alone);
+    engine::Random::seed(7);
+    std::vector<int> again;
+    for (size_t i = 0; i < shown.size(); ++i) again.push_back(engine::PresentationRandom::next());
+    EXPECT_EQ(again, shown);
+    // Seeded together, the two streams still differ.
+    EXPECT_NE(std::vector<int>(shown.begin(), shown.begin() + 4), alone);
+    engine::resetPlatform();
+}
+
 }  // namespace

@@ -18,7 +18,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/sdl/SdlLibrary.h"
 #include "engine/sdl/SdlOffscreen.h"
-#include "tests/support/EngineTest.h"
+#include "tests/engine/media/MediaTest.h"
 #include "tests/support/TempDir.h"
 
 namespace varn::test {
@@ -34,19 +34,12 @@ uint32_t rgba(const Color3B& c) {
     return (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | 0xff;
 }
 
-class DrawTest : public EngineTest {
+class DrawTest : public MediaTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::purgeMediaCaches();
+        MediaTest::SetUp();
         ASSERT_FALSE(sdl_.fault()) << *sdl_.fault();
-        scene_ = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene_);
-        stepFrames(1);
-    }
-    void TearDown() override {
-        engine::purgeMediaCaches();
-        EngineTest::TearDown();
+        scene_ = scene();
     }
 
     // The scene drawn at the design size; the pixel at a design point (x right, y up).

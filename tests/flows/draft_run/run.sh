@@ -1,8 +1,10 @@
 # A draft run on two devices against one local services server. Each device, in the draft against
 # the computer, pays for a draft and picks its 30 cards by itself; in the draft lobby one hosts a
-# game and the other joins it, and both reach the battle of the same game. The host gives that
-# battle up (a life lost) and is back in the draft lobby, then gives up the run there: the prize of
-# its row is stored, the wins go back to zero and the draft deck is emptied.
+# game and the other joins it, and the computer plays each device's side of that battle to its end.
+# On these seeds the host wins (a win counted, its lives kept) and the joiner loses (a life lost);
+# both are back in the draft lobby and give up their runs there: the prize of each one's row (one
+# win: a booster and 10 credits; none: the booster) is stored, the wins go back to zero and the
+# draft deck is emptied.
 # Usage: run.sh VARN VARN-SERVICES GAME-CONFIG RESOURCES WORK
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../services.sh
@@ -20,4 +22,7 @@ hosted=$(sed -n 's/.*VarnDraftChallenge: battle of game \([0-9]*\) as host.*/\1/
 joined=$(sed -n 's/.*VarnDraftChallenge: battle of game \([0-9]*\) as joiner.*/\1/p' "$WORK/joiner.log")
 [ -n "$hosted" ] || fail "the host reached no draft battle"
 [ "$hosted" = "$joined" ] || fail "the host's game $hosted is not the joiner's game $joined"
-echo "both devices reached the draft battle of game $hosted; the host's run ended with its prize stored"
+result() { sed -n 's/.*VarnGame: game over, \(win\|lose\)$/\1/p' "$1" | head -1; }
+[ "$(result "$WORK/host.log")/$(result "$WORK/joiner.log")" = "win/lose" ] ||
+    fail "the host did not win the draft battle and the joiner lose it"
+echo "both devices played the draft battle of game $hosted to its end; both runs ended with their prizes stored"

@@ -44,6 +44,9 @@ const GoodCase kGood[] = {
      "open database failed,  number1", 0, 0, 0, 0},
     {"expect-log hash inside a word", "expect-log card#3", CommandKind::ExpectLog, 0, 0, "card#3", 0, 0, 0,
      0},
+    {"computer-plays", "computer-plays 1", CommandKind::ComputerPlays, 0, 1, "", 0, 0, 0, 0},
+    {"computer-plays side 2", "computer-plays 2 # the opponent", CommandKind::ComputerPlays, 0, 2, "", 0, 0,
+     0, 0},
     {"quit", "quit\r", CommandKind::Quit, 0, 0, "", 0, 0, 0, 0},
 };
 
@@ -140,6 +143,9 @@ const BadCase kBad[] = {
     {"drag nan", "drag 1 2 3 nan", "bad coordinate"},
     {"background argument", "background now", "background takes no arguments"},
     {"quit argument", "quit 0", "quit takes no arguments"},
+    {"computer-plays without side", "computer-plays", "computer-plays needs one side"},
+    {"computer-plays no side", "computer-plays 3", "needs side 1 or 2, not \"3\""},
+    {"computer-plays two sides", "computer-plays 1 2", "computer-plays needs one side"},
 };
 
 TEST(ScriptParser, NamesTheFaultOfABadLine) {

@@ -1,23 +1,23 @@
 // The score of one target for one acting card, and of a neighbour that a splash would reach. Every
 // value is read from the cards' own records, through the accessors that see the auras in force.
+#include "Classes/BattleCore/BattleFireScores.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "Classes/GameScene/VarnCard.h"
-#include "Classes/GameScene/VarnGameIntellectFire.h"
-#include "Classes/GameScene/VarnGameLogic.h"
-#include "Classes/GameScene/VarnSortInfo.h"
-#include "Classes/GameScene/VarnStatistics.h"
+#include "Classes/BattleCore/BattleTargetRules.h"
 #include "data/VarnCampaignSetting.h"
 #include "data/VarnCardData.h"
 #include "engine/platform/Log.h"
+
+namespace battle {
 
 namespace {
 
 using Value = int (VarnCardData::*)() const;
 using Flag = bool (VarnCardData::*)() const;
-using W = VarnGameIntellectFire;
+using W = BattleFireScores;
 
 // Against a force shield an attack of 1 is worth a penalty, one of 2 the weight once, a stronger one
 // the weight per point of the hit.
@@ -77,18 +77,60 @@ constexpr AllyRaise kAllyRaises[] = {
 
 }  // namespace
 
-float VarnGameIntellectFire::_getSaveDestroyBonus(const VarnCard* actor, const VarnCard* target) const {
-    if (!m_campaignSetting) return 0;
-    return m_campaignSetting->isCardInListForSaveDestroy(actor->getCardData()->isTypeEnemy(),
-                                                         target->getCardData()->getName())
+namespace {
+
+// The weight file's keys, in the order of BattleFireScores::Weight.
+constexpr const char* kWeightKeys[BattleFireScores::kWeightCount] = {
+    "WorthDamage",
+    "WorthHeal",
+    "WorthKill",
+    "WorthInitiative",
+    "WorthActive",
+    "WorthWithAura",
+    "WorthForceShield",
+    "WorthInvincible",
+    "WorthChangeForceShield",
+    "WorthAttackChangeForceShield",
+    "WorthAttackWounded",
+    "WorthAttackAttacker",
+    "WorthStealthGive",
+    "WorthStunMadeMove",
+    "WorthAttackSelf",
+    "WorthChangeFixedAttack",
+    "WorthAttackDeckSaveOnTable",
+    "WorthDiffAttackHealth",
+    "WorthChangeAttack",
+    "WorthChangeHealth",
+    "WorthChangeBloodthirst",
+    "WorthChangeCounterAttack",
+    "WorthChangeFlying",
+    "WorthAttackTarget",
+    "WorthHealthTarget",
+};
+
+std::string_view keyName(size_t i) { return kWeightKeys[i]; }
+
+}  // namespace
+
+bool BattleFireScores::setSetting(std::string_view key, double value) {
+    return varn_intellect::setSetting(middles_, weights_, keyName, key, value);
+}
+
+float BattleFireScores::getSettingValue(std::string_view key) const {
+    return varn_intellect::getSetting(middles_, weights_, keyName, key);
+}
+
+float BattleFireScores::_getSaveDestroyBonus(const VarnCardData& actor, const VarnCardData& target) const {
+    if (!campaignSetting_) return 0;
+    return campaignSetting_->isCardInListForSaveDestroy(actor.isTypeEnemy(), target.getName())
                ? _weight(kWorthAttackDeckSaveOnTable)
                : 0;
 }
 
-float VarnGameIntellectFire::_getForceShieldTerm(const VarnCard* actor, const VarnCard* target,
-                                                 int hit) const {
-    if (target->getCardData()->getTypeForceShield() == 0) return 0;
-    switch (actor->getCardData()->getAttack()) {
+float BattleFireScores::_getForceShieldTerm(const VarnCardData& actor, const VarnCardData& target,
+                                            int hit) const {
+    if (target.getTypeForceShield() == 0) return 0;
+    switch (actor.getAttack()) {
         case kHitShieldTakes:
             return kShieldTakesFactor * _weight(kWorthForceShield);
         case kHitShieldBreaks:
@@ -98,22 +140,21 @@ float VarnGameIntellectFire::_getForceShieldTerm(const VarnCard* actor, const Va
     }
 }
 
-float VarnGameIntellectFire::_getChangeForceShieldTerm(const VarnCard* target) const {
-    const float change = static_cast<float>(target->getCardData()->getChangeForceShieldForever());
+float BattleFireScores::_getChangeForceShieldTerm(const VarnCardData& target) const {
+    const float change = static_cast<float>(target.getChangeForceShieldForever());
     const float weight = _weight(kWorthAttackChangeForceShield);
     return change > 0 ? weight * change : (weight * kNegativeShieldChangeFactor) * change;
 }
 
-float VarnGameIntellectFire::_getSumAllParameters(const VarnCard* actorNode,
-                                                  const VarnCard* targetNode) const {
-    const VarnCardData& a = *actorNode->getCardData();
-    const VarnCardData& t = *targetNode->getCardData();
+float BattleFireScores::getSumAllParameters(const FireCard& actorNode, const FireCard& targetNode) const {
+    const VarnCardData& a = *actorNode.record;
+    const VarnCardData& t = *targetNode.record;
     const int attack = a.getAttack();
     const bool wounded = missing(t) != 0;
     const bool targetMoved = t.isCardMadeMove();
 
     // 1-3: initiative, damage, heal, kill, activity, aura.
-    float s = _weight(kWorthInitiative) * static_cast<float>(t.getInitiative() - m_middles.initiative);
+    float s = _weight(kWorthInitiative) * static_cast<float>(t.getInitiative() - middles_.initiative);
     int damage = attack + a.getTypeMultiAttack() * attack;
     if (t.isTypeHeavy()) damage += a.getTypeAntiHeavy();
     int kill = 0;
@@ -128,26 +169,26 @@ float VarnGameIntellectFire::_getSumAllParameters(const VarnCard* actorNode,
     s += _weight(kWorthActive) * flag(!targetMoved);
     s += _weight(kWorthWithAura) * flag(t.isAuraPresent());
     // 4-7: shields and invincibility.
-    s += _getForceShieldTerm(actorNode, targetNode, attack);
+    s += _getForceShieldTerm(a, t, attack);
     s += _weight(kWorthInvincible) * flag(t.isTypeInvincible());
     if (t.isTypeHeavy()) s += _weight(kWorthAttackTarget) * static_cast<float>(a.getTypeAntiHeavy());
     if (a.getChangeForceShieldForever() != 0)
         s += t.getTypeForceShield() != 0
                  ? _weight(kWorthChangeForceShield) / static_cast<float>(t.getTypeForceShield())
                  : _weight(kWorthChangeForceShield) * kChangeShieldWithoutShield;
-    s += _getChangeForceShieldTerm(targetNode);
+    s += _getChangeForceShieldTerm(t);
     // 8-14: stealth, wounds, stun, self, destroy, fixed attack, mission lists, closeness of the hit.
     if (anyNonZero(a, {&VarnCardData::getChangeStealth, &VarnCardData::getChangeStealthForever}))
         s += (t.isTypeStealth() ? -kStealthFactor : kStealthFactor) * _weight(kWorthStealthGive);
     if (wounded && attack != 0) s += _weight(kWorthAttackWounded);
     if (t.getAttack() != 0 && attack != 0) s += _weight(kWorthAttackAttacker);
     if (a.isTypeStun()) s += _weight(kWorthStunMadeMove) * flag(targetMoved);
-    if (targetNode == actorNode) s += _weight(kWorthAttackSelf);
+    if (targetNode.identity == actorNode.identity) s += _weight(kWorthAttackSelf);
     if (wounded && a.isTypeDestroy()) s += _weight(kWorthHealthTarget) * static_cast<float>(t.getHealth());
     if (anyNonZero(a, {&VarnCardData::getChangeAttack, &VarnCardData::getChangeAttackForever}) &&
         t.isTypeFixedAttack())
         s += _weight(kWorthChangeFixedAttack);
-    s += _getSaveDestroyBonus(actorNode, targetNode);
+    s += _getSaveDestroyBonus(a, t);
     s += _weight(kWorthDiffAttackHealth) /
          (static_cast<float>(std::abs(attack - t.getHealth()) + 1) * kDiffFactor);
     // 15: a card without attack is worth nothing where only its attack would count.
@@ -158,28 +199,20 @@ float VarnGameIntellectFire::_getSumAllParameters(const VarnCard* actorNode,
     }
     // 16: the neighbours a splash reaches.
     if (a.getTypeSplashDamage() != 0) {
-        float neighbours = 0;
-        if (m_statistics) {
-            VarnSortInfo* board = m_statistics->getSortInfo();
-            auto* target = const_cast<VarnCard*>(targetNode);
-            neighbours = _getSumAllAdjacentParameters(
-                             actorNode, dynamic_cast<VarnCard*>(board->getCardLeftAtCardInArea(target))) +
-                         _getSumAllAdjacentParameters(
-                             actorNode, dynamic_cast<VarnCard*>(board->getCardRightAtCardInArea(target)));
-        }
+        const float neighbours = getSumAllAdjacentParameters(a, targetNode.left) +
+                                 getSumAllAdjacentParameters(a, targetNode.right);
         if (a.isTypeAttackNullDamage() && attack == 0 && !(neighbours > 0))
             s = 0;
         else
             s += neighbours;
     }
     // 17: what the card does for a card of its own side.
-    if (VarnGameLogic::isCardSameType(actorNode, targetNode)) s = _getSameSideTerms(actorNode, targetNode, s);
+    if (BattleTargetRules::isCardSameType(a, t)) s = _getSameSideTerms(a, t, s);
     // 18-20: abilities given or taken, command taken, multiple attacks taken from a card.
-    s += _getGivenAbilityTerms(actorNode, targetNode);
+    s += _getGivenAbilityTerms(a, t);
     if (anyNonZero(a, {&VarnCardData::getChangeCommander, &VarnCardData::getChangeCommanderForever}) ||
         a.isTypeAbduct())
-        s += ((_weight(kWorthAttackTarget) + _weight(kWorthHealthTarget)) * 0.5f) *
-             _getCommanderTerm(targetNode);
+        s += ((_weight(kWorthAttackTarget) + _weight(kWorthHealthTarget)) * 0.5f) * _getCommanderTerm(t);
     if (attack == 0 && t.getTypeMultiAttack() != 0 &&
         anyBelow(a, {&VarnCardData::getChangeMultiAttack, &VarnCardData::getChangeMultiAttackForever}))
         s = 0;
@@ -188,10 +221,7 @@ float VarnGameIntellectFire::_getSumAllParameters(const VarnCard* actorNode,
     return s;
 }
 
-float VarnGameIntellectFire::_getSameSideTerms(const VarnCard* actorNode, const VarnCard* targetNode,
-                                               float s) const {
-    const VarnCardData& a = *actorNode->getCardData();
-    const VarnCardData& t = *targetNode->getCardData();
+float BattleFireScores::_getSameSideTerms(const VarnCardData& a, const VarnCardData& t, float s) const {
     const float bothTargetWeights = _weight(kWorthHealthTarget) + _weight(kWorthAttackTarget);
     for (const AllyRaise& raise : kAllyRaises)
         if (const int v = (a.*raise.value)(); v > 0) s += _weight(raise.weight) * static_cast<float>(v);
@@ -206,10 +236,10 @@ float VarnGameIntellectFire::_getSameSideTerms(const VarnCard* actorNode, const 
         s = v > 0 ? s + _weight(kWorthHealthTarget) * static_cast<float>(v) : 0;
     }
     if (missing(t) != 0) {
-        if (const int v = m_middles.health - t.getHealth(); a.isTypeTransformCard() && v > 0)
+        if (const int v = middles_.health - t.getHealth(); a.isTypeTransformCard() && v > 0)
             s += _weight(kWorthHealthTarget) * static_cast<float>(v);
         if (a.isTypeRenewal()) {
-            const int v = missing(t) - m_middles.health / 2;
+            const int v = missing(t) - middles_.health / 2;
             s = v > 0 ? s + _weight(kWorthHealthTarget) * static_cast<float>(v) : 0;
         }
     }
@@ -218,7 +248,7 @@ float VarnGameIntellectFire::_getSameSideTerms(const VarnCard* actorNode, const 
         s += bothTargetWeights * static_cast<float>(t.getHealth() + t.getAttack());
     if (anyAbove(a, {&VarnCardData::getChangeHealth, &VarnCardData::getChangeHealthER,
                      &VarnCardData::getChangeHealthForever})) {
-        const int per = t.getAttack() > 0 ? t.getAttack() : m_middles.attack;
+        const int per = t.getAttack() > 0 ? t.getAttack() : middles_.attack;
         s += bothTargetWeights * static_cast<float>(per == 0 ? 0 : t.getHealth() / per);
     }
     if (t.getAttack() > 0 &&
@@ -230,10 +260,7 @@ float VarnGameIntellectFire::_getSameSideTerms(const VarnCard* actorNode, const 
     return s;
 }
 
-float VarnGameIntellectFire::_getGivenAbilityTerms(const VarnCard* actorNode,
-                                                   const VarnCard* targetNode) const {
-    const VarnCardData& a = *actorNode->getCardData();
-    const VarnCardData& t = *targetNode->getCardData();
+float BattleFireScores::_getGivenAbilityTerms(const VarnCardData& a, const VarnCardData& t) const {
     float s = 0;
     for (const GivenAbility& given : kGivenAbilities) {
         const int change = (a.*given.change)();
@@ -249,8 +276,7 @@ float VarnGameIntellectFire::_getGivenAbilityTerms(const VarnCard* actorNode,
 // How much taking command of the card is worth: greatest for strong cards whose health and attack
 // are in balance. A card at 0 health (only a reviver's target) is worth nothing to command, and
 // is never divided by.
-float VarnGameIntellectFire::_getCommanderTerm(const VarnCard* targetNode) const {
-    const VarnCardData& t = *targetNode->getCardData();
+float BattleFireScores::_getCommanderTerm(const VarnCardData& t) const {
     if (t.getHealth() <= 0) return 0;
     const float h = static_cast<float>(t.getHealth());
     const float a = static_cast<float>(t.getAttack());
@@ -267,14 +293,13 @@ float VarnGameIntellectFire::_getCommanderTerm(const VarnCard* targetNode) const
     return std::pow(m4 / eRoot + m4 / e, 0.25f);
 }
 
-float VarnGameIntellectFire::_getSumAllAdjacentParameters(const VarnCard* actorNode,
-                                                          const VarnCard* neighbourNode) const {
-    if (!neighbourNode) return 0;
-    const VarnCardData& a = *actorNode->getCardData();
-    const VarnCardData& n = *neighbourNode->getCardData();
+float BattleFireScores::getSumAllAdjacentParameters(const VarnCardData& a,
+                                                    const VarnCardData* neighbour) const {
+    if (!neighbour) return 0;
+    const VarnCardData& n = *neighbour;
     if (n.getHealth() == 0 || n.isTypeInvincible()) return 0;
     const int splash = a.getTypeSplashDamage();
-    float s = _weight(kWorthInitiative) * static_cast<float>(n.getInitiative() - m_middles.initiative);
+    float s = _weight(kWorthInitiative) * static_cast<float>(n.getInitiative() - middles_.initiative);
     int damage = splash;
     int kill = 0;
     if (damage >= n.getHealth()) {
@@ -286,13 +311,15 @@ float VarnGameIntellectFire::_getSumAllAdjacentParameters(const VarnCard* actorN
     s += _weight(kWorthInitiative) * static_cast<float>(n.getInitiative());
     s += _weight(kWorthActive) * flag(!n.isCardMadeMove());
     s += _weight(kWorthWithAura) * flag(n.isAuraPresent());
-    s += _getForceShieldTerm(actorNode, neighbourNode, splash);
-    s += _getChangeForceShieldTerm(neighbourNode);
+    s += _getForceShieldTerm(a, n, splash);
+    s += _getChangeForceShieldTerm(n);
     if (missing(n) != 0 && splash != 0) s += _weight(kWorthAttackWounded);
     if (n.getAttack() != 0 && splash != 0) s += _weight(kWorthAttackAttacker);
-    s += _getSaveDestroyBonus(actorNode, neighbourNode);
+    s += _getSaveDestroyBonus(a, n);
     return (_weight(kWorthDiffAttackHealth) /
                 (static_cast<float>(std::abs(splash - n.getHealth()) + 1) * kDiffFactor) +
             s) /
            kNeighbourShare;
 }
+
+}  // namespace battle

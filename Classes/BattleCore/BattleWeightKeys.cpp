@@ -1,12 +1,50 @@
-#include "Classes/GameScene/VarnGameIntellectWeights.h"
+#include "Classes/BattleCore/BattleWeightKeys.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 
 #include "data/VarnCardData.h"
 
 namespace varn_intellect {
-namespace {}  // namespace
+namespace {
+
+constexpr std::string_view kMiddleInitiative = "MiddleInitiative";
+constexpr std::string_view kMiddleAttack = "MiddleAttack";
+constexpr std::string_view kMiddleHealth = "MiddleHealth";
+
+// A number past what the field holds is pinned to its limit rather than converted out of range.
+int toMiddle(double value) {
+    return static_cast<int>(
+        std::clamp(std::trunc(value), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+}  // namespace
+
+bool Middles::set(std::string_view key, double value) {
+    int* field = key == kMiddleInitiative ? &initiative
+                 : key == kMiddleAttack   ? &attack
+                 : key == kMiddleHealth   ? &health
+                                          : nullptr;
+    if (!field) return false;
+    *field = toMiddle(value);
+    return true;
+}
+
+std::optional<int> Middles::get(std::string_view key) const {
+    if (key == kMiddleInitiative) return initiative;
+    if (key == kMiddleAttack) return attack;
+    if (key == kMiddleHealth) return health;
+    return std::nullopt;
+}
+
+float toWeight(double value) {
+    return static_cast<float>(std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+}
 
 // clang-format off
-const std::array<WeightKey, VarnGameIntellect::kWeightCount> kWeightKeys = {{
+const std::array<WeightKey, kPlannerWeightCount> kWeightKeys = {{
     {"WorthInitiative", [](const VarnCardData& c) { return c.getInitiative(); }, Middle::kInitiative, false},
     {"WorthCommandPoints", [](const VarnCardData& c) { return c.getCommandPoints(); }, Middle::kNone, false},
     {"WorthVictoryPoints", [](const VarnCardData& c) { return c.getVictoryPoints(); }, Middle::kNone, false},
