@@ -27,8 +27,25 @@ void VarnSubtitles::_startLine(size_t index) {
     if (index < m_dialogueList.size()) m_textBuffer.reserve(m_dialogueList[index].text.size());
 }
 
+// A line shown whole waits for the next one, which starts its own clock: nothing to count meanwhile.
 bool VarnSubtitles::isIdleCall(engine::SEL_SCHEDULE selector) const {
-    return !selector && (!m_running || m_dialogueList.empty() || m_currentIndex >= m_dialogueList.size());
+    return !selector && (!m_running || m_currentIndex >= m_dialogueList.size() ||
+                         m_shownBytes >= m_dialogueList[m_currentIndex].text.size());
+}
+
+long VarnSubtitles::quietUpdates(float dt, long limit) const {
+    if (isIdleCall(nullptr)) return limit;
+    float elapsed = m_elapsed;
+    for (long call = 0; call < limit; ++call) {
+        elapsed += dt;
+        if (!(elapsed < m_interval)) return call;
+    }
+    return limit;
+}
+
+void VarnSubtitles::skipUpdates(float dt, long calls) {
+    if (isIdleCall(nullptr)) return;
+    for (long call = 0; call < calls; ++call) m_elapsed += dt;
 }
 
 void VarnSubtitles::update(float dt) {
@@ -36,7 +53,6 @@ void VarnSubtitles::update(float dt) {
     m_elapsed += dt;
     if (m_elapsed < m_interval) return;
     const std::string& text = m_dialogueList[m_currentIndex].text;
-    if (m_shownBytes >= text.size()) return;
     m_shownBytes += copyUtf8Word(m_textBuffer, std::string_view(text).substr(m_shownBytes));
     m_elapsed = 0;
     bool finished = m_shownBytes >= text.size();

@@ -27,8 +27,11 @@ public:
     // Restarts at the first line; running flag, interval and callbacks stay as they are.
     void setDialogueList(const std::vector<DialogueData>& lines);
     void update(float dt) override;
-    // Nothing to type while no line runs.
+    // Nothing to type while no line runs or its line is shown whole.
     bool isIdleCall(engine::SEL_SCHEDULE selector) const override;
+    // Between two characters an update only counts the time: those frames are skipped.
+    long quietUpdates(float dt, long limit) const override;
+    void skipUpdates(float dt, long calls) override;
     void showWholeDialogue();
     bool nextDialogue();
     bool jumpToDialogue(int index);

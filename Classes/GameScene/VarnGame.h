@@ -652,6 +652,9 @@ private:
     // ----- frame update (VarnGameUpdate*.cpp) and turn timer (VarnGameTimer*.cpp) -----
     // The widgets the frame update and _getWidget find by name, found once.
     mutable engine::ui::WidgetCache widgets_;
+    // "Panel_Zoom" of the zoom layer, which every frame asks for: held, not sought by name.
+    engine::ui::Widget* _getZoomPanel() const;
+    mutable engine::RefPtr<engine::ui::Widget> zoomPanel_;
     // updateGame's steps, in their order within a frame.
     void _updateFireMotion();
     void _updateCardPut();

@@ -20,8 +20,17 @@ void VarnGame::updateGame(float) {
     _updateCardPut();
     _updateZoom();
     _updateAfterAction();
-    engine::Node* zoom = _getLayerByNodeTag(kTagZoom);
-    if (!zoom || !widgets_.seek(zoom, "Panel_Zoom")) engine::log("mega error !!!!");
+    if (!_getZoomPanel()) engine::log("mega error !!!!");
+}
+
+engine::ui::Widget* VarnGame::_getZoomPanel() const {
+    engine::Node* layer = _getLayerByNodeTag(kTagZoom);
+    if (!layer) return nullptr;
+    // Held while it stays where it was found; sought again (by name) once it is not.
+    for (const engine::Node* at = zoomPanel_.get(); at; at = at->getParent())
+        if (at == layer) return zoomPanel_.get();
+    zoomPanel_ = widgets_.seek(layer, "Panel_Zoom");
+    return zoomPanel_.get();
 }
 
 // The waits for the cards to come to rest do nothing while one moves. The frame update: every step
@@ -42,7 +51,7 @@ bool VarnGame::isIdleCall(engine::SEL_SCHEDULE selector) const {
     if ((release.x != 0 && release.y != 0) || state.getCardPutArea() != 0) return false;
     if (isEmotionTouch_ || (isCardAffected_ && !_isPlayFireOrExplosionEffect())) return false;
     engine::Node* zoom = _getRoot() ? _getRoot()->getChildByTag(kTagZoom) : nullptr;
-    if (!zoom || !widgets_.seek(_getLayerByNodeTag(kTagZoom), "Panel_Zoom")) return false;
+    if (!zoom || !_getZoomPanel()) return false;
     engine::Node* zoomed = state.getZoomCardId();
     if (!zoomed) return !zoom->isVisible();
     return zoom->isVisible() && _isCardInPlay(zoomed) && dynamic_cast<VarnCard*>(zoomed);

@@ -59,8 +59,7 @@ engine::Node* VarnGame::_getZoomCard() {
 
 void VarnGame::_updateZoom() {
     engine::Node* zoom = _getRoot()->getChildByTag(kTagZoom);
-    engine::Node* layer = _getLayerByNodeTag(kTagZoom);
-    engine::ui::Widget* panel = widgets_.seek(layer, "Panel_Zoom");
+    engine::ui::Widget* panel = _getZoomPanel();
     if (!zoom || !panel) return;
     engine::Node* card = _getZoomCard();
     // An opening or closing under way is not started again on the frames it lasts.

@@ -112,17 +112,22 @@ VarnGame* runningBattle() {
     return scene ? dynamic_cast<VarnGame*>(scene->getChildByTag(VarnGame::kLayerTag)) : nullptr;
 }
 
-// The computer's decisions as the battle meets them, each timed on its own.
+// The computer's decisions as the battle meets them, each timed on its own. The battle's clock is
+// paused only around a decision timed, not on every frame: pausing it costs more than a quiet frame.
 class DecisionClock {
 public:
-    void onFrame(VarnGame* battle) {
+    void onFrame(benchmark::State& state, VarnGame* battle) {
         const int phase = battle->getStatistics()->getGamePhase();
         if (phase == VarnStatistics::kPhaseTactics && lastPhase_ != phase && battle->getIntellect())
-            _timePlacements(*battle->getIntellect());
+            _paused(state, [&] { _timePlacements(*battle->getIntellect()); });
         lastPhase_ = phase;
         engine::Node* actor = battle->getCardActive();
-        if (actor && actor != lastActor_ && battle->getIntellectFire())
-            _timeTarget(*battle->getIntellectFire(), battle->getArrayCards(), static_cast<VarnCard*>(actor));
+        if (actor && actor != lastActor_ && battle->getIntellectFire()) {
+            _paused(state, [&] {
+                _timeTarget(*battle->getIntellectFire(), battle->getArrayCards(),
+                            static_cast<VarnCard*>(actor));
+            });
+        }
         lastActor_ = actor;
     }
 
@@ -138,6 +143,13 @@ public:
     }
 
 private:
+    template <typename Work>
+    static void _paused(benchmark::State& state, Work work) {
+        state.PauseTiming();
+        work();
+        state.ResumeTiming();
+    }
+
     template <typename Work>
     void _time(Work work) {
         const auto start = std::chrono::steady_clock::now();
@@ -227,9 +239,7 @@ void BM_ComputerBattle(benchmark::State& state) {
             VarnGame* game = runningBattle();
             if (!game) continue;
             over = game->isGameOver();
-            state.PauseTiming();
-            decisions.onFrame(game);
-            state.ResumeTiming();
+            decisions.onFrame(state, game);
         }
 
         state.PauseTiming();

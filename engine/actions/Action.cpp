@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/FrameSums.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -50,12 +51,7 @@ void ActionInterval::step(float dt) {
 }
 
 long ActionInterval::framesBefore(double boundary, float dt, long limit) const {
-    double elapsed = elapsed_;
-    for (long frame = 0; frame < limit; ++frame) {
-        elapsed += dt;
-        if (elapsed + kActionTimeEpsilon >= boundary) return frame;
-    }
-    return limit;
+    return frame_sums::before(elapsed_, dt, boundary, kActionTimeEpsilon, limit);
 }
 
 long ActionInterval::quietFrames(float dt, long limit) const {
@@ -69,9 +65,7 @@ long ActionInterval::framesBeforeEnd(float dt, long limit) const {
     return std::isinf(duration) ? limit : framesBefore(duration, dt, limit);
 }
 
-void ActionInterval::advanceClock(float dt, long frames) {
-    for (long frame = 0; frame < frames; ++frame) elapsed_ += dt;
-}
+void ActionInterval::advanceClock(float dt, long frames) { elapsed_ = frame_sums::add(elapsed_, dt, frames); }
 
 float ActionInterval::progress() const {
     const double duration = getDuration();

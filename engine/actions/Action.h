@@ -63,8 +63,19 @@ public:
     // nothing elsewhere: then the frames it switches in concern its node alone, and fastForward
     // replays them in place while nothing else steps (and no other action writes what it writes).
     virtual bool isSelfContained() const { return false; }
+    // Whether each of its steps only sets its own target's values, as a self-contained action's
+    // do, though its parts may meet on one property (then its frames are stepped, none skipped).
+    virtual bool isLocal() const { return isSelfContained(); }
+    // Upcoming frames, at most limit, in which each of its steps keeps to its target, nothing
+    // called, started or set elsewhere and nothing ending: a local action's frames before its end,
+    // another's quiet frames (a sequence's also those of local parts before the next other one).
+    virtual long localFrames(float dt, long limit) const {
+        return isLocal() ? framesBeforeEnd(dt, limit) : quietFrames(dt, limit);
+    }
     // The properties of its target it sets (ActionWrites); anything, unless it says.
     virtual unsigned writes() const { return kWritesAnything; }
+    // What it sets in its local frames: a sequence only what its parts up to the next other one do.
+    virtual unsigned localWrites() const { return writes(); }
     // A relative action folds what others change into its own start (the "By" actions): then no
     // other action may set that property in frames it skips.
     virtual bool followsOthers() const { return false; }

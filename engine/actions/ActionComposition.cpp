@@ -50,6 +50,10 @@ bool allSelfContained(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
     return std::all_of(actions.begin(), actions.end(), [](const auto& a) { return a->isSelfContained(); });
 }
 
+bool allLocal(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
+    return std::all_of(actions.begin(), actions.end(), [](const auto& a) { return a->isLocal(); });
+}
+
 // What the actions write together; `disjoint` tells whether no two of them write one property.
 unsigned writesOf(const std::vector<RefPtr<FiniteTimeAction>>& actions, bool& disjoint) {
     unsigned all = kWritesNothing;
@@ -99,6 +103,7 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
         total += action->getDuration();
     }
     selfContained_ = allSelfContained(actions_);
+    local_ = allLocal(actions_);
     bool disjoint = false;  // one part at a time: parts may write the same
     writes_ = writesOf(actions_, disjoint);
     followsOthers_ = anyFollowsOthers(actions_);
@@ -138,6 +143,31 @@ double Sequence::quietSpan(double at) const {
     const FiniteTimeAction* part = actions_[current_].get();
     const double start = starts_[current_];
     return std::min(start + part->getDuration() - at, part->quietSpan(at - start));
+}
+
+long Sequence::localFrames(float dt, long limit) const {
+    if (local_) return framesBeforeEnd(dt, limit);
+    if (isStopped()) return 0;
+    // Local parts, started or not, run on up to the first other one; that one keeps to the node
+    // only while it is quiet, and only once started.
+    for (size_t i = current_; i < actions_.size(); ++i) {
+        if (actions_[i]->isLocal()) continue;
+        if (i > current_ || !currentStarted_) return framesBefore(starts_[i], dt, limit);
+        const double span = quietSpan(elapsed_);
+        return span > 0 ? framesBefore(elapsed_ + span, dt, limit) : 0;
+    }
+    return framesBeforeEnd(dt, limit);
+}
+
+unsigned Sequence::localWrites() const {
+    if (local_) return writes_;
+    unsigned written = kWritesNothing;
+    for (size_t i = current_; i < actions_.size(); ++i) {
+        const FiniteTimeAction* part = actions_[i].get();
+        if (!part->isLocal()) return i == current_ && currentStarted_ ? written | part->writes() : written;
+        written |= part->writes();
+    }
+    return written;
 }
 
 void Sequence::advanceTo(double seconds) {
@@ -182,6 +212,7 @@ bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     writes_ = writesOf(actions_, disjoint_);
     followsOthers_ = anyFollowsOthers(actions_);
     selfContained_ = disjoint_ && allSelfContained(actions_);
+    local_ = allLocal(actions_);
     return ActionInterval::initWithDuration(longest);
 }
 

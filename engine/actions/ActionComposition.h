@@ -31,7 +31,10 @@ public:
     // Quiet until the running part ends or switches inside.
     double quietSpan(double at) const override;
     bool isSelfContained() const override { return selfContained_; }
+    bool isLocal() const override { return local_; }
+    long localFrames(float dt, long limit) const override;
     unsigned writes() const override { return writes_; }
+    unsigned localWrites() const override;
     bool followsOthers() const override { return followsOthers_; }
     void forcedTargets(std::vector<const Node*>& nodes) const override;
 
@@ -45,6 +48,7 @@ private:
     size_t current_ = 0;
     bool currentStarted_ = false;
     bool selfContained_ = false;
+    bool local_ = false;
     bool followsOthers_ = false;
     unsigned writes_ = kWritesAnything;
 };
@@ -70,6 +74,7 @@ public:
     // write one property.
     double quietSpan(double at) const override;
     bool isSelfContained() const override { return selfContained_; }
+    bool isLocal() const override { return local_; }
     unsigned writes() const override { return writes_; }
     bool followsOthers() const override { return followsOthers_; }
     void forcedTargets(std::vector<const Node*>& nodes) const override;
@@ -83,6 +88,7 @@ private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<bool> finished_;
     bool selfContained_ = false;
+    bool local_ = false;
     bool disjoint_ = false;  // no two of its actions write one property
     bool followsOthers_ = false;
     unsigned writes_ = kWritesAnything;
@@ -130,7 +136,12 @@ public:
     long quietFrames(float dt, long limit) const override { return inner_->quietFrames(dt, limit); }
     long framesBeforeEnd(float, long limit) const override { return limit; }
     bool isSelfContained() const override { return inner_->isSelfContained(); }
+    bool isLocal() const override { return inner_->isLocal(); }
+    long localFrames(float dt, long limit) const override {
+        return isLocal() ? limit : inner_->localFrames(dt, limit);
+    }
     unsigned writes() const override { return inner_->writes(); }
+    unsigned localWrites() const override { return isLocal() ? writes() : inner_->localWrites(); }
     bool followsOthers() const override { return inner_->followsOthers(); }
     void forcedTargets(std::vector<const Node*>& nodes) const override { inner_->forcedTargets(nodes); }
     void advanceClock(float dt, long frames) override { inner_->advanceClock(dt, frames); }

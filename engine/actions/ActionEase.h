@@ -20,6 +20,7 @@ public:
     void update(float t) override;
     // A curve over one interpolation is one interpolation still.
     bool isSmooth() const override { return inner_->isSmooth(); }
+    bool isLocal() const override { return inner_->isLocal(); }
     unsigned writes() const override { return inner_->writes(); }
     bool followsOthers() const override { return inner_->followsOthers(); }
 

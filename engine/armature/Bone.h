@@ -32,6 +32,8 @@ public:
 
     void setColor(const Color3B& color) override;
     void setOpacity(uint8_t opacity) override;
+    // Its setters set its displays too.
+    bool canStepLazily() const override { return false; }
 
     Armature* getArmature() const;
 

@@ -156,6 +156,8 @@ void Director::skipFrames(long frames) {
     for (long frame = 0; frame < frames; ++frame) simulatedTime_ += dt;
 }
 
+void Director::settle() { actionManager_->settleAll(); }
+
 // --- scene stack ------------------------------------------------------------------------------
 
 void Director::runWithScene(Scene* scene) {

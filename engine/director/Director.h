@@ -70,6 +70,9 @@ public:
     // clocks and action states; only the calls that would change nothing are left out. At most
     // quietFrames(frames) frames.
     void skipFrames(long frames);
+    // Brings every node whose actions are stepped lazily to now (ActionManager): a node settles on
+    // its own when read, so this is for whoever visits the whole tree at once, a drawing backend.
+    void settle();
 
     // Scene stack
     void runWithScene(Scene* scene);

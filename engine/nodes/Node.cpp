@@ -62,19 +62,41 @@ void Node::setUserObject(Ref* object) {
 
 // --- transform --------------------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) { position_ = position; }
+void Node::settleActions() const { lazyActions_->manager->settle(*lazyActions_); }
+
+void Node::setPosition(const Vec2& position) {
+    settle();
+    position_ = position;
+}
 void Node::setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
-void Node::setContentSize(const Size& size) { contentSize_ = size; }
-void Node::setScale(float scale) { scaleX_ = scaleY_ = scale; }
-void Node::setScaleX(float scaleX) { scaleX_ = scaleX; }
-void Node::setScaleY(float scaleY) { scaleY_ = scaleY; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setContentSize(const Size& size) {
+    settle();
+    contentSize_ = size;
+}
+void Node::setScale(float scale) {
+    settle();
+    scaleX_ = scaleY_ = scale;
+}
+void Node::setScaleX(float scaleX) {
+    settle();
+    scaleX_ = scaleX;
+}
+void Node::setScaleY(float scaleY) {
+    settle();
+    scaleY_ = scaleY;
+}
+void Node::setRotation(float degrees) {
+    settle();
+    rotation_ = degrees;
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
+    settle();
     return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
 }
 
 AffineTransform Node::getNodeToParentTransform() const {
+    settle();
     // position ∘ rotation (clockwise) ∘ skew ∘ scale ∘ (minus the anchor)
     float radians = -rotation_ * kDegreesToRadians;
     float cosR = std::cos(radians), sinR = std::sin(radians);
@@ -115,6 +137,7 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
 }
 
 Rect Node::getBoundingBox() const {
+    settle();
     AffineTransform t = getNodeToParentTransform();
     const Vec2 corners[] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}),
                             t.apply({0, contentSize_.height}),
@@ -130,6 +153,7 @@ Rect Node::getBoundingBox() const {
 }
 
 bool Node::hitTest(const Vec2& worldPoint) const {
+    settle();
     AffineTransform toWorld = getNodeToWorldTransform();
     // A node squashed to nothing on an axis covers no point.
     if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
@@ -139,22 +163,30 @@ bool Node::hitTest(const Vec2& worldPoint) const {
 
 bool Node::isVisibleInTree() const {
     for (const Node* n = this; n; n = n->parent_) {
-        if (!n->visible_) return false;
+        if (!n->isVisible()) return false;
     }
     return true;
 }
 
 // --- look -------------------------------------------------------------------------------------
 
-void Node::setOpacity(uint8_t opacity) { opacity_ = opacity; }
-void Node::setColor(const Color3B& color) { color_ = color; }
+void Node::setOpacity(uint8_t opacity) {
+    settle();
+    opacity_ = opacity;
+}
+void Node::setColor(const Color3B& color) {
+    settle();
+    color_ = color;
+}
 
 uint8_t Node::getDisplayedOpacity() const {
+    settle();
     if (!parent_ || !parent_->cascadeOpacity_) return opacity_;
     return static_cast<uint8_t>(opacity_ * parent_->getDisplayedOpacity() / 255);
 }
 
 Color3B Node::getDisplayedColor() const {
+    settle();
     if (!parent_ || !parent_->cascadeColor_) return color_;
     Color3B p = parent_->getDisplayedColor();
     return {static_cast<uint8_t>(color_.r * p.r / 255), static_cast<uint8_t>(color_.g * p.g / 255),

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Action;
+struct ActionEntry;
 class Scene;
 
 class Node : public Ref {
@@ -38,11 +39,14 @@ public:
     // Transform. Rotation is in degrees, clockwise, as the engine's convention has it.
     virtual void setPosition(const Vec2& position);
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
-    const Vec2& getPosition() const { return position_; }
-    void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
-    void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
-    float getPositionX() const { return position_.x; }
-    float getPositionY() const { return position_.y; }
+    const Vec2& getPosition() const {
+        settle();
+        return position_;
+    }
+    void setPositionX(float x) { setPosition(Vec2(x, getPosition().y)); }
+    void setPositionY(float y) { setPosition(Vec2(getPosition().x, y)); }
+    float getPositionX() const { return getPosition().x; }
+    float getPositionY() const { return getPosition().y; }
     virtual void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return anchorPoint_; }
     Vec2 getAnchorPointInPoints() const;
@@ -50,29 +54,56 @@ public:
     void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
     virtual void setContentSize(const Size& size);
-    const Size& getContentSize() const { return contentSize_; }
+    const Size& getContentSize() const {
+        settle();
+        return contentSize_;
+    }
     virtual void setScale(float scale);
     virtual void setScaleX(float scaleX);
     virtual void setScaleY(float scaleY);
-    float getScale() const { return scaleX_; }
-    float getScaleX() const { return scaleX_; }
-    float getScaleY() const { return scaleY_; }
+    float getScale() const { return getScaleX(); }
+    float getScaleX() const {
+        settle();
+        return scaleX_;
+    }
+    float getScaleY() const {
+        settle();
+        return scaleY_;
+    }
     virtual void setRotation(float degrees);
-    float getRotation() const { return rotation_; }
+    float getRotation() const {
+        settle();
+        return rotation_;
+    }
     void setSkewX(float degrees) { skewX_ = degrees; }
     void setSkewY(float degrees) { skewY_ = degrees; }
     float getSkewX() const { return skewX_; }
     float getSkewY() const { return skewY_; }
     // The view's turn about the node's vertical axis in degrees (set by an orbit camera); a renderer
     // draws the node's width times its cosine, about the content's centre.
-    void setCameraTurn(float degrees) { cameraTurn_ = degrees; }
-    float getCameraTurn() const { return cameraTurn_; }
+    void setCameraTurn(float degrees) {
+        settle();
+        cameraTurn_ = degrees;
+    }
+    float getCameraTurn() const {
+        settle();
+        return cameraTurn_;
+    }
 
     // Look
-    virtual void setVisible(bool visible) { visible_ = visible; }
-    bool isVisible() const { return visible_; }
+    virtual void setVisible(bool visible) {
+        settle();
+        visible_ = visible;
+    }
+    bool isVisible() const {
+        settle();
+        return visible_;
+    }
     virtual void setOpacity(uint8_t opacity);
-    uint8_t getOpacity() const { return opacity_; }
+    uint8_t getOpacity() const {
+        settle();
+        return opacity_;
+    }
     // Own opacity times the parents' when cascading is on.
     uint8_t getDisplayedOpacity() const;
     // Own colour times the parents' when cascading is on.
@@ -80,7 +111,10 @@ public:
     void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     virtual void setColor(const Color3B& color);
-    const Color3B& getColor() const { return color_; }
+    const Color3B& getColor() const {
+        settle();
+        return color_;
+    }
     void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
 
@@ -162,12 +196,23 @@ public:
     // Order of addition among siblings, used to break z-order ties.
     unsigned getOrderOfArrival() const { return orderOfArrival_; }
 
+    // Actions stepped lazily (see ActionManager) bring the node to now: every getter and setter of
+    // what actions set calls this first, and so must a subclass's own state that they set.
+    void settle() const {
+        if (lazyActions_) settleActions();
+    }
+    // Whether its actions may be stepped lazily: not when a setter of what actions set reaches
+    // beyond the node's own values (other nodes, a history of the values).
+    virtual bool canStepLazily() const { return true; }
+
 protected:
     Node();
     // Hook for subclasses after a child was added or removed.
     virtual void childrenChanged() {}
 
 private:
+    friend class ActionManager;
+    void settleActions() const;
     bool canAdopt(const Node* child) const;
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, size_t index, bool cleanup);
@@ -199,6 +244,8 @@ private:
     unsigned orderOfArrival_ = 0;
     bool running_ = false;
     bool transitionFinished_ = false;
+    // The action manager's record of this node while its actions are stepped lazily.
+    ActionEntry* lazyActions_ = nullptr;
 };
 
 }  // namespace engine

@@ -22,11 +22,6 @@ std::string withSlash(std::string dir) {
     return dir;
 }
 
-bool exists(const std::string& path) {
-    std::error_code ec;
-    return fs::exists(path, ec);
-}
-
 bool syncDirectoryOf(const std::string& path) {
     std::string dir = fs::path(path).parent_path().string();
     if (dir.empty()) dir = ".";
@@ -44,14 +39,19 @@ FileUtils* FileUtils::getInstance() { return SharedInstance<FileUtils>::get(); }
 
 void FileUtils::destroyInstance() { SharedInstance<FileUtils>::destroy(); }
 
-void FileUtils::setResourcesRoot(const std::string& dir) { resourcesRoot_ = withSlash(dir); }
+void FileUtils::setResourcesRoot(const std::string& dir) {
+    resourcesRoot_ = withSlash(dir);
+    purgeCachedEntries();
+}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& dirs) {
+    purgeCachedEntries();
     searchPaths_.clear();
     for (const auto& dir : dirs) searchPaths_.push_back(withSlash(dir));
 }
 
 void FileUtils::addSearchPath(const std::string& dir, bool front) {
+    purgeCachedEntries();
     if (front) {
         searchPaths_.insert(searchPaths_.begin(), withSlash(dir));
     } else {
@@ -68,42 +68,49 @@ void FileUtils::setWritablePath(const std::string& dir) {
     }
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    if (name.empty()) return {};
-    if (name.front() == '/') return exists(name) ? name : std::string();
-    for (const auto& dir : searchPaths_) {
-        std::string candidate = (fs::path(dir).is_absolute() ? dir : resourcesRoot_ + dir) + name;
-        if (exists(candidate)) return candidate;
-    }
-    if (!resourcesRoot_.empty() && exists(resourcesRoot_ + name)) return resourcesRoot_ + name;
-    return {};
+FileUtils::Found FileUtils::look(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) return {};
+    if (fs::is_regular_file(status)) return {path, Kind::kFile};
+    return {path, fs::is_directory(status) ? Kind::kDirectory : Kind::kOther};
 }
 
-bool FileUtils::isFileExist(const std::string& name) const {
-    std::string full = fullPathForFilename(name);
-    std::error_code ec;
-    return !full.empty() && fs::is_regular_file(full, ec);
+FileUtils::Found FileUtils::find(const std::string& name) const {
+    if (name.empty()) return {};
+    // Absolute paths reach the writable directory, which changes: always asked anew.
+    if (name.front() == '/') return look(name);
+    if (auto it = found_.find(name); it != found_.end()) return it->second;
+    Found found;
+    for (const auto& dir : searchPaths_) {
+        found = look((fs::path(dir).is_absolute() ? dir : resourcesRoot_ + dir) + name);
+        if (found.kind != Kind::kNone) break;
+    }
+    if (found.kind == Kind::kNone && !resourcesRoot_.empty()) found = look(resourcesRoot_ + name);
+    found_.emplace(name, found);
+    return found;
 }
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const { return find(name).path; }
+
+bool FileUtils::isFileExist(const std::string& name) const { return find(name).kind == Kind::kFile; }
 
 bool FileUtils::isDirectoryExist(const std::string& name) const {
-    std::string full = fullPathForFilename(name);
-    std::error_code ec;
-    return !full.empty() && fs::is_directory(full, ec);
+    return find(name).kind == Kind::kDirectory;
 }
 
 long FileUtils::getFileSize(const std::string& name) const {
-    std::string full = fullPathForFilename(name);
+    const Found found = find(name);
+    if (found.kind != Kind::kFile) return -1;
     std::error_code ec;
-    if (full.empty() || !fs::is_regular_file(full, ec)) return -1;
-    auto size = fs::file_size(full, ec);
+    auto size = fs::file_size(found.path, ec);
     return ec ? -1 : static_cast<long>(size);
 }
 
 std::optional<std::string> FileUtils::readFile(const std::string& name) const {
-    std::string full = fullPathForFilename(name);
-    std::error_code ec;
-    if (full.empty() || !fs::is_regular_file(full, ec)) return std::nullopt;
-    std::ifstream in(full, std::ios::binary);
+    const Found found = find(name);
+    if (found.kind != Kind::kFile) return std::nullopt;
+    std::ifstream in(found.path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -116,6 +123,7 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
+    purgeCachedEntries();
     const std::string temporary = fullPath + ".tmp";
     // Whatever is at the temporary name (a file left by a crash, or a link planted there) goes, and
     // the new file is created exclusively without following links, so no write lands elsewhere.
@@ -152,17 +160,20 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& fu
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) const {
+    purgeCachedEntries();
     std::error_code ec;
     return fs::remove(fullPath, ec);
 }
 
 bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
+    purgeCachedEntries();
     std::error_code ec;
     fs::rename(from, to, ec);
     return !ec;
 }
 
 bool FileUtils::createDirectory(const std::string& fullPath) const {
+    purgeCachedEntries();
     std::error_code ec;
     fs::create_directories(fullPath, ec);
     return !ec && fs::is_directory(fullPath, ec);

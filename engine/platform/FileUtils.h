@@ -1,10 +1,16 @@
 // File access for the game: the app package (a resources root plus search paths, read-only) and
 // the writable directory where the player's data lives. Relative names are resolved against the
 // search paths first, then the resources root; absolute paths are used as they are.
+//
+// The package does not change under a running game, so what a relative name resolves to (and
+// whether it is a file, a directory or nothing) is looked up on disk once and remembered until the
+// root or the search paths change, or this object writes, removes or renames anything. Whoever
+// changes the package behind its back (a test writing inputs into it) calls purgeCachedEntries().
 #pragma once
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/SharedInstance.h"
@@ -49,13 +55,26 @@ public:
     // True when the path, once made absolute and normal, lies inside the directory.
     static bool isInsideDirectory(const std::string& dir, const std::string& path);
 
+    // Forgets what relative names resolved to.
+    void purgeCachedEntries() const { found_.clear(); }
+
 private:
     friend class SharedInstance<FileUtils>;
     FileUtils() = default;
 
+    enum class Kind { kNone, kFile, kDirectory, kOther };
+    struct Found {
+        std::string path;  // empty when nothing holds the name
+        Kind kind = Kind::kNone;
+    };
+    // The name resolved as fullPathForFilename does, with what stands there.
+    Found find(const std::string& name) const;
+    static Found look(const std::string& path);
+
     std::string resourcesRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    mutable std::unordered_map<std::string, Found> found_;
 };
 
 }  // namespace engine

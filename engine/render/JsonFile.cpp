@@ -29,6 +29,7 @@ bool readJsonFile(const std::string& file, const char* what, rapidjson::Document
 }
 
 void JsonReader::badField(const char* key, const char* expected) const {
+    faulty = true;
     log("%s: \"%s\": field \"%s\" is not %s", what, file.c_str(), key, expected);
 }
 

@@ -18,6 +18,8 @@ bool parseJsonText(const std::string& text, const std::string& file, const char*
 struct JsonReader {
     const std::string& file;
     const char* what;
+    // Set once a member was of the wrong kind.
+    mutable bool faulty = false;
 
     std::string string(const rapidjson::Value& object, const char* key,
                        const std::string& fallback = {}) const;

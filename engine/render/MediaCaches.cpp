@@ -5,6 +5,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/MediaManifest.h"
+#include "engine/render/ParticleDefinitions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -18,6 +19,7 @@ void purgeMediaCaches() {
     FontCache::destroyInstance();
     MediaManifest::destroyInstance();
     LayoutLoader::purgeCache();
+    ParticleDefinitions::purge();
 }
 
 }  // namespace engine

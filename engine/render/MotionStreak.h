@@ -15,6 +15,8 @@ public:
                                 const std::string& textureFile);
 
     void setPosition(const Vec2& position) override;
+    // Every position it is moved to is a point of its trail.
+    bool canStepLazily() const override { return false; }
     void reset() { points_.clear(); }
     size_t getPointCount() const { return points_.size(); }
     float getStroke() const { return stroke_; }

@@ -1,49 +1,21 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <utility>
+
 #include "engine/render/Create.h"
-#include "engine/render/JsonFile.h"
+#include "engine/render/ParticleDefinitions.h"
 
 namespace engine {
-namespace {
-
-constexpr const char* kWhat = "ParticleSystem";
-
-Color4F readColor(const rapidjson::Value& doc, const char* key, const media::JsonReader& reader) {
-    auto it = doc.FindMember(key);
-    if (it == doc.MemberEnd()) return {};
-    const auto& v = it->value;
-    if (!v.IsArray() || v.Size() != 4 || !v[0].IsNumber() || !v[1].IsNumber() || !v[2].IsNumber() ||
-        !v[3].IsNumber()) {
-        reader.badField(key, "a colour [r, g, b, a]");
-        return {};
-    }
-    auto c = [&v](rapidjson::SizeType i) { return static_cast<float>(v[i].GetDouble()); };
-    return {c(0), c(1), c(2), c(3)};
-}
-
-}  // namespace
-
 ParticleSystem* ParticleSystem::create(const std::string& file) {
     return finishCreate(new (std::nothrow) ParticleSystem(),
                         [&](ParticleSystem* p) { return p->initWithFile(file); });
 }
 
 bool ParticleSystem::initWithFile(const std::string& file) {
-    rapidjson::Document doc;
-    if (!media::readJsonFile(file, kWhat, doc)) return false;
-    media::JsonReader reader{file, kWhat};
+    ParticleDefinition look;
+    if (!ParticleDefinitions::read(file, kDurationInfinity, look)) return false;
     file_ = file;
-    texture_ = reader.string(doc, "texture");
-    duration_ = reader.number(doc, "duration", kDurationInfinity);
-    if (duration_ < 0) duration_ = kDurationInfinity;
-    life_ = reader.number(doc, "life");
-    if (life_ < 0) life_ = 0;
-    lifeVar_ = reader.number(doc, "lifeVar");
-    startSize_ = reader.number(doc, "startSize");
-    endSize_ = reader.number(doc, "endSize");
-    totalParticles_ = reader.integer(doc, "maxParticles");
-    startColor_ = readColor(doc, "startColor", reader);
-    endColor_ = readColor(doc, "endColor", reader);
+    look_ = std::move(look);
     resetSystem();
     return true;
 }
@@ -71,12 +43,12 @@ bool ParticleSystem::_advance(Clock& clock, float dt) const {
     if (clock.finished) return false;
     if (clock.active) {
         clock.elapsed += dt;
-        if (duration_ != kDurationInfinity && clock.elapsed >= duration_) clock.active = false;
+        if (look_.duration != kDurationInfinity && clock.elapsed >= look_.duration) clock.active = false;
         if (clock.active) return false;
         dt = 0;  // the last particles start their life now
     }
     clock.sinceStop += dt;
-    if (clock.sinceStop < life_) return false;
+    if (clock.sinceStop < look_.life) return false;
     clock.finished = true;
     return true;
 }
@@ -89,7 +61,7 @@ void ParticleSystem::_setClock(const Clock& clock) {
 }
 
 long ParticleSystem::quietUpdates(float dt, long limit) const {
-    if (finished_ || (active_ && duration_ == kDurationInfinity)) return limit;
+    if (finished_ || (active_ && look_.duration == kDurationInfinity)) return limit;
     Clock clock = _clock();
     for (long call = 0; call < limit; ++call) {
         if (clock.finished) return limit;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/nodes/Node.h"
+#include "engine/render/ParticleDefinitions.h"
 
 namespace engine {
 
@@ -26,24 +27,24 @@ public:
     bool isFinished() const { return finished_; }
     void setAutoRemoveOnFinish(bool remove) { autoRemove_ = remove; }
     bool isAutoRemoveOnFinish() const { return autoRemove_; }
-    float getDuration() const { return duration_; }
-    void setDuration(float duration) { duration_ = duration; }
-    float getLife() const { return life_; }
-    void setLife(float life) { life_ = life < 0 ? 0 : life; }
-    float getLifeVar() const { return lifeVar_; }
-    void setLifeVar(float variance) { lifeVar_ = variance; }
-    float getStartSize() const { return startSize_; }
-    void setStartSize(float size) { startSize_ = size; }
-    float getEndSize() const { return endSize_; }
-    void setEndSize(float size) { endSize_ = size; }
-    int getTotalParticles() const { return totalParticles_; }
+    float getDuration() const { return look_.duration; }
+    void setDuration(float duration) { look_.duration = duration; }
+    float getLife() const { return look_.life; }
+    void setLife(float life) { look_.life = life < 0 ? 0 : life; }
+    float getLifeVar() const { return look_.lifeVar; }
+    void setLifeVar(float variance) { look_.lifeVar = variance; }
+    float getStartSize() const { return look_.startSize; }
+    void setStartSize(float size) { look_.startSize = size; }
+    float getEndSize() const { return look_.endSize; }
+    void setEndSize(float size) { look_.endSize = size; }
+    int getTotalParticles() const { return look_.totalParticles; }
     const std::string& getFile() const { return file_; }
-    const std::string& getTextureFile() const { return texture_; }
-    void setTextureFile(const std::string& texture) { texture_ = texture; }
-    void setStartColor(const Color4F& color) { startColor_ = color; }
-    const Color4F& getStartColor() const { return startColor_; }
-    void setEndColor(const Color4F& color) { endColor_ = color; }
-    const Color4F& getEndColor() const { return endColor_; }
+    const std::string& getTextureFile() const { return look_.texture; }
+    void setTextureFile(const std::string& texture) { look_.texture = texture; }
+    void setStartColor(const Color4F& color) { look_.startColor = color; }
+    const Color4F& getStartColor() const { return look_.startColor; }
+    void setEndColor(const Color4F& color) { look_.endColor = color; }
+    const Color4F& getEndColor() const { return look_.endColor; }
     void setPositionType(int type) { positionType_ = type; }
 
     void onEnter() override;
@@ -54,19 +55,12 @@ public:
     void skipUpdates(float dt, long calls) override;
 
 protected:
-    ParticleSystem() = default;
+    // Emits for ever until a file or a caller says otherwise.
+    ParticleSystem() { look_.duration = kDurationInfinity; }
 
 private:
     std::string file_;
-    std::string texture_;
-    float duration_ = kDurationInfinity;
-    float life_ = 0;
-    float lifeVar_ = 0;
-    float startSize_ = 0;
-    float endSize_ = 0;
-    int totalParticles_ = 0;
-    Color4F startColor_;
-    Color4F endColor_;
+    ParticleDefinition look_;
     int positionType_ = 0;
     bool active_ = true;
     bool finished_ = false;

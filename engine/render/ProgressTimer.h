@@ -38,6 +38,8 @@ public:
 
     void setColor(const Color3B& color) override;
     void setOpacity(uint8_t opacity) override;
+    // Its setters set its sprite too.
+    bool canStepLazily() const override { return false; }
 
 protected:
     ProgressTimer() { setAnchorPoint(Vec2::ANCHOR_MIDDLE); }

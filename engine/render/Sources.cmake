@@ -12,6 +12,7 @@ list(APPEND VARN_ENGINE_MEDIA_SOURCES
     render/MediaCaches.cpp
     render/MediaManifest.cpp
     render/MotionStreak.cpp
+    render/ParticleDefinitions.cpp
     render/ParticleSystem.cpp
     render/ProgressTimer.cpp
     render/Sprite.cpp

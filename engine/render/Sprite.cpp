@@ -48,6 +48,7 @@ bool Sprite::initWithTexture(Texture2D* texture) {
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
+    settle();
     frame_ = frame;
     texture_.reset();
     imageName_ = frame->getName();
@@ -63,6 +64,7 @@ bool Sprite::setSpriteFrame(const std::string& frameName) {
 
 void Sprite::setTexture(Texture2D* texture) {
     if (!texture) return;
+    settle();
     texture_ = texture;
     frame_.reset();
     imageName_ = texture->getPath();
@@ -77,6 +79,7 @@ bool Sprite::setTexture(const std::string& file) {
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
+    settle();
     textureRect_ = rect;
     setContentSize(rect.size);
 }

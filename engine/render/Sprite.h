@@ -29,15 +29,28 @@ public:
     void setSpriteFrame(SpriteFrame* frame);
     bool setSpriteFrame(const std::string& frameName);
     void setDisplayFrame(SpriteFrame* frame) { setSpriteFrame(frame); }
-    SpriteFrame* getSpriteFrame() const { return frame_.get(); }
-    SpriteFrame* displayFrame() const { return frame_.get(); }
-    bool isFrameDisplayed(SpriteFrame* frame) const { return frame && frame == frame_.get(); }
+    // The frame and what follows it are set by frame animations: read settled (Node::settle).
+    SpriteFrame* getSpriteFrame() const {
+        settle();
+        return frame_.get();
+    }
+    SpriteFrame* displayFrame() const { return getSpriteFrame(); }
+    bool isFrameDisplayed(SpriteFrame* frame) const { return frame && frame == getSpriteFrame(); }
     void setTexture(Texture2D* texture);
     bool setTexture(const std::string& file);
-    Texture2D* getTexture() const { return texture_.get(); }
+    Texture2D* getTexture() const {
+        settle();
+        return texture_.get();
+    }
     // The frame's name or the image file: what a renderer would draw.
-    const std::string& getImageName() const { return imageName_; }
-    const Rect& getTextureRect() const { return textureRect_; }
+    const std::string& getImageName() const {
+        settle();
+        return imageName_;
+    }
+    const Rect& getTextureRect() const {
+        settle();
+        return textureRect_;
+    }
     void setTextureRect(const Rect& rect);
 
     void setFlipX(bool flip) { flipX_ = flip; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/FrameSums.h"
+
 namespace engine {
 namespace {
 
@@ -18,6 +20,10 @@ struct Scheduler::Clock {
     unsigned timesExecuted = 0;
     double elapsed = 0;
 
+    // Frames of dt, at most limit, before the one it fires in.
+    long framesBeforeFiring(float dt, long limit) const {
+        return frame_sums::before(elapsed, dt, useDelay ? delay : interval, kTimeEpsilon, limit);
+    }
     // One frame of dt: true when the timer fires in it, with the seconds it has waited in `waited`.
     bool advance(float dt, double& waited) {
         elapsed += dt;
@@ -268,12 +274,8 @@ long Scheduler::quietFrames(float dt, long limit) const {
     dt *= timeScale_;
     // Timers first: they bound the count cheaply before the updates count up to it.
     for (const auto& timer : timers_) {
-        if (!timer->isLive() || timer->isIdleCall()) continue;
-        Clock clock = timer->clock;
-        double waited = 0;
-        for (long frame = 0; frame < limit; ++frame) {
-            if (clock.advance(dt, waited)) limit = frame;
-        }
+        if (limit > 0 && timer->isLive() && !timer->isIdleCall())
+            limit = timer->clock.framesBeforeFiring(dt, limit);
     }
     for (const auto& timer : updates_) {
         if (limit > 0 && timer->isLive()) limit = timer->ref->quietUpdates(dt, limit);
@@ -288,6 +290,11 @@ void Scheduler::skipQuietFrames(float dt, long frames) {
     }
     for (const auto& timer : timers_) {
         if (!timer->isLive()) continue;
+        if (!timer->isIdleCall()) {
+            // Quiet: it does not fire in these frames, it only counts them.
+            timer->clock.elapsed = frame_sums::add(timer->clock.elapsed, dt, frames);
+            continue;
+        }
         double waited = 0;
         for (long frame = 0; frame < frames; ++frame) timer->clock.advance(dt, waited);
     }

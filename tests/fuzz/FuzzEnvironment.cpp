@@ -37,6 +37,8 @@ FuzzEnvironment::FuzzEnvironment() {
 }
 
 std::string FuzzEnvironment::write(const std::string& relative, const uint8_t* data, size_t size) const {
+    // Written behind the file utilities' back, into one of their search paths.
+    engine::FileUtils::getInstance()->purgeCachedEntries();
     return input_.write(relative, std::string(reinterpret_cast<const char*>(data), size));
 }
 

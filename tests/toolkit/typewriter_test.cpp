@@ -8,6 +8,7 @@
 #include "Classes/GameEffects/VarnUtf8.h"
 #include "engine/director/Director.h"
 #include "engine/render/LabelTTF.h"
+#include "tests/support/FrameRun.h"
 #include "tests/toolkit/ToolkitTest.h"
 
 namespace varn::test {
@@ -190,6 +191,34 @@ TEST_F(SubtitlesTest, MovingBetweenLines) {
     EXPECT_EQ(subtitles_->m_currentIndex, 1u);
     EXPECT_TRUE(subtitles_->jumpToDialogue(0));
     EXPECT_EQ(subtitles_->m_shownBytes, 0u);
+}
+
+// The frames between two characters, and all of them once the line is shown whole, are idle: skipping
+// them types each character at the frame stepping does.
+TEST_F(SubtitlesTest, IdleFramesSkippedTypeAsSteppedFramesDo) {
+    auto play = [this](bool skipping, long& skipped) {
+        receiver_.texts.clear();
+        subtitles_->setDialogueList({{"", "abcd", nullptr}});
+        subtitles_->m_running = true;
+        subtitles_->m_interval = 0.1f;
+        engine::Director* director = engine::Director::getInstance();
+        const unsigned start = director->getTotalFrames();
+        std::vector<std::string> typed;
+        size_t seen = 0;
+        skipped = runFrames(60, skipping, [&] {
+            if (receiver_.texts.size() == seen) return;
+            seen = receiver_.texts.size();
+            typed.push_back(std::to_string(director->getTotalFrames() - start) + " " +
+                            receiver_.texts.back());
+        });
+        return typed;
+    };
+    long none = 0;
+    long skipped = 0;
+    const std::vector<std::string> stepped = play(false, none);
+    EXPECT_EQ(play(true, skipped), stepped);
+    EXPECT_EQ(stepped.size(), 4u);
+    EXPECT_GT(skipped, 50);
 }
 
 TEST_F(SubtitlesTest, AnEmptyListTypesNothingAndShowsNothing) {

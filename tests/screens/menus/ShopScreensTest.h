@@ -49,6 +49,8 @@ protected:
     // A plain data file of a test, found before the package's own.
     void writeDataFile(const std::string& relative, const std::string& contents) {
         writableDir().write("package/" + relative, contents);
+        // Written behind the file utilities' back, into one of their search paths.
+        engine::FileUtils::getInstance()->purgeCachedEntries();
     }
     // SQL on a sealed set, sealed again as the game would leave it.
     void execSealed(int set, const std::string& sql) {
