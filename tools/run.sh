@@ -11,7 +11,7 @@ bash tools/setup.sh
 # VARN_RUN_BUILD and VARN_JOBS choose another build directory and fewer parallel jobs.
 build=${VARN_RUN_BUILD:-build/release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARN_BUILD_TESTS=OFF -DVARN_BUILD_BENCH=OFF
-cmake --build "$build" --target varn varn-services varn_package --parallel "${VARN_JOBS:-$(nproc)}"
+cmake --build "$build" --target varn varn-services varn-sim varn_package --parallel "${VARN_JOBS:-$(nproc)}"
 
 run_dir=$(mktemp -d)
 server_pid=""
