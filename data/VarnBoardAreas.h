@@ -1,4 +1,5 @@
-// The areas of the battle table in a side's placement as it sends it: each of its cards lies not
+// The areas of the battle table, numbered once for the battle, its rules and its placements. In a
+// side's placement as it sends it: each of its cards lies not
 // placed yet, in its hand or in one of its three rows, numbered as that side numbers them; the
 // receiver mirrors each row onto the other side's. The device that reads a placement and the
 // service that keeps it check against this one list, so neither takes what the other refuses.
@@ -9,10 +10,14 @@ struct VarnBoardAreas {
     static constexpr int kUnits = 2;
     static constexpr int kOpponentUnits = 3;
     static constexpr int kHand = 4;
+    static constexpr int kOpponentHand = 5;
     static constexpr int kActions1 = 6;
     static constexpr int kOpponentActions1 = 7;
     static constexpr int kActions2 = 8;
     static constexpr int kOpponentActions2 = 9;
+    // The packs never travel in a placement; the battle numbers them after the rows.
+    static constexpr int kPack = 10;
+    static constexpr int kOpponentPack = 11;
     // A row holds a handful of cards; a place number beyond this is no place.
     static constexpr int kMaxPlaceInArea = 100;
 

@@ -2,20 +2,22 @@
 // each side. Side 1 is the player at the bottom, side 2 the opponent at the top.
 #pragma once
 
+#include "data/VarnBoardAreas.h"
+
 namespace battle {
 
-constexpr int kAreaNone = 0;
-constexpr int kAreaUnits1 = 2;
-constexpr int kAreaUnits2 = 3;
-constexpr int kAreaHand1 = 4;
-constexpr int kAreaHand2 = 5;
-constexpr int kAreaActions1First = 6;
-constexpr int kAreaActions2First = 7;
-constexpr int kAreaActions1Second = 8;
-constexpr int kAreaActions2Second = 9;
-constexpr int kAreaPack1 = 10;
-constexpr int kAreaPack2 = 11;
-constexpr int kAreaCount = 12;
+constexpr int kAreaNone = VarnBoardAreas::kNone;
+constexpr int kAreaUnits1 = VarnBoardAreas::kUnits;
+constexpr int kAreaUnits2 = VarnBoardAreas::kOpponentUnits;
+constexpr int kAreaHand1 = VarnBoardAreas::kHand;
+constexpr int kAreaHand2 = VarnBoardAreas::kOpponentHand;
+constexpr int kAreaActions1First = VarnBoardAreas::kActions1;
+constexpr int kAreaActions2First = VarnBoardAreas::kOpponentActions1;
+constexpr int kAreaActions1Second = VarnBoardAreas::kActions2;
+constexpr int kAreaActions2Second = VarnBoardAreas::kOpponentActions2;
+constexpr int kAreaPack1 = VarnBoardAreas::kPack;
+constexpr int kAreaPack2 = VarnBoardAreas::kOpponentPack;
+constexpr int kAreaCount = kAreaPack2 + 1;
 
 constexpr int kFirstTag1 = 20000;
 constexpr int kFirstTag2 = 30000;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "data/VarnBoardAreas.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/render/Sprite.h"
@@ -65,17 +66,17 @@ public:
     static constexpr int kTagForceShieldCount = 27;
 
     // Areas of the table.
-    static constexpr int kAreaNone = 0;
-    static constexpr int kAreaPlayerUnits = 2;
-    static constexpr int kAreaOpponentUnits = 3;
-    static constexpr int kAreaPlayerHand = 4;
-    static constexpr int kAreaOpponentHand = 5;
-    static constexpr int kAreaPlayerActions1 = 6;
-    static constexpr int kAreaOpponentActions1 = 7;
-    static constexpr int kAreaPlayerActions2 = 8;
-    static constexpr int kAreaOpponentActions2 = 9;
-    static constexpr int kAreaPlayerPack = 10;
-    static constexpr int kAreaOpponentPack = 11;
+    static constexpr int kAreaNone = VarnBoardAreas::kNone;
+    static constexpr int kAreaPlayerUnits = VarnBoardAreas::kUnits;
+    static constexpr int kAreaOpponentUnits = VarnBoardAreas::kOpponentUnits;
+    static constexpr int kAreaPlayerHand = VarnBoardAreas::kHand;
+    static constexpr int kAreaOpponentHand = VarnBoardAreas::kOpponentHand;
+    static constexpr int kAreaPlayerActions1 = VarnBoardAreas::kActions1;
+    static constexpr int kAreaOpponentActions1 = VarnBoardAreas::kOpponentActions1;
+    static constexpr int kAreaPlayerActions2 = VarnBoardAreas::kActions2;
+    static constexpr int kAreaOpponentActions2 = VarnBoardAreas::kOpponentActions2;
+    static constexpr int kAreaPlayerPack = VarnBoardAreas::kPack;
+    static constexpr int kAreaOpponentPack = VarnBoardAreas::kOpponentPack;
     // prevArea of a card whose aura state was forced, so that it counts as newly put.
     static constexpr int kAreaAuraForced = 12;
 
