@@ -204,29 +204,42 @@ TEST_P(ScreenLook, IsDrawnWithItsButtonsOnTheScreenAndItsLabelsInTheirPanels) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLook, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The rows hold the cards of a battle side by side.
-TEST_F(LookTest, NoTwoCardsOnATableRowCoverEachOthersTouchableArea) {
+// The rows hold the cards of a battle so that none is hidden: each card keeps a stretch of its middle
+// line where no card of its row is drawn over it, so a finger can take it. (A row may hold more
+// action cards than fit side by side, so cards may overlap; none may be covered whole.)
+bool drawnAbove(const VarnCard& a, const VarnCard& b) {
+    if (a.getLocalZOrder() != b.getLocalZOrder()) return a.getLocalZOrder() > b.getLocalZOrder();
+    return a.getOrderOfArrival() > b.getOrderOfArrival();
+}
+
+TEST_F(LookTest, NoCardOnATableRowIsCoveredByTheOthers) {
     ASSERT_NO_FATAL_FAILURE(reach(kScreens[1]));
-    std::vector<std::string> covering;
+    std::vector<std::string> covered;
+    int cardsSeen = 0;
     for (int row : kTableRows) {
         std::vector<const VarnCard*> cards;
         walk(*runningScene(), [&](const Node& node) {
             const auto* card = dynamic_cast<const VarnCard*>(&node);
             if (card && card->getArea() == row && shown(node)) cards.push_back(card);
         });
-        for (size_t i = 0; i < cards.size(); ++i) {
-            for (size_t j = i + 1; j < cards.size(); ++j) {
-                const Rect a = worldBox(*cards[i]), b = worldBox(*cards[j]);
-                const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
-                const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
-                if (w > kTolerance && h > kTolerance) {
-                    covering.push_back("row " + std::to_string(row) + ": " + nameOf(*cards[i]) + " and " +
-                                       nameOf(*cards[j]));
-                }
+        cardsSeen += static_cast<int>(cards.size());
+        for (const VarnCard* card : cards) {
+            const Rect box = worldBox(*card);
+            bool ownPoint = false;
+            for (float x = box.getMinX() + kTolerance; !ownPoint && x < box.getMaxX() - kTolerance; x += 1) {
+                const engine::Vec2 point(x, box.getMidY());
+                bool under = false;
+                for (const VarnCard* other : cards)
+                    under = under || (other != card && drawnAbove(*other, *card) &&
+                                      worldBox(*other).containsPoint(point));
+                ownPoint = !under;
             }
+            if (!ownPoint) covered.push_back("row " + std::to_string(row) + ": " + nameOf(*card));
         }
     }
-    EXPECT_TRUE(covering.empty()) << testing::PrintToString(covering);
+    EXPECT_GT(cardsSeen, 0);
+    EXPECT_TRUE(covered.empty()) << "cards covered by the others of their row: "
+                                 << testing::PrintToString(covered);
 }
 
 }  // namespace
