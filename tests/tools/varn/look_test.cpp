@@ -37,7 +37,12 @@ using engine::Rect;
 constexpr float kTolerance = 1;             // points: rounding of positions
 constexpr double kMostBackdropShare = 0.9;  // of the picture's pixels
 constexpr uint32_t kBackdrop = 0x101014ff;
-constexpr int kTableRows[] = {2, 3, 6, 7, 8, 9};
+// The table's rows and how many cards each lays side by side (six units, two action cards).
+struct TableRow {
+    int area;
+    size_t sideBySide;
+};
+constexpr TableRow kTableRows[] = {{2, 6}, {3, 6}, {6, 2}, {7, 2}, {8, 2}, {9, 2}};
 
 const char* const kToMenu = "until-scene 1 30\nwait 5\n";
 
@@ -204,42 +209,57 @@ TEST_P(ScreenLook, IsDrawnWithItsButtonsOnTheScreenAndItsLabelsInTheirPanels) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLook, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The rows hold the cards of a battle so that none is hidden: each card keeps a stretch of its middle
-// line where no card of its row is drawn over it, so a finger can take it. (A row may hold more
-// action cards than fit side by side, so cards may overlap; none may be covered whole.)
+// The rows hold the cards of a battle side by side as far as they fit: up to a row's count no two cards
+// cover each other; beyond it (a row may take more action cards than fit) each card keeps a stretch of
+// its middle line where no card of its row is drawn over it, so a finger can still take it.
 bool drawnAbove(const VarnCard& a, const VarnCard& b) {
     if (a.getLocalZOrder() != b.getLocalZOrder()) return a.getLocalZOrder() > b.getLocalZOrder();
     return a.getOrderOfArrival() > b.getOrderOfArrival();
 }
 
-TEST_F(LookTest, NoCardOnATableRowIsCoveredByTheOthers) {
+bool overlap(const Rect& a, const Rect& b) {
+    const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+    const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    return w > kTolerance && h > kTolerance;
+}
+
+bool hasOwnPoint(const VarnCard& card, const std::vector<const VarnCard*>& row) {
+    const Rect box = worldBox(card);
+    for (float x = box.getMinX() + kTolerance; x < box.getMaxX() - kTolerance; x += 1) {
+        const engine::Vec2 point(x, box.getMidY());
+        bool under = false;
+        for (const VarnCard* other : row)
+            under = under ||
+                    (other != &card && drawnAbove(*other, card) && worldBox(*other).containsPoint(point));
+        if (!under) return true;
+    }
+    return false;
+}
+
+TEST_F(LookTest, CardsOnATableRowLieSideBySideAndNoneIsCovered) {
     ASSERT_NO_FATAL_FAILURE(reach(kScreens[1]));
-    std::vector<std::string> covered;
-    int cardsSeen = 0;
-    for (int row : kTableRows) {
+    std::vector<std::string> covering;
+    size_t cardsSeen = 0;
+    for (const TableRow& row : kTableRows) {
         std::vector<const VarnCard*> cards;
         walk(*runningScene(), [&](const Node& node) {
             const auto* card = dynamic_cast<const VarnCard*>(&node);
-            if (card && card->getArea() == row && shown(node)) cards.push_back(card);
+            if (card && card->getArea() == row.area && shown(node)) cards.push_back(card);
         });
-        cardsSeen += static_cast<int>(cards.size());
-        for (const VarnCard* card : cards) {
-            const Rect box = worldBox(*card);
-            bool ownPoint = false;
-            for (float x = box.getMinX() + kTolerance; !ownPoint && x < box.getMaxX() - kTolerance; x += 1) {
-                const engine::Vec2 point(x, box.getMidY());
-                bool under = false;
-                for (const VarnCard* other : cards)
-                    under = under || (other != card && drawnAbove(*other, *card) &&
-                                      worldBox(*other).containsPoint(point));
-                ownPoint = !under;
-            }
-            if (!ownPoint) covered.push_back("row " + std::to_string(row) + ": " + nameOf(*card));
+        cardsSeen += cards.size();
+        const std::string name = "row " + std::to_string(row.area) + ": ";
+        if (cards.size() <= row.sideBySide) {
+            for (size_t i = 0; i < cards.size(); ++i)
+                for (size_t j = i + 1; j < cards.size(); ++j)
+                    if (overlap(worldBox(*cards[i]), worldBox(*cards[j])))
+                        covering.push_back(name + nameOf(*cards[i]) + " and " + nameOf(*cards[j]));
+            continue;
         }
+        for (const VarnCard* card : cards)
+            if (!hasOwnPoint(*card, cards)) covering.push_back(name + nameOf(*card) + " covered whole");
     }
-    EXPECT_GT(cardsSeen, 0);
-    EXPECT_TRUE(covered.empty()) << "cards covered by the others of their row: "
-                                 << testing::PrintToString(covered);
+    EXPECT_GT(cardsSeen, 0u);
+    EXPECT_TRUE(covering.empty()) << testing::PrintToString(covering);
 }
 
 }  // namespace
